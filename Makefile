@@ -1,0 +1,46 @@
+# The two commands of the README: `make run` plays, `make test` builds and tests.
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+JOBS       ?= $(shell nproc)
+CMAKE_GEN  := -G Ninja
+ROLLER     := $(BUILD)/app/roller
+
+.PHONY: all deps configure build run test test-fast test-asan bench levels clean
+
+all: build
+
+deps:
+	@./scripts/install-deps
+
+$(BUILD)/build.ninja: | deps
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+$(ASAN_BUILD)/build.ninja: | deps
+	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug \
+	  -DROLLER_SANITIZE=ON -DROLLER_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
+
+configure: $(BUILD)/build.ninja
+
+build: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./scripts/run-game $(ROLLER) $(ARGS)
+
+# Plain build and tests first, then the whole suite again under the sanitizers.
+test: test-fast test-asan
+
+test-fast: build
+	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --timeout 300
+	./scripts/check-content $(BUILD)
+
+test-asan: deps $(ASAN_BUILD)/build.ninja
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --test-dir $(ASAN_BUILD) -j $(JOBS) --output-on-failure --timeout 600
+
+bench: build
+	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,0 +1,21 @@
+#include "app/HeadlessHost.h"
+
+#include <ostream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+
+namespace app {
+
+int RunHeadless(const Options& options, std::ostream& out) {
+    engine::Random::InitState(options.seed);
+    engine::Engine eng;
+    eng.GetScene().Load([](engine::Scene& scene) { scene.CreateObject("Main Camera"); });
+    for (long i = 0; i < options.frames; ++i) eng.Tick(static_cast<float>(options.dt));
+    out << "headless: " << engine::Time::FrameCount() << " frames, " << engine::Time::TimeSinceStart()
+        << " s of game time, seed " << options.seed << ", " << eng.GetScene().ObjectCount() << " objects\n";
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,23 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+
+std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
+    CLI::App cli{"roller: roll the ball, paint every floor cell"};
+    cli.add_flag("--headless", out.headless, "Run without a window: fixed frame time, seeded random");
+    cli.add_option("--frames", out.frames, "Frames to run headless")->check(CLI::NonNegativeNumber);
+    cli.add_option("--seed", out.seed, "Seed of the random source");
+    cli.add_option("--dt", out.dt, "Fixed frame time in seconds for the headless host")
+        ->check(CLI::Range(1e-4, 1.0));
+    cli.add_option("--data-dir", out.dataDir, "Directory for settings and save files");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    return std::nullopt;
+}
+
+}  // namespace app

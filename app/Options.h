@@ -1,0 +1,23 @@
+#pragma once
+// The command line of the `roller` program.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    long frames = 600;
+    uint64_t seed = 1;
+    double dt = 1.0 / 60.0;
+    std::string dataDir;
+};
+
+// Parses argv. Returns an exit code when the program should stop at once
+// (--help, a bad option); `out` is filled otherwise.
+std::optional<int> ParseOptions(int argc, char** argv, Options& out);
+
+}  // namespace app

@@ -1,0 +1,50 @@
+# Shared build helpers: one library per layer folder, sources found by glob so
+# adding a file never needs a CMake edit.
+
+add_library(roller_warnings INTERFACE)
+target_compile_options(roller_warnings INTERFACE -Wall -Wextra -Wpedantic -Werror)
+target_include_directories(roller_warnings INTERFACE ${PROJECT_SOURCE_DIR})
+
+if(ROLLER_SANITIZE)
+  target_compile_options(roller_warnings INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(roller_warnings INTERFACE -fsanitize=address,undefined)
+endif()
+
+# roller_library(NAME DIR dir [DEPS ...] [PUBLIC_LIBS ...])
+function(roller_library name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC roller_warnings ${ARG_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE roller_warnings ${ARG_DEPS})
+  endif()
+endfunction()
+
+# roller_tests(NAME DIR dir DEPS ...): one gtest program for a test folder.
+function(roller_tests name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    ROLLER_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ROLLER_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "ROLLER_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# roller_bench(NAME SOURCES ... DEPS ...)
+function(roller_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+endfunction()

@@ -1,0 +1,69 @@
+#pragma once
+// Base of every behaviour attached to a scene object, with the lifecycle the
+// scene drives: Awake, OnEnable, Start, FixedUpdate, Update, LateUpdate,
+// OnDisable, OnDestroy, OnTriggerEnter, OnApplicationFocus.
+
+#include <cstdint>
+
+#include "engine/core/Task.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class Scene;
+
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    SceneObject& object() const { return *object_; }
+    Transform& transform() const;
+    Scene& scene() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    bool IsDestroyed() const { return destroyed_; }
+    int ExecutionOrder() const { return order_; }
+
+    // Runs the task's first step at once; the task stops when this object is
+    // deactivated or destroyed. Refused (error line) on an inactive object.
+    TaskHandle StartTask(Task task);
+    void StopAllTasks();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(SceneObject& /*other*/) {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+
+    // Bookkeeping for the task scheduler.
+    void OnTaskStarted() { ++taskCount_; }
+    void OnTaskEnded() { --taskCount_; }
+    bool OwnsTasks() const { return taskCount_ > 0; }
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+
+    SceneObject* object_ = nullptr;
+    uint64_t seq_ = 0;
+    int order_ = 0;
+    int taskCount_ = 0;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
+    bool destroyed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine(EngineConfig config) : config_(config), previous_(g_current) {
+    Time::Reset();
+    Time::SetFixedDeltaTime(config_.fixedDeltaTime);
+    g_current = this;
+    scene_ = std::make_unique<Scene>();
+}
+
+Engine::~Engine() {
+    scene_.reset();
+    systems_.clear();
+    g_current = previous_;
+}
+
+Engine* Engine::Current() { return g_current; }
+
+void Engine::AddSystem(std::shared_ptr<System> system) {
+    if (system) systems_.push_back(std::move(system));
+}
+
+void Engine::RemoveSystem(const System* system) {
+    std::erase_if(systems_, [system](const std::shared_ptr<System>& s) { return s.get() == system; });
+}
+
+// One frame, in this order:
+//   1. the clock advances (scaled by the time scale);
+//   2. fixed steps for the scaled time accumulated, each a FixedUpdate pass
+//      followed by trigger contacts; capped so a stall cannot spiral;
+//   3. pending Start calls, then Update;
+//   4. frame tasks resume;
+//   5. LateUpdate;
+//   6. end-of-frame systems (audio), then queued destruction and scene reload.
+void Engine::Tick(float unscaledDt) {
+    if (!(unscaledDt >= 0) || !std::isfinite(unscaledDt)) unscaledDt = 0;
+    Time::BeginFrame(unscaledDt);
+    Scene& scene = *scene_;
+
+    const double fixed = Time::FixedDeltaTime();
+    fixedAccumulator_ += Time::DeltaTime();
+    int steps = 0;
+    while (fixedAccumulator_ + 1e-9 >= fixed && steps < config_.maxFixedStepsPerFrame) {
+        fixedAccumulator_ -= fixed;
+        ++steps;
+        Time::SetInFixedStep(true);
+        scene.RunFixedUpdate();
+        auto systems = systems_;
+        for (auto& s : systems) s->AfterFixedStep(scene);
+        Time::SetInFixedStep(false);
+    }
+    // After the cap the backlog is dropped rather than replayed next frame.
+    if (steps == config_.maxFixedStepsPerFrame) fixedAccumulator_ = std::fmod(fixedAccumulator_, fixed);
+    if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
+    fixedStepsLastFrame_ = steps;
+
+    scene.RunUpdate();
+    scene.Tasks().ResumePass();
+    scene.RunLateUpdate();
+    {
+        auto systems = systems_;
+        for (auto& s : systems) s->EndOfFrame(scene, unscaledDt);
+    }
+    scene.EndFrame();
+}
+
+void Engine::SetApplicationFocus(bool hasFocus) { scene_->BroadcastApplicationFocus(hasFocus); }
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// One log function with a swappable sink. Every line also lands in a capture
+// that tests and the headless `dump` command read.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+    LogLevel level = LogLevel::Info;
+    std::string text;
+};
+
+class Log {
+public:
+    using Sink = std::function<void(const LogLine&)>;
+
+    static void Write(LogLevel level, std::string_view text);
+    static void Info(std::string_view text) { Write(LogLevel::Info, text); }
+    static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+    static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+    // The sink that prints lines (stderr by default). Pass nullptr to silence.
+    static void SetSink(Sink sink);
+    static void ResetSink();
+
+    // Lines written since the last TakeCaptured() / ClearCaptured().
+    static const std::vector<LogLine>& Captured();
+    static std::vector<LogLine> TakeCaptured();
+    static void ClearCaptured();
+    // True when a captured line contains `fragment`.
+    static bool CapturedContains(std::string_view fragment);
+
+    static const char* LevelName(LogLevel level);
+};
+
+}  // namespace engine

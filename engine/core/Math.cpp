@@ -1,0 +1,101 @@
+#include "engine/core/Math.h"
+
+namespace engine {
+
+Quat Quat::AngleAxis(float degrees, Vec3 axis) {
+    Vec3 n = axis.Normalized();
+    float half = degrees * Mathf::Deg2Rad * 0.5f;
+    float s = std::sin(half);
+    return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+}
+
+Quat Quat::Euler(Vec3 d) {
+    // Applied Z first, then X, then Y: q = qy * qx * qz.
+    return AngleAxis(d.y, Vec3::Up()) * AngleAxis(d.x, Vec3::Right()) * AngleAxis(d.z, Vec3::Forward());
+}
+
+static float Wrap360(float deg) {
+    float r = std::fmod(deg, 360.0f);
+    if (r < 0) r += 360.0f;
+    if (r >= 360.0f) r -= 360.0f;
+    return r;
+}
+
+Vec3 Quat::EulerAngles() const {
+    // Inverse of Euler(): rotation matrix R = Ry * Rx * Rz.
+    Quat q = Normalized();
+    float m12 = 2 * (q.y * q.z - q.w * q.x);  // row 1, col 2 of R = -sin(x)
+    float sx = Mathf::Clamp(-m12, -1.0f, 1.0f);
+    float ex = std::asin(sx);
+    float ey, ez;
+    if (std::fabs(sx) < 0.9999f) {
+        float m02 = 2 * (q.x * q.z + q.w * q.y);
+        float m22 = 1 - 2 * (q.x * q.x + q.y * q.y);
+        float m10 = 2 * (q.x * q.y + q.w * q.z);
+        float m11 = 1 - 2 * (q.x * q.x + q.z * q.z);
+        ey = std::atan2(m02, m22);
+        ez = std::atan2(m10, m11);
+    } else {
+        float m01 = 2 * (q.x * q.y - q.w * q.z);
+        float m00 = 1 - 2 * (q.y * q.y + q.z * q.z);
+        ey = std::atan2(-m01 * (sx > 0 ? -1.0f : 1.0f), m00);
+        ez = 0;
+    }
+    return {Wrap360(ex * Mathf::Rad2Deg), Wrap360(ey * Mathf::Rad2Deg), Wrap360(ez * Mathf::Rad2Deg)};
+}
+
+Vec3 Quat::operator*(Vec3 v) const {
+    Vec3 u{x, y, z};
+    Vec3 t = Vec3::Cross(u, v) * 2.0f;
+    return v + t * w + Vec3::Cross(u, t);
+}
+
+Quat Quat::Normalized() const {
+    float m = std::sqrt(x * x + y * y + z * z + w * w);
+    if (m < 1e-8f) return Identity();
+    return {x / m, y / m, z / m, w / m};
+}
+
+ColorRGBA ColorGradient::Evaluate(float t) const {
+    t = Mathf::Clamp01(t);
+    ColorRGBA c = ColorRGBA::White();
+    if (!colorKeys.empty()) {
+        if (t <= colorKeys.front().time) {
+            c = colorKeys.front().color;
+        } else if (t >= colorKeys.back().time) {
+            c = colorKeys.back().color;
+        } else {
+            for (size_t i = 1; i < colorKeys.size(); ++i) {
+                if (t <= colorKeys[i].time) {
+                    const auto& a = colorKeys[i - 1];
+                    const auto& b = colorKeys[i];
+                    float span = b.time - a.time;
+                    c = ColorRGBA::LerpUnclamped(a.color, b.color, span > 0 ? (t - a.time) / span : 0.0f);
+                    break;
+                }
+            }
+        }
+    }
+    float alpha = 1.0f;
+    if (!alphaKeys.empty()) {
+        if (t <= alphaKeys.front().time) {
+            alpha = alphaKeys.front().alpha;
+        } else if (t >= alphaKeys.back().time) {
+            alpha = alphaKeys.back().alpha;
+        } else {
+            for (size_t i = 1; i < alphaKeys.size(); ++i) {
+                if (t <= alphaKeys[i].time) {
+                    const auto& a = alphaKeys[i - 1];
+                    const auto& b = alphaKeys[i];
+                    float span = b.time - a.time;
+                    alpha = Mathf::LerpUnclamped(a.alpha, b.alpha, span > 0 ? (t - a.time) / span : 0.0f);
+                    break;
+                }
+            }
+        }
+    }
+    c.a = alpha;
+    return c;
+}
+
+}  // namespace engine

@@ -1,0 +1,260 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Templates.h"
+
+namespace engine {
+namespace {
+bool RunsBefore(const Component* a, const Component* b) {
+    if (a->ExecutionOrder() != b->ExecutionOrder()) return a->ExecutionOrder() < b->ExecutionOrder();
+    return false;  // equal orders keep creation order (stable algorithms)
+}
+}  // namespace
+
+Scene::~Scene() {
+    // Tasks first: their owners must still exist when they end.
+    tasks_.StopAll();
+    objects_.clear();
+}
+
+SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
+    auto obj = std::make_shared<SceneObject>(*this, std::move(name));
+    SceneObject* raw = obj.get();
+    if (parent && !parent->destroyed_) {
+        raw->transform_.parent_ = &parent->transform_;
+        parent->transform_.children_.push_back(&raw->transform_);
+        raw->activeInHierarchy_ = parent->activeInHierarchy_;
+    }
+    objects_.push_back(std::move(obj));
+    return raw;
+}
+
+SceneObject* Scene::Instantiate(const std::string& templateName, SceneObject* parent) {
+    const Templates::Builder* builder = Templates::Find(templateName);
+    if (!builder) {
+        Log::Error("Instantiate: unknown template '" + templateName + "'");
+        return nullptr;
+    }
+    BeginBatch();
+    SceneObject* root = (*builder)(*this, parent);
+    EndBatch();
+    return root;
+}
+
+void Scene::EndBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    std::vector<Component*> wake;
+    wake.swap(deferredWake_);
+    std::stable_sort(wake.begin(), wake.end(), RunsBefore);
+    for (Component* c : wake)
+        if (!c->destroyed_ && c->object_->activeInHierarchy_) Wake(*c);
+}
+
+void Scene::RegisterComponent(Component& c) {
+    c.seq_ = ++nextSeq_;
+    pending_.push_back(&c);
+    if (!c.object_->activeInHierarchy_) return;
+    if (batchDepth_ > 0) {
+        deferredWake_.push_back(&c);
+    } else {
+        Wake(c);
+    }
+}
+
+void Scene::Wake(Component& c) {
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+    }
+    if (c.enabled_ && !c.enableCalled_ && !c.destroyed_ && c.object_->activeInHierarchy_) OnComponentEnabled(c);
+}
+
+void Scene::OnComponentEnabled(Component& c) {
+    c.enableCalled_ = true;
+    if (!c.started_) startQueue_.push_back(&c);
+    c.OnEnable();
+}
+
+void Scene::OnObjectActivated(SceneObject& o) {
+    std::vector<Component*> comps;
+    for (auto& c : o.components_) comps.push_back(c.get());
+    for (Component* c : comps) {
+        if (batchDepth_ > 0) {
+            deferredWake_.push_back(c);
+        } else if (!c->destroyed_ && o.activeInHierarchy_) {
+            Wake(*c);
+        }
+    }
+}
+
+void Scene::OnObjectDeactivated(SceneObject& o) {
+    std::vector<Component*> comps;
+    for (auto& c : o.components_) comps.push_back(c.get());
+    for (Component* c : comps) {
+        tasks_.StopOwnedBy(c);
+        if (c->enableCalled_ && !c->destroyed_) {
+            c->enableCalled_ = false;
+            c->OnDisable();
+        }
+    }
+}
+
+void Scene::MergePending() {
+    if (pending_.empty()) return;
+    std::vector<Component*> add;
+    add.swap(pending_);
+    std::erase_if(add, [](Component* c) { return c->destroyed_; });
+    std::stable_sort(add.begin(), add.end(), RunsBefore);
+    size_t mid = behaviours_.size();
+    behaviours_.insert(behaviours_.end(), add.begin(), add.end());
+    std::inplace_merge(behaviours_.begin(), behaviours_.begin() + static_cast<std::ptrdiff_t>(mid),
+                       behaviours_.end(), RunsBefore);
+}
+
+void Scene::RunStarts() {
+    // Starts may add components whose Start also belongs to this pass.
+    for (int round = 0; round < 16 && !startQueue_.empty(); ++round) {
+        MergePending();
+        std::vector<Component*> queue;
+        queue.swap(startQueue_);
+        std::stable_sort(queue.begin(), queue.end(), [](const Component* a, const Component* b) {
+            if (a->ExecutionOrder() != b->ExecutionOrder()) return a->ExecutionOrder() < b->ExecutionOrder();
+            return a->seq_ < b->seq_;
+        });
+        for (Component* c : queue) {
+            if (c->started_ || c->destroyed_ || !c->IsActiveAndEnabled()) continue;
+            c->started_ = true;
+            c->Start();
+        }
+    }
+    MergePending();
+}
+
+template <class F>
+void Scene::ForEachRunnable(F&& f) {
+    // Components added during the pass wait for the next one.
+    const size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = behaviours_[i];
+        if (c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_) f(*c);
+    }
+}
+
+void Scene::RunFixedUpdate() {
+    RunStarts();
+    ForEachRunnable([](Component& c) { c.FixedUpdate(); });
+}
+
+void Scene::RunUpdate() {
+    RunStarts();
+    ForEachRunnable([](Component& c) { c.Update(); });
+}
+
+void Scene::RunLateUpdate() {
+    ForEachRunnable([](Component& c) { c.LateUpdate(); });
+}
+
+void Scene::BroadcastApplicationFocus(bool hasFocus) {
+    MergePending();
+    const size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = behaviours_[i];
+        if (c->awoken_ && c->IsActiveAndEnabled()) c->OnApplicationFocus(hasFocus);
+    }
+}
+
+SceneObject* Scene::Find(std::string_view name, bool includeInactive) const {
+    for (auto& o : objects_) {
+        if (o->destroyed_ || (!includeInactive && !o->activeInHierarchy_)) continue;
+        if (o->name_ == name) return o.get();
+    }
+    return nullptr;
+}
+
+size_t Scene::ObjectCount() const {
+    return static_cast<size_t>(std::count_if(objects_.begin(), objects_.end(),
+                                             [](const auto& o) { return !o->destroyed_; }));
+}
+
+void Scene::Destroy(SceneObject* object) {
+    if (object && !object->destroyed_) destroyQueue_.emplace_back(object);
+}
+
+void Scene::CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) {
+    out.push_back(&root);
+    for (Transform* child : root.transform_.children_) CollectSubtree(child->object(), out);
+}
+
+void Scene::DestroyImmediate(SceneObject* object) {
+    if (!object || object->destroyed_) return;
+    std::vector<SceneObject*> subtree;
+    CollectSubtree(*object, subtree);
+    // Children first, as each leaves while its parent still stands.
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        SceneObject* o = *it;
+        for (auto& cp : o->components_) {
+            Component* c = cp.get();
+            if (c->destroyed_) continue;
+            tasks_.StopOwnedBy(c);
+            if (c->enableCalled_) {
+                c->enableCalled_ = false;
+                c->OnDisable();
+            }
+            if (c->awoken_) c->OnDestroy();
+            c->destroyed_ = true;
+        }
+        o->destroyed_ = true;
+        o->activeInHierarchy_ = false;
+    }
+    object->transform_.DetachFromParent();
+    for (SceneObject* o : subtree) o->transform_.children_.clear();
+    anyDestroyed_ = true;
+}
+
+void Scene::DontDestroyOnLoad(SceneObject* object) {
+    if (!object || object->destroyed_) return;
+    if (object->transform_.parent_) {
+        Log::Warning("DontDestroyOnLoad: '" + object->name_ + "' is not a root; it is made one");
+        object->transform_.SetParent(nullptr, true);
+    }
+    object->persistent_ = true;
+}
+
+void Scene::DestroyAllNotKept() {
+    std::vector<SceneObject*> roots;
+    for (auto& o : objects_)
+        if (!o->destroyed_ && !o->persistent_ && !o->transform_.parent_) roots.push_back(o.get());
+    for (SceneObject* r : roots) DestroyImmediate(r);
+}
+
+void Scene::Load(Builder builder) {
+    builder_ = std::move(builder);
+    reloadRequested_ = false;
+    DestroyAllNotKept();
+    if (builder_) {
+        BeginBatch();
+        builder_(*this);
+        EndBatch();
+    }
+}
+
+void Scene::EndFrame() {
+    // Destroy queued objects; destruction may queue more.
+    while (!destroyQueue_.empty()) {
+        std::vector<ObjectRef> queue;
+        queue.swap(destroyQueue_);
+        for (auto& ref : queue) DestroyImmediate(ref.Get());
+    }
+    if (reloadRequested_) Load(builder_);
+    if (anyDestroyed_) {
+        anyDestroyed_ = false;
+        std::erase_if(behaviours_, [](Component* c) { return c->destroyed_; });
+        std::erase_if(pending_, [](Component* c) { return c->destroyed_; });
+        std::erase_if(startQueue_, [](Component* c) { return c->destroyed_; });
+        std::erase_if(objects_, [](const std::shared_ptr<SceneObject>& o) { return o->destroyed_; });
+    }
+}
+
+}  // namespace engine

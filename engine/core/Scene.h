@@ -1,0 +1,109 @@
+#pragma once
+// The scene: owns every scene object, drives the component lifecycle passes,
+// the frame tasks and end-of-frame destruction, and reloads itself.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Task.h"
+
+namespace engine {
+
+class Scene {
+public:
+    using Builder = std::function<void(Scene&)>;
+
+    Scene() = default;
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    // A new active object, a root unless `parent` is given.
+    SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
+    // A fresh tree from a registered template; an unknown name logs an error and yields nullptr.
+    SceneObject* Instantiate(const std::string& templateName, SceneObject* parent = nullptr);
+
+    // Takes effect at the end of the frame.
+    void Destroy(SceneObject* object);
+    // Takes effect at once: OnDisable, OnDestroy, handles invalid.
+    void DestroyImmediate(SceneObject* object);
+
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (auto& o : objects_) {
+            if (o->destroyed_ || (!includeInactive && !o->activeInHierarchy_)) continue;
+            if (T* t = o->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (auto& o : objects_) {
+            if (o->destroyed_ || (!includeInactive && !o->activeInHierarchy_)) continue;
+            for (auto& c : o->components_)
+                if (!c->destroyed_)
+                    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+        return out;
+    }
+    // First object with this name (active ones only unless asked).
+    SceneObject* Find(std::string_view name, bool includeInactive = false) const;
+    const std::vector<std::shared_ptr<SceneObject>>& Objects() const { return objects_; }
+    size_t ObjectCount() const;
+
+    // The object (made a root if needed) survives Load and Reload.
+    void DontDestroyOnLoad(SceneObject* object);
+    // Destroys every object not kept, then runs the builder. Load runs at once;
+    // RequestReload runs the current builder again at the end of the frame.
+    void Load(Builder builder);
+    void RequestReload() { reloadRequested_ = true; }
+
+    // Objects made between BeginBatch and EndBatch get Awake/OnEnable at EndBatch,
+    // in execution order, so a tree is whole before its components wake.
+    void BeginBatch() { ++batchDepth_; }
+    void EndBatch();
+
+    TaskScheduler& Tasks() { return tasks_; }
+
+    // The passes of a frame, run by Engine::Tick.
+    void RunStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    void BroadcastApplicationFocus(bool hasFocus);
+    void EndFrame();
+
+    // Lifecycle hooks used by SceneObject and Component.
+    void RegisterComponent(Component& c);
+    void OnObjectActivated(SceneObject& o);
+    void OnObjectDeactivated(SceneObject& o);
+    void OnComponentEnabled(Component& c);
+
+private:
+    template <class F>
+    void ForEachRunnable(F&& f);
+    void Wake(Component& c);
+    void MergePending();
+    void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out);
+    void DestroyAllNotKept();
+
+    std::vector<std::shared_ptr<SceneObject>> objects_;
+    std::vector<Component*> behaviours_;  // sorted by (order, seq)
+    std::vector<Component*> pending_;     // joined at the next pass
+    std::vector<Component*> startQueue_;
+    std::vector<Component*> deferredWake_;
+    std::vector<ObjectRef> destroyQueue_;
+    TaskScheduler tasks_;
+    Builder builder_;
+    uint64_t nextSeq_ = 0;
+    int batchDepth_ = 0;
+    bool reloadRequested_ = false;
+    bool anyDestroyed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/core/SceneObject.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+SceneObject::SceneObject(Scene& scene, std::string name)
+    : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+
+SceneObject::~SceneObject() = default;
+
+Transform& Component::transform() const { return object_->transform(); }
+Scene& Component::scene() const { return object_->scene(); }
+
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && object_ && object_->ActiveInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled || destroyed_) return;
+    enabled_ = enabled;
+    if (!object_->ActiveInHierarchy() || !awoken_) return;
+    if (enabled && !enableCalled_) {
+        scene().OnComponentEnabled(*this);
+    } else if (!enabled && enableCalled_) {
+        enableCalled_ = false;
+        OnDisable();
+    }
+}
+
+TaskHandle Component::StartTask(Task task) {
+    if (!object_->ActiveInHierarchy() || destroyed_) {
+        Log::Error("Task couldn't be started because '" + object_->Name() + "' is inactive");
+        return {};
+    }
+    return scene().Tasks().Start(std::move(task), this);
+}
+
+void Component::StopAllTasks() { scene().Tasks().StopOwnedBy(this); }
+
+void SceneObject::Attach(std::unique_ptr<Component> c, int order) {
+    Component* raw = c.get();
+    raw->object_ = this;
+    raw->order_ = order;
+    components_.push_back(std::move(c));
+    scene_->RegisterComponent(*raw);
+}
+
+bool SceneObject::ComputeActiveInHierarchy() const {
+    if (!activeSelf_ || destroyed_) return false;
+    const SceneObject* p = Parent();
+    return p ? p->activeInHierarchy_ : true;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (activeSelf_ == active || destroyed_) return;
+    activeSelf_ = active;
+    RefreshActive();
+}
+
+void SceneObject::OnHierarchyActiveMaybeChanged(bool /*wasActive*/) { RefreshActive(); }
+
+void SceneObject::CollectActiveChanges(std::vector<SceneObject*>& changed) {
+    bool now = ComputeActiveInHierarchy();
+    // Children follow this object only, so an unchanged state stops the walk.
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    changed.push_back(this);
+    for (Transform* child : transform_.Children()) child->object().CollectActiveChanges(changed);
+}
+
+void SceneObject::RefreshActive() {
+    // Flags first for the whole subtree, then callbacks, so OnEnable sees a settled hierarchy.
+    std::vector<SceneObject*> changed;
+    CollectActiveChanges(changed);
+    for (SceneObject* o : changed) {
+        if (o->destroyed_) continue;
+        if (o->activeInHierarchy_) {
+            scene_->OnObjectActivated(*o);
+        } else {
+            scene_->OnObjectDeactivated(*o);
+        }
+    }
+}
+
+}  // namespace engine

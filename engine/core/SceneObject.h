@@ -1,0 +1,148 @@
+#pragma once
+// A scene object: name, tag, active flag, a transform and its components.
+// Objects are owned by their Scene; hold them through ObjectRef / Ref<T>.
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/ExecutionOrder.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Scene;
+
+class SceneObject : public std::enable_shared_from_this<SceneObject> {
+public:
+    SceneObject(Scene& scene, std::string name);
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+    ~SceneObject();
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+    bool IsDestroyed() const { return destroyed_; }
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Scene& scene() const { return *scene_; }
+    SceneObject* Parent() const { return transform_.Parent() ? &transform_.Parent()->object() : nullptr; }
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c), ExecutionOrder::Get<T>());
+        return raw;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (!c->destroyed_)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (Transform* child : transform_.Children())
+            if (T* t = child->object().GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const SceneObject* o = this; o; o = o->Parent())
+            if (T* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+    // Called by Transform after re-parenting.
+    void OnHierarchyActiveMaybeChanged(bool wasActive);
+
+private:
+    friend class Scene;
+
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (auto& c : components_)
+            if (!c->destroyed_)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (Transform* child : transform_.Children()) child->object().CollectInChildren<T>(out, includeInactive);
+    }
+
+    void Attach(std::unique_ptr<Component> c, int order);
+    bool ComputeActiveInHierarchy() const;
+    // Brings activeInHierarchy_ of this subtree up to date and runs the callbacks.
+    void RefreshActive();
+    void CollectActiveChanges(std::vector<SceneObject*>& changed);
+
+    Scene* scene_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyed_ = false;
+    bool persistent_ = false;  // kept across scene loads
+};
+
+// A handle to a scene object that tells whether the object still exists.
+class ObjectRef {
+public:
+    ObjectRef() = default;
+    ObjectRef(SceneObject* o) : weak_(o ? o->weak_from_this() : std::weak_ptr<SceneObject>{}), raw_(o) {}
+    SceneObject* Get() const { return IsValid() ? raw_ : nullptr; }
+    bool IsValid() const { return raw_ && !weak_.expired() && !raw_->IsDestroyed(); }
+    explicit operator bool() const { return IsValid(); }
+    SceneObject* operator->() const { return Get(); }
+    bool operator==(const ObjectRef& o) const { return raw_ == o.raw_; }
+
+private:
+    std::weak_ptr<SceneObject> weak_;
+    SceneObject* raw_ = nullptr;
+};
+
+// A handle to a component that tells whether it (and its object) still exists.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(T* c) : obj_(c ? &c->object() : nullptr), raw_(c) {}
+    T* Get() const { return IsValid() ? raw_ : nullptr; }
+    bool IsValid() const { return raw_ && obj_.IsValid() && !raw_->IsDestroyed(); }
+    explicit operator bool() const { return IsValid(); }
+    T* operator->() const { return Get(); }
+    bool operator==(const Ref& o) const { return raw_ == o.raw_; }
+
+private:
+    ObjectRef obj_;
+    T* raw_ = nullptr;
+};
+
+}  // namespace engine

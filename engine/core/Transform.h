@@ -1,0 +1,79 @@
+#pragma once
+// Position, rotation and scale of a scene object relative to its parent.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class SceneObject;
+
+class Transform {
+public:
+    explicit Transform(SceneObject& owner) : object_(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    SceneObject& object() const { return *object_; }
+
+    Vec3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    Vec3 Position() const;
+    void SetPosition(Vec3 p);
+
+    Quat LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(Quat q);
+    Quat Rotation() const;
+    void SetRotation(Quat q);
+
+    // Euler angles in degrees. Local angles read back as they were set.
+    Vec3 LocalEulerAngles() const { return localEuler_; }
+    void SetLocalEulerAngles(Vec3 degrees);
+    Vec3 EulerAngles() const { return Rotation().EulerAngles(); }
+    void SetEulerAngles(Vec3 degrees) { SetRotation(Quat::Euler(degrees)); }
+    // Rotates by `degrees` about `axis`, in world space.
+    void RotateAround(Vec3 axis, float degrees);
+
+    Vec3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    Vec3 LossyScale() const;
+
+    Vec3 Forward() const { return Rotation() * Vec3::Forward(); }
+    Vec3 Right() const { return Rotation() * Vec3::Right(); }
+    Vec3 Up() const { return Rotation() * Vec3::Up(); }
+
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
+
+    Transform* Parent() const { return parent_; }
+    // Keeps the world position, rotation and scale when `worldPositionStays`.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    const std::vector<Transform*>& Children() const { return children_; }
+    size_t ChildCount() const { return children_.size(); }
+    Transform* GetChild(size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
+    // Direct child by name, or a path "a/b/c".
+    Transform* Find(std::string_view path) const;
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    bool IsChildOf(const Transform& other) const;
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+    void DetachFromParent();
+
+    SceneObject* object_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec3 localPosition_{};
+    Quat localRotation_{};
+    Vec3 localEuler_{};
+    Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace engine

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/ExecutionOrder.h"
+#include "engine/core/Templates.h"
+#include "tests/engine/core/Recorder.h"
+
+using namespace engine;
+using enginetest::EarlyRecorder;
+using enginetest::Journal;
+using enginetest::LateRecorder;
+using enginetest::Recorder;
+
+namespace {
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void TearDown() override { ExecutionOrder::Clear(); }
+    Engine eng;
+    Scene& scene = eng.GetScene();
+    Journal j;
+};
+
+TEST_F(LifecycleTest, FirstFrameRunsStartThenUpdateThenLateUpdateInExecutionOrder) {
+    ExecutionOrder::Set<EarlyRecorder>(-100);
+    ExecutionOrder::Set<LateRecorder>(100);
+    scene.Load([&](Scene& s) {
+        s.CreateObject("a")->AddComponent<LateRecorder>(&j, "late");
+        s.CreateObject("b")->AddComponent<Recorder>(&j, "mid");
+        s.CreateObject("c")->AddComponent<EarlyRecorder>(&j, "early");
+    });
+    // A scene load wakes its objects in execution order once the whole scene exists.
+    EXPECT_EQ(j, (Journal{"early:Awake", "early:OnEnable", "mid:Awake", "mid:OnEnable", "late:Awake",
+                          "late:OnEnable"}));
+    j.clear();
+    eng.Tick(0.01f);  // shorter than the fixed step: no FixedUpdate
+    EXPECT_EQ(j, (Journal{"early:Start", "mid:Start", "late:Start", "early:Update", "mid:Update", "late:Update",
+                          "early:LateUpdate", "mid:LateUpdate", "late:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, OutsideABatchAwakeRunsAtOnceAndStartWaitsForTheNextFrame) {
+    SceneObject* o = scene.CreateObject("o");
+    o->AddComponent<Recorder>(&j, "r");
+    EXPECT_EQ(j, (Journal{"r:Awake", "r:OnEnable"}));
+    j.clear();
+    eng.Tick(0.01f);
+    EXPECT_EQ(j, (Journal{"r:Start", "r:Update", "r:LateUpdate"}));
+}
+
+class Spawner : public Component {
+public:
+    explicit Spawner(Journal* j) : journal(j) {}
+    void Update() override {
+        if (spawned) return;
+        spawned = true;
+        object().scene().CreateObject("child")->AddComponent<Recorder>(journal, "spawned");
+    }
+    Journal* journal;
+    bool spawned = false;
+};
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateWaitsForTheNextFrame) {
+    scene.CreateObject("s")->AddComponent<Spawner>(&j);
+    eng.Tick(0.005f);
+    EXPECT_EQ(j, (Journal{"spawned:Awake", "spawned:OnEnable"}));
+    j.clear();
+    eng.Tick(0.005f);
+    EXPECT_EQ(j, (Journal{"spawned:Start", "spawned:Update", "spawned:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationAndCascadesToChildren) {
+    SceneObject* root = scene.CreateObject("root");
+    root->SetActive(false);
+    SceneObject* child = scene.CreateObject("child", root);
+    child->AddComponent<Recorder>(&j, "child");
+    EXPECT_TRUE(j.empty());
+    EXPECT_TRUE(child->ActiveSelf());
+    EXPECT_FALSE(child->ActiveInHierarchy());
+
+    root->SetActive(true);
+    EXPECT_EQ(j, (Journal{"child:Awake", "child:OnEnable"}));
+    root->SetActive(false);
+    root->SetActive(true);
+    EXPECT_EQ(j, (Journal{"child:Awake", "child:OnEnable", "child:OnDisable", "child:OnEnable"}));
+
+    // A child switched off by itself stays off when its parent comes back.
+    j.clear();
+    child->SetActive(false);
+    root->SetActive(false);
+    root->SetActive(true);
+    EXPECT_EQ(j, (Journal{"child:OnDisable"}));
+    EXPECT_FALSE(child->ActiveInHierarchy());
+}
+
+TEST_F(LifecycleTest, ReparentingUnderAnInactiveParentDisables) {
+    SceneObject* off = scene.CreateObject("off");
+    off->SetActive(false);
+    SceneObject* o = scene.CreateObject("o");
+    o->AddComponent<Recorder>(&j, "o");
+    j.clear();
+    o->transform().SetParent(&off->transform());
+    EXPECT_EQ(j, (Journal{"o:OnDisable"}));
+    EXPECT_FALSE(o->ActiveInHierarchy());
+}
+
+TEST_F(LifecycleTest, DisabledComponentSkipsUpdatesAndStartsWhenEnabled) {
+    SceneObject* o = scene.CreateObject("o");
+    auto* r = o->AddComponent<Recorder>(&j, "r");
+    r->SetEnabled(false);
+    eng.Tick(0.005f);
+    EXPECT_EQ(j, (Journal{"r:Awake", "r:OnEnable", "r:OnDisable"}));
+    j.clear();
+    r->SetEnabled(true);
+    eng.Tick(0.005f);
+    EXPECT_EQ(j, (Journal{"r:OnEnable", "r:Start", "r:Update", "r:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrameDestroyImmediateDoesNot) {
+    SceneObject* a = scene.CreateObject("a");
+    SceneObject* child = scene.CreateObject("child", a);
+    child->AddComponent<Recorder>(&j, "child");
+    Ref<Recorder> ref(child->GetComponent<Recorder>());
+    ObjectRef aRef(a);
+    scene.Destroy(a);
+    EXPECT_TRUE(aRef.IsValid());
+    EXPECT_TRUE(ref.IsValid());
+    j.clear();
+    eng.Tick(0.01f);
+    // It still took part in this frame, then went at its end.
+    EXPECT_EQ(j, (Journal{"child:Start", "child:Update", "child:LateUpdate", "child:OnDisable", "child:OnDestroy"}));
+    EXPECT_FALSE(aRef.IsValid());
+    EXPECT_FALSE(ref.IsValid());
+    EXPECT_EQ(ref.Get(), nullptr);
+
+    SceneObject* b = scene.CreateObject("b");
+    b->AddComponent<Recorder>(&j, "b");
+    ObjectRef bRef(b);
+    j.clear();
+    scene.DestroyImmediate(b);
+    EXPECT_EQ(j, (Journal{"b:OnDisable", "b:OnDestroy"}));
+    EXPECT_FALSE(bRef.IsValid());
+    eng.Tick(0.01f);
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, ApplicationFocusReachesActiveComponents) {
+    scene.CreateObject("a")->AddComponent<Recorder>(&j, "a");
+    SceneObject* off = scene.CreateObject("off");
+    off->AddComponent<Recorder>(&j, "off");
+    off->SetActive(false);
+    j.clear();
+    eng.SetApplicationFocus(false);
+    EXPECT_EQ(j, (Journal{"a:Unfocus"}));
+}
+
+TEST_F(LifecycleTest, FindObjectOfTypeSkipsInactiveUnlessAsked) {
+    SceneObject* o = scene.CreateObject("o");
+    auto* r = o->AddComponent<Recorder>(&j, "r");
+    o->SetActive(false);
+    EXPECT_EQ(scene.FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_EQ(scene.FindObjectOfType<Recorder>(true), r);
+    EXPECT_EQ(scene.Find("o"), nullptr);
+    EXPECT_EQ(scene.Find("o", true), o);
+}
+
+TEST_F(LifecycleTest, ReloadDestroysEverythingNotKeptAndRunsTheBuilderAgain) {
+    int builds = 0;
+    scene.Load([&](Scene& s) {
+        ++builds;
+        s.CreateObject("level");
+    });
+    SceneObject* kept = scene.CreateObject("services");
+    kept->AddComponent<Recorder>(&j, "kept");
+    scene.DontDestroyOnLoad(kept);
+    ObjectRef level(scene.Find("level"));
+    scene.RequestReload();
+    eng.Tick(0.01f);
+    EXPECT_EQ(builds, 2);
+    EXPECT_FALSE(level.IsValid());
+    EXPECT_NE(scene.Find("level"), nullptr);
+    EXPECT_EQ(scene.Find("services"), kept);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "kept:OnDestroy"), 0);
+}
+
+TEST_F(LifecycleTest, InstantiateBuildsATemplateTreeAndRefusesUnknownNames) {
+    Templates::Register("pair", [&](Scene& s, SceneObject* parent) {
+        SceneObject* root = s.CreateObject("pair", parent);
+        root->AddComponent<Recorder>(&j, "root");
+        s.CreateObject("inner", root)->AddComponent<Recorder>(&j, "inner");
+        // Nothing wakes until the whole tree exists.
+        EXPECT_TRUE(j.empty());
+        return root;
+    });
+    SceneObject* holder = scene.CreateObject("holder");
+    SceneObject* made = scene.Instantiate("pair", holder);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Parent(), holder);
+    EXPECT_NE(made->transform().Find("inner"), nullptr);
+    EXPECT_EQ(j, (Journal{"root:Awake", "root:OnEnable", "inner:Awake", "inner:OnEnable"}));
+
+    Log::ClearCaptured();
+    EXPECT_EQ(scene.Instantiate("nope"), nullptr);
+    EXPECT_TRUE(Log::CapturedContains("unknown template 'nope'"));
+    Templates::Clear();
+}
+
+}  // namespace
