@@ -1,0 +1,24 @@
+#include "engine/core/Screen.h"
+
+namespace engine {
+namespace {
+// A portrait phone until the host says otherwise.
+int g_width = 540;
+int g_height = 960;
+float g_dpi = 160.0f;
+}  // namespace
+
+int Screen::Width() { return g_width; }
+int Screen::Height() { return g_height; }
+float Screen::Dpi() { return g_dpi; }
+
+void Screen::SetSize(int width, int height) {
+    if (width > 0) g_width = width;
+    if (height > 0) g_height = height;
+}
+
+void Screen::SetDpi(float dpi) {
+    if (dpi > 0) g_dpi = dpi;
+}
+
+}  // namespace engine
