@@ -1,0 +1,169 @@
+#include "game/LevelFile.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "game/LevelSolver.h"
+
+namespace {
+
+constexpr char kWall = '#';
+constexpr char kFloor = '.';
+constexpr char kStart = 'S';
+
+std::string Where(int line, int column) {
+    return "line " + std::to_string(line) + " column " + std::to_string(column);
+}
+
+// Every floor cell must lie on some roll from a cell the ball can reach.
+std::string CheckReachable(const RollerLevel& level) {
+    const GridPos size = level.Size();
+    std::vector<bool> covered(static_cast<size_t>(size.x) * static_cast<size_t>(size.y), false);
+    auto cover = [&](GridPos p) { covered[static_cast<size_t>(p.y) * size.x + p.x] = true; };
+    const RollGraph graph = BuildRollGraph(level);
+    cover(level.StartingPosition());
+    for (const auto& rolls : graph.rolls)
+        for (const RollGraph::Roll& roll : rolls)
+            for (GridPos p : roll.cells) cover(p);
+
+    int missed = 0;
+    GridPos first;
+    for (int y = size.y - 1; y >= 0; --y)
+        for (int x = 0; x < size.x; ++x)
+            if (level.IsFloor({x, y}) && !covered[static_cast<size_t>(y) * size.x + x])
+                if (missed++ == 0) first = {x, y};
+    if (missed == 0) return {};
+    return std::to_string(missed) + " floor cell(s) no roll can reach, the first at " +
+           Where(size.y - first.y, first.x + 1);
+}
+
+}  // namespace
+
+std::optional<RollerLevel> ParseLevelRows(const std::vector<std::string>& rows, std::string& error) {
+    if (rows.empty()) {
+        error = "no rows";
+        return std::nullopt;
+    }
+    const size_t width = rows.front().size();
+    if (width == 0) {
+        error = "line 1 is empty";
+        return std::nullopt;
+    }
+    RollerLevel level;
+    level.size = {static_cast<int>(width), static_cast<int>(rows.size())};
+    level.levelField.resize(rows.size());
+    int starts = 0;
+    int floorCells = 0;
+    for (size_t line = 0; line < rows.size(); ++line) {
+        const std::string& text = rows[line];
+        if (text.size() != width) {
+            error = "line " + std::to_string(line + 1) + " has " + std::to_string(text.size()) + " cells, " +
+                    std::to_string(width) + " expected (every line as long as the first)";
+            return std::nullopt;
+        }
+        const int y = level.size.y - 1 - static_cast<int>(line);
+        auto& row = level.levelField[static_cast<size_t>(y)].row;
+        row.reserve(width);
+        for (size_t x = 0; x < width; ++x) {
+            const char c = text[x];
+            if (c != kWall && c != kFloor && c != kStart) {
+                error = Where(static_cast<int>(line) + 1, static_cast<int>(x) + 1) + ": unknown character '" +
+                        std::string(1, c) + "' (use '#' wall, '.' floor, 'S' start)";
+                return std::nullopt;
+            }
+            if (c == kStart) {
+                ++starts;
+                level.startingPosition = {static_cast<int>(x), y};
+            }
+            if (c != kWall) ++floorCells;
+            row.push_back(c == kWall ? RollerLevelCell::Wall : RollerLevelCell::Empty);
+        }
+    }
+    if (starts != 1) {
+        error = starts == 0 ? "no starting cell 'S'"
+                            : std::to_string(starts) + " starting cells 'S', one expected";
+        return std::nullopt;
+    }
+    if (floorCells < 3) {
+        error = std::to_string(floorCells) + " floor cell(s), at least 3 needed";
+        return std::nullopt;
+    }
+    error = CheckReachable(level);
+    if (!error.empty()) return std::nullopt;
+    return level;
+}
+
+std::vector<std::string> LevelRows(const RollerLevel& level) {
+    std::vector<std::string> rows;
+    for (int y = level.Size().y - 1; y >= 0; --y) {
+        std::string line;
+        for (int x = 0; x < level.Size().x; ++x) {
+            if (GridPos{x, y} == level.StartingPosition())
+                line += kStart;
+            else
+                line += level.IsFloor({x, y}) ? kFloor : kWall;
+        }
+        rows.push_back(std::move(line));
+    }
+    return rows;
+}
+
+LevelFile ParseLevelFile(std::string_view text) {
+    using nlohmann::json;
+    LevelFile file;
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::parse_error& e) {
+        file.error = std::string("not valid JSON: ") + e.what();
+        return file;
+    }
+    if (!doc.is_object() || !doc.contains("levels") || !doc["levels"].is_array()) {
+        file.error = "expected an object with a \"levels\" array";
+        return file;
+    }
+    int index = 0;
+    for (const json& item : doc["levels"]) {
+        LevelFileEntry entry;
+        entry.index = index++;
+        const json* rows = item.is_object() && item.contains("rows") ? &item["rows"] : nullptr;
+        std::vector<std::string> lines;
+        if (rows && rows->is_array())
+            for (const json& r : *rows)
+                if (r.is_string()) lines.push_back(r.get<std::string>());
+        if (!rows || !rows->is_array() || lines.size() != rows->size())
+            entry.error = "\"rows\" must be an array of text lines";
+        else
+            entry.level = ParseLevelRows(lines, entry.error);
+        file.entries.push_back(std::move(entry));
+    }
+    return file;
+}
+
+LevelFile ReadLevelFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        LevelFile file;
+        file.error = "cannot be opened";
+        return file;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseLevelFile(text.str());
+}
+
+RollerLevelDatabase LoadLevelDatabase(const std::string& path) {
+    const LevelFile file = ReadLevelFile(path);
+    if (!file.error.empty()) engine::Log::Error("[Levels]: " + path + ": " + file.error);
+    RollerLevelDatabase database;
+    for (const LevelFileEntry& entry : file.entries) {
+        if (entry.level)
+            database.levels.push_back(*entry.level);
+        else
+            engine::Log::Error("[Levels]: " + path + ": level " + std::to_string(entry.index) + ": " +
+                               entry.error + "; left out");
+    }
+    return database;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The text form of levels: rows as they appear on screen, '#' wall, '.'
+// floor, 'S' the starting floor cell. The top line is the highest row.
+// A level file is JSON: {"levels": [{"rows": ["#####", "#S..#", ...]}, ...]}.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/RollerLevel.h"
+#include "game/RollerLevelDatabase.h"
+
+struct LevelFileEntry {
+    int index = 0;  // position in the file
+    std::optional<RollerLevel> level;
+    std::string error;  // why the level was left out
+};
+
+struct LevelFile {
+    std::string error;  // the file itself could not be read; no entries then
+    std::vector<LevelFileEntry> entries;
+};
+
+// A level from its rows, or nullopt with `error` saying what is wrong.
+std::optional<RollerLevel> ParseLevelRows(const std::vector<std::string>& rows, std::string& error);
+// The rows of a level, top line first.
+std::vector<std::string> LevelRows(const RollerLevel& level);
+
+LevelFile ParseLevelFile(std::string_view text);
+LevelFile ReadLevelFile(const std::string& path);
+
+// The valid levels of a file, in file order. Every broken level is logged as
+// an error with the file name and its index, and left out.
+RollerLevelDatabase LoadLevelDatabase(const std::string& path);

@@ -1,0 +1,41 @@
+#pragma once
+// Finds a shortest list of rolls that paints every floor cell of a level:
+// a breadth-first search over (ball cell, painted cells). Used by the level
+// tool to prove content and by autoplay to play it.
+
+#include <array>
+#include <vector>
+
+#include "game/GridPos.h"
+#include "game/LevelRoll.h"
+#include "game/RollerLevel.h"
+
+// The cells a ball can rest on (the start and every roll's end) and the roll
+// from each of them in each direction.
+struct RollGraph {
+    struct Roll {
+        int to = -1;                 // index into stops; -1 when the way is blocked
+        std::vector<GridPos> cells;  // the cells rolled over, the destination included
+    };
+    std::vector<GridPos> stops;              // stops[0] is the starting cell
+    std::vector<std::array<Roll, 4>> rolls;  // per stop, in kRollDirections order
+};
+
+RollGraph BuildRollGraph(const RollerLevel& level);
+
+enum class SolveStatus { Solved, Unsolvable, OutOfBudget };
+
+struct SolverOptions {
+    long maxStates = 2'000'000;  // bounds time and memory on hostile input
+};
+
+struct LevelSolution {
+    SolveStatus status = SolveStatus::Unsolvable;
+    std::vector<RollDirection> moves;  // empty unless solved
+    long statesExplored = 0;
+    bool Solved() const { return status == SolveStatus::Solved; }
+};
+
+LevelSolution SolveLevel(const RollerLevel& level, const SolverOptions& options = {});
+
+const char* SolveStatusName(SolveStatus status);

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "game/LevelFile.h"
+
+namespace {
+
+struct BrokenCase {
+    const char* what;
+    std::vector<std::string> rows;
+    const char* message;
+};
+
+TEST(LevelFileTest, EveryBrokenInvariantIsNamed) {
+    const BrokenCase cases[] = {
+        {"no rows", {}, "no rows"},
+        {"empty line", {"", ""}, "line 1 is empty"},
+        {"short line", {"#S..#", "#..#"}, "line 2 has 4 cells, 5 expected"},
+        {"long line", {"#S.#", "#...#"}, "line 2 has 5 cells, 4 expected"},
+        {"unknown character", {"#S..#", "#.x.#"}, "line 2 column 3: unknown character 'x'"},
+        {"no start", {"#...#", "#...#"}, "no starting cell"},
+        {"two starts", {"#S..#", "#..S#"}, "2 starting cells"},
+        {"too little floor", {"###", "#S.", "###"}, "2 floor cell(s), at least 3 needed"},
+        // The pocket on the top line is never on any roll's path.
+        {"unreachable floor",
+         {"#.##", "####", "S..#"},
+         "1 floor cell(s) no roll can reach, the first at line 1 column 2"},
+    };
+    for (const BrokenCase& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseLevelRows(c.rows, error).has_value()) << c.what;
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.what << ": " << error;
+    }
+}
+
+TEST(LevelFileTest, RowsRoundTrip) {
+    const std::vector<std::string> rows = {"######", "#..S.#", "#.##.#", "#....#", "######"};
+    std::string error;
+    auto level = ParseLevelRows(rows, error);
+    ASSERT_TRUE(level) << error;
+    EXPECT_EQ(LevelRows(*level), rows);
+}
+
+TEST(LevelFileTest, FileErrorsGiveNoEntries) {
+    for (const char* text : {"", "{\"levels\": [", "[1, 2]", "{\"level\": []}", "{\"levels\": {}}"}) {
+        LevelFile file = ParseLevelFile(text);
+        EXPECT_FALSE(file.error.empty()) << text;
+        EXPECT_TRUE(file.entries.empty()) << text;
+    }
+    EXPECT_EQ(ReadLevelFile("/nonexistent/levels.json").error, "cannot be opened");
+}
+
+class LevelDatabaseLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path_ = std::filesystem::temp_directory_path() /
+                ("roller-levels-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
+        engine::Log::SetSink(nullptr);
+        engine::Log::ClearCaptured();
+    }
+    void TearDown() override {
+        std::filesystem::remove(path_);
+        engine::Log::ResetSink();
+    }
+    void Write(const std::string& text) { std::ofstream(path_) << text; }
+    std::filesystem::path path_;
+};
+
+TEST_F(LevelDatabaseLoadTest, BrokenLevelsAreLoggedAndLeftOutTheRestKeepTheirOrder) {
+    Write(R"({"levels": [
+        {"rows": [".S.", "#.#"]},
+        {"rows": ["S.#", "..S"]},
+        {"rows": "S.."},
+        {"rows": ["#.S", "#.."]}
+    ]})");
+    RollerLevelDatabase database = LoadLevelDatabase(path_.string());
+    ASSERT_EQ(database.LevelsAmount(), 2);
+    EXPECT_EQ(database.GetLevel(0)->StartingPosition(), (GridPos{1, 1}));
+    EXPECT_EQ(database.GetLevel(1)->StartingPosition(), (GridPos{2, 1}));
+
+    const auto lines = engine::Log::TakeCaptured();
+    ASSERT_EQ(lines.size(), 2u);
+    for (const auto& line : lines) {
+        EXPECT_EQ(line.level, engine::LogLevel::Error);
+        EXPECT_NE(line.text.find(path_.string()), std::string::npos) << line.text;
+    }
+    EXPECT_NE(lines[0].text.find("level 1: 2 starting cells"), std::string::npos) << lines[0].text;
+    EXPECT_NE(lines[1].text.find("level 2: \"rows\" must be an array"), std::string::npos) << lines[1].text;
+}
+
+TEST_F(LevelDatabaseLoadTest, UnreadableFileIsLoggedAndGivesAnEmptyDatabase) {
+    Write("{\"levels\": [ {\"rows\": [\"S..\"] }");
+    EXPECT_EQ(LoadLevelDatabase(path_.string()).LevelsAmount(), 0);
+    EXPECT_TRUE(engine::Log::CapturedContains("not valid JSON"));
+    EXPECT_TRUE(engine::Log::CapturedContains(path_.string()));
+}
+
+}  // namespace

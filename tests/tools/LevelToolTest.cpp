@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Random.h"
+#include "game/LevelFile.h"
+#include "game/LevelSolver.h"
+#include "tools/levels/LevelGenerator.h"
+#include "tools/levels/LevelTool.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* kGoodFile = R"({"levels": [
+  {"rows": ["#####", "#S..#", "#####"]},
+  {"rows": ["#####", "#...#", "#.#.#", "#S..#", "#####"]}
+]})";
+
+class LevelToolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("roller-levels-tool-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Write(const std::string& name, const std::string& text) {
+        const std::string path = (dir_ / name).string();
+        std::ofstream(path) << text;
+        return path;
+    }
+    int Run(std::vector<std::string> args) {
+        out_.str("");
+        err_.str("");
+        return RunLevelTool(args, out_, err_);
+    }
+    std::vector<std::string> OutLines() const {
+        std::vector<std::string> lines;
+        std::istringstream in(out_.str());
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+
+    fs::path dir_;
+    std::ostringstream out_, err_;
+};
+
+TEST_F(LevelToolTest, CheckPassesOneLinePerLevel) {
+    const std::string path = Write("good.json", kGoodFile);
+    EXPECT_EQ(Run({"check", path}), 0) << err_.str();
+    const auto lines = OutLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("level 0: 5x3, 3 floor cells, 1 moves", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("level 1: 5x5, 8 floor cells, 4 moves", 0), 0u) << lines[1];
+}
+
+TEST_F(LevelToolTest, CheckFailsOnInvalidUnsolvableOrUnprovenLevels) {
+    const std::string bad = Write("bad.json", R"({"levels": [
+      {"rows": ["#####", "#S..#", "#####"]},
+      {"rows": ["#####", "#S..#", "####"]},
+      {"rows": ["######", "##.###", "#.S..#", "##.###", "######"]}
+    ]})");
+    EXPECT_EQ(Run({"check", bad}), 1);
+    const auto lines = OutLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[1].find("level 1: invalid: line 3 has 4 cells"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("unsolvable"), std::string::npos) << lines[2];
+    EXPECT_NE(err_.str().find("2 of 3 levels failed"), std::string::npos) << err_.str();
+
+    const std::string good = Write("good.json", kGoodFile);
+    EXPECT_EQ(Run({"--max-states", "2", "check", good}), 1);
+    EXPECT_NE(out_.str().find("not proven within the search budget"), std::string::npos) << out_.str();
+
+    EXPECT_EQ(Run({"check", Write("one.json", R"({"levels": [{"rows": ["S.."]}]})")}), 1);
+    EXPECT_NE(err_.str().find("at least 2"), std::string::npos) << err_.str();
+    EXPECT_EQ(Run({"check", (dir_ / "missing.json").string()}), 1);
+    EXPECT_NE(err_.str().find("cannot be opened"), std::string::npos);
+}
+
+TEST_F(LevelToolTest, SolveAndShow) {
+    const std::string path = Write("good.json", kGoodFile);
+    ASSERT_EQ(Run({"solve", path, "1"}), 0) << err_.str();
+    std::vector<RollDirection> moves;
+    std::istringstream words(out_.str());
+    for (std::string w; words >> w;) {
+        auto d = ParseDirection(w);
+        ASSERT_TRUE(d) << w;
+        moves.push_back(*d);
+    }
+    const LevelFile file = ReadLevelFile(path);
+    EXPECT_EQ(ReplayMoves(*file.entries[1].level, moves).unpaintedCells, 0);
+    EXPECT_EQ(moves.size(), 4u);
+
+    ASSERT_EQ(Run({"show", path, "1"}), 0);
+    EXPECT_EQ(out_.str(), "#####\n#...#\n#.#.#\n#S..#\n#####\n");
+    ASSERT_EQ(Run({"show", path, "1", "--stops"}), 0);
+    const auto lines = OutLines();
+    ASSERT_EQ(lines.size(), 6u);
+    // Three corners are stops 1 to 3; the fourth move returns to the start.
+    std::string corners = {lines[1][1], lines[1][3], lines[3][3]};
+    std::sort(corners.begin(), corners.end());
+    EXPECT_EQ(corners, "123") << out_.str();
+    EXPECT_EQ(lines[3][1], 'S');
+    EXPECT_EQ(lines[5].rfind("solution (4 moves): ", 0), 0u) << lines[5];
+
+    EXPECT_EQ(Run({"solve", path, "2"}), 1);
+    EXPECT_NE(err_.str().find("no level 2"), std::string::npos);
+    EXPECT_NE(Run({"solve", path}), 0);
+}
+
+TEST_F(LevelToolTest, GenerateIsRepeatableValidAndAppends) {
+    ASSERT_EQ(Run({"generate", "--seed", "5", "--size", "7x9", "--count", "3", "--moves", "6"}), 0)
+        << err_.str();
+    const std::string first = out_.str();
+    ASSERT_EQ(Run({"generate", "--seed", "5", "--size", "7x9", "--count", "3", "--moves", "6"}), 0);
+    EXPECT_EQ(out_.str(), first);
+
+    const LevelFile file = ParseLevelFile(first);
+    ASSERT_TRUE(file.error.empty()) << file.error;
+    ASSERT_EQ(file.entries.size(), 3u);
+    for (const LevelFileEntry& e : file.entries) {
+        ASSERT_TRUE(e.level) << e.error;
+        EXPECT_EQ(e.level->Size(), (GridPos{7, 9}));
+        EXPECT_TRUE(SolveLevel(*e.level).Solved());
+    }
+
+    const std::string path = Write("grow.json", first);
+    ASSERT_EQ(Run({"generate", "--seed", "6", "--size", "5x7", "--count", "2", "--append", path}), 0)
+        << err_.str();
+    const LevelFile grown = ReadLevelFile(path);
+    ASSERT_EQ(grown.entries.size(), 5u);
+    EXPECT_EQ(LevelRows(*grown.entries[0].level), LevelRows(*file.entries[0].level));
+    EXPECT_EQ(grown.entries[4].level->Size(), (GridPos{5, 7}));
+
+    EXPECT_EQ(Run({"generate", "--seed", "1", "--size", "3x40"}), 2);
+    EXPECT_NE(err_.str().find("--size"), std::string::npos);
+}
+
+TEST(LevelGeneratorTest, CarvingRollsPaintTheWholeBoard) {
+    for (uint64_t seed : {1u, 2u, 3u}) {
+        for (GridPos size : {GridPos{5, 5}, GridPos{8, 12}, GridPos{12, 20}}) {
+            engine::Random::InitState(seed);
+            GeneratorOptions options;
+            options.size = size;
+            options.carveMoves = size.x + size.y - 8;
+            options.attempts = 30;
+            auto generated = GenerateLevel(options);
+            ASSERT_TRUE(generated) << seed << " " << size.x << "x" << size.y;
+            const ReplayResult replay = ReplayMoves(generated->level, generated->construction);
+            EXPECT_EQ(replay.unpaintedCells, 0);
+            EXPECT_EQ(replay.invalidMoves, 0);
+            EXPECT_LE(generated->solution.moves.size(), generated->construction.size());
+            EXPECT_EQ(ReplayMoves(generated->level, generated->solution.moves).unpaintedCells, 0);
+        }
+    }
+}
+
+TEST(ShippedLevelsTest, AtLeastAHundredGrowingFromSmallToTall) {
+    const LevelFile file = ReadLevelFile(std::string(ROLLER_SOURCE_DIR) + "/content/levels.json");
+    ASSERT_TRUE(file.error.empty()) << file.error;
+    ASSERT_GE(file.entries.size(), 100u);
+    for (const LevelFileEntry& e : file.entries) ASSERT_TRUE(e.level) << e.index << ": " << e.error;
+    const GridPos first = file.entries.front().level->Size();
+    const GridPos last = file.entries.back().level->Size();
+    EXPECT_LE(first.x * first.y, 36);
+    EXPECT_GE(last.x * last.y, 200);
+    EXPECT_GT(last.y, last.x);
+}
+
+}  // namespace

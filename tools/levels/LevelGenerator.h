@@ -1,0 +1,45 @@
+#pragma once
+// Makes levels that are solvable by construction: a ball carves its own
+// corridors out of solid wall, one roll at a time, and every cell a roll
+// stops against is kept a wall for good. The carving rolls therefore stay
+// valid on the finished board and paint every floor cell; the solver then
+// finds the shortest solution.
+
+#include <optional>
+#include <vector>
+
+#include "game/GridPos.h"
+#include "game/LevelRoll.h"
+#include "game/LevelSolver.h"
+#include "game/RollerLevel.h"
+
+// What makes a level demanding, taken from the level and its solution.
+struct LevelTraits {
+    int floorCells = 0;
+    int solutionMoves = 0;
+    int deadEnds = 0;   // stops with a single way out
+    int oneWay = 0;     // rolls that cannot be undone by any sequence of rolls
+    int crossings = 0;  // floor cells the solution rolls over more than once
+    int Score() const { return solutionMoves * 4 + crossings + deadEnds * 2 + oneWay * 3; }
+};
+
+LevelTraits MeasureLevel(const RollerLevel& level, const std::vector<RollDirection>& solution);
+
+struct GeneratorOptions {
+    GridPos size{7, 9};          // the whole board, its wall ring included
+    int carveMoves = 6;          // rolls the carving ball makes
+    int attempts = 30;           // candidates per level; the most demanding one wins
+    long maxStates = 250'000;    // candidates the solver cannot prove within this are dropped
+    double minFloorShare = 0.4;  // of the cells inside the wall ring
+};
+
+struct GeneratedLevel {
+    RollerLevel level;
+    std::vector<RollDirection> construction;  // the carving rolls: a solution by construction
+    LevelSolution solution;                   // the shortest solution
+    LevelTraits traits;
+};
+
+// Draws from engine::Random, so a seed repeats the result. nullopt when no
+// attempt gave a level worth shipping (the board is too small for the moves).
+std::optional<GeneratedLevel> GenerateLevel(const GeneratorOptions& options);
