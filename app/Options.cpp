@@ -6,12 +6,20 @@ namespace app {
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     CLI::App cli{"roller: roll the ball, paint every floor cell"};
-    cli.add_flag("--headless", out.headless, "Run without a window: fixed frame time, seeded random");
-    cli.add_option("--frames", out.frames, "Frames to run headless")->check(CLI::NonNegativeNumber);
+    auto* headless =
+        cli.add_flag("--headless", out.headless, "Run without a window: fixed frame time, seeded random");
+    cli.add_option("--frames", out.frames, "Frames to run headless, or the frame --screenshot captures")
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("--seed", out.seed, "Seed of the random source");
     cli.add_option("--dt", out.dt, "Fixed frame time in seconds for the headless host")
         ->check(CLI::Range(1e-4, 1.0));
     cli.add_option("--data-dir", out.dataDir, "Directory for settings and save files");
+    cli.add_option("--width", out.width, "Window width in points")->check(CLI::Range(64, 16384));
+    cli.add_option("--height", out.height, "Window height in points")->check(CLI::Range(64, 16384));
+    cli.add_flag("--fullscreen", out.fullscreen, "Fill the screen");
+    cli.add_option("--screenshot", out.screenshot,
+                   "Step --frames frames at the fixed frame time, write the last one to this PNG and exit")
+        ->excludes(headless);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

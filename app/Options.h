@@ -14,6 +14,11 @@ struct Options {
     uint64_t seed = 1;
     double dt = 1.0 / 60.0;
     std::string dataDir;
+    // Desktop window.
+    int width = 540;
+    int height = 960;
+    bool fullscreen = false;
+    std::string screenshot;  // render frame `frames` to this PNG and exit
 };
 
 // Parses argv. Returns an exit code when the program should stop at once

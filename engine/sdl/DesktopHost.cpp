@@ -1,0 +1,189 @@
+#include "engine/sdl/DesktopHost.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/sdl/FrameClock.h"
+#include "engine/sdl/InputMap.h"
+#include "engine/sdl/Renderer.h"
+#include "engine/sdl/Screenshot.h"
+#include "engine/sdl/Window.h"
+
+namespace engine::sdl {
+namespace {
+
+bool UserChoseDriver() {
+    const char* env = std::getenv("SDL_VIDEODRIVER");
+    return env && *env;
+}
+
+std::string DataDirectory(const DesktopConfig& config) {
+    if (!config.dataDir.empty()) return config.dataDir;
+    char* pref = SDL_GetPrefPath("", "roller");
+    std::string dir = pref ? pref : ".";
+    SDL_free(pref);
+    return dir;
+}
+
+double Now() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+
+void UpdateScreen(Window& window, InputMap& input) {
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    window.PixelSize(pw, ph);
+    window.PointSize(ww, wh);
+    input.SetGeometry(ww, wh, pw, ph);
+    Screen::SetSize(pw, ph);
+    float ddpi = 0;
+    int display = SDL_GetWindowDisplayIndex(window.Handle());
+    if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0 && ww > 0)
+        Screen::SetDpi(ddpi * static_cast<float>(pw) / static_cast<float>(ww));
+}
+
+// Steps a fixed number of frames at a fixed frame time and writes the last one.
+int RunScreenshot(const DesktopConfig& config, Window& window, Renderer& renderer, Engine& eng) {
+    int pw = 0, ph = 0;
+    window.PixelSize(pw, ph);
+    RenderTarget target;
+    if (!target.Create(pw, ph)) {
+        Log::Error("[Desktop]: cannot make a framebuffer for the screenshot");
+        return 1;
+    }
+    for (long i = 0; i < config.screenshotFrame; ++i) {
+        SDL_PumpEvents();
+        eng.Tick(static_cast<float>(config.fixedDeltaTime));
+    }
+    target.Bind();
+    renderer.Render(eng.GetScene(), pw, ph);
+    bool ok = WritePng(config.screenshotPath, ReadPixels(pw, ph));
+    RenderTarget::BindScreen();
+    return ok ? 0 : 1;
+}
+
+class Loop {
+public:
+    Loop(const DesktopConfig& config, Window& window, Renderer& renderer, Engine& eng)
+        : config_(config), window_(window), renderer_(renderer), engine_(eng), clock_(Now()) {}
+
+    int Run() {
+        UpdateScreen(window_, input_);
+        while (running_) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e))
+                for (const InputEvent& ev : input_.Map(e)) Handle(ev);
+            if (!running_) break;
+            if (Paused()) {
+                SDL_WaitEventTimeout(nullptr, 100);
+                continue;
+            }
+            engine_.Tick(clock_.Next(Now()));
+            int pw = 0, ph = 0;
+            window_.PixelSize(pw, ph);
+            renderer_.Render(engine_.GetScene(), pw, ph);
+            if (screenshotRequested_) {
+                screenshotRequested_ = false;
+                WritePng(ScreenshotPath(DataDirectory(config_)), ReadPixels(pw, ph));
+            }
+            window_.Swap();
+        }
+        return 0;
+    }
+
+private:
+    bool Paused() const { return !focused_ || minimized_; }
+
+    void Resume() {
+        if (Paused()) return;
+        clock_.Reset(Now());  // the time away does not reach the game
+    }
+
+    void Handle(const InputEvent& ev) {
+        switch (ev.action) {
+            case InputAction::Quit:
+            case InputAction::Back: running_ = false; break;
+            case InputAction::Screenshot: screenshotRequested_ = true; break;
+            case InputAction::Resized: UpdateScreen(window_, input_); break;
+            case InputAction::FocusLost:
+                if (!focused_) break;
+                focused_ = false;
+                engine_.SetApplicationFocus(false);
+                break;
+            case InputAction::FocusGained:
+                if (focused_) break;
+                focused_ = true;
+                engine_.SetApplicationFocus(true);
+                Resume();
+                break;
+            case InputAction::Minimized: minimized_ = true; break;
+            case InputAction::Restored:
+                if (!minimized_) break;
+                minimized_ = false;
+                Resume();
+                break;
+            default: break;
+        }
+    }
+
+    const DesktopConfig& config_;
+    Window& window_;
+    Renderer& renderer_;
+    Engine& engine_;
+    InputMap input_;
+    FrameClock clock_;
+    bool running_ = true;
+    bool focused_ = true;
+    bool minimized_ = false;
+    bool screenshotRequested_ = false;
+};
+
+}  // namespace
+
+DesktopRun RunDesktop(const DesktopConfig& config, const Scene::Builder& buildScene) {
+    const bool screenshot = !config.screenshotPath.empty();
+    // A screenshot needs no screen: draw off-screen unless told otherwise.
+    if (screenshot && !UserChoseDriver()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+
+    WindowConfig wc;
+    wc.width = config.width;
+    wc.height = config.height;
+    wc.fullscreen = config.fullscreen && !screenshot;
+    wc.hidden = screenshot;
+    wc.vsync = !screenshot;
+    wc.requireDisplay = !screenshot;
+    std::string error;
+    std::unique_ptr<Window> window = Window::Create(wc, error);
+    if (!window && screenshot && !UserChoseDriver()) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "");
+        window = Window::Create(wc, error);
+    }
+    if (!window) {
+        if (screenshot) {
+            Log::Error("[Desktop]: cannot open a GL context for the screenshot: " + error);
+            return {1, false, {}};
+        }
+        return {0, true, error};
+    }
+    Log::Info("[Desktop]: " + VideoDriverName() + ", " + window->Describe());
+
+    Renderer renderer;
+    if (!renderer.Init(window->IsGles(), config.fontPath, error)) {
+        Log::Error("[Desktop]: renderer: " + error);
+        return {1, false, {}};
+    }
+    int pw = 0, ph = 0;
+    window->PixelSize(pw, ph);
+    Screen::SetSize(pw, ph);
+
+    Random::InitState(config.seed);
+    Engine eng;
+    eng.GetScene().Load(buildScene);
+    if (screenshot) return {RunScreenshot(config, *window, renderer, eng), false, {}};
+    return {Loop(config, *window, renderer, eng).Run(), false, {}};
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,34 @@
+#pragma once
+// The desktop host: a window, the frame loop, input, sound and the
+// renderer around one engine::Engine. No SDL types leak out of here.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Scene.h"
+
+namespace engine::sdl {
+
+struct DesktopConfig {
+    int width = 540;  // window size in points
+    int height = 960;
+    bool fullscreen = false;
+    // With a path: step `screenshotFrame` frames of `fixedDeltaTime`, write
+    // that frame to the PNG and stop (no vsync, no real clock, no input).
+    std::string screenshotPath;
+    long screenshotFrame = 1;
+    double fixedDeltaTime = 1.0 / 60.0;
+    uint64_t seed = 1;
+    std::string dataDir;  // F12 screenshots go here
+    std::string fontPath;  // empty: the default font
+};
+
+struct DesktopRun {
+    int exitCode = 0;
+    bool noDisplay = false;  // nothing ran; the caller may fall back to the headless host
+    std::string reason;      // why there was no display
+};
+
+DesktopRun RunDesktop(const DesktopConfig& config, const Scene::Builder& buildScene);
+
+}  // namespace engine::sdl

@@ -1,0 +1,67 @@
+#pragma once
+// SDL events -> what the desktop host does with them. Pointer positions are
+// drawable pixels with y pointing up, so screen up is board +Z for the
+// swipe handler. One pointer at a time: a second finger or the mouse while a
+// finger is down is ignored, and touch-synthesised mouse events are dropped
+// so a swipe is never counted twice.
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine::sdl {
+
+enum class InputAction {
+    PointerDown,
+    PointerDrag,
+    PointerUp,
+    Swipe,        // arrow keys / WASD; `direction` is a unit screen vector
+    KeyDown,      // `key` is the key's name ("F", "Space", ...)
+    Back,         // Esc / the phone's back key
+    Screenshot,   // F12
+    Quit,
+    FocusLost,
+    FocusGained,
+    Minimized,    // minimised or hidden
+    Restored,     // shown again
+    Resized,
+};
+
+struct InputEvent {
+    InputAction action = InputAction::Quit;
+    Vec2 position;   // pointer events, pixels, y up
+    Vec2 direction;  // Swipe
+    std::string key; // KeyDown
+
+    bool operator==(const InputEvent&) const = default;
+};
+
+class InputMap {
+public:
+    // Window size in points and drawable size in pixels (they differ on high-DPI screens).
+    void SetGeometry(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
+
+    // Zero, one or two events (focus loss also lifts a held pointer).
+    std::vector<InputEvent> Map(const SDL_Event& event);
+
+    bool PointerHeld() const { return active_ != Pointer::None; }
+
+private:
+    enum class Pointer { None, Mouse, Finger };
+
+    Vec2 FromWindowPoint(int x, int y) const;
+    Vec2 FromNormalised(float x, float y) const;
+    std::vector<InputEvent> MapKey(const SDL_KeyboardEvent& key) const;
+    std::vector<InputEvent> MapWindow(const SDL_WindowEvent& window);
+
+    float pointsToPixelsX_ = 1, pointsToPixelsY_ = 1;
+    float pixelWidth_ = 540, pixelHeight_ = 960;
+    Pointer active_ = Pointer::None;
+    SDL_FingerID finger_ = 0;
+    Vec2 last_;
+};
+
+}  // namespace engine::sdl

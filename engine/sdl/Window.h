@@ -1,0 +1,51 @@
+#pragma once
+// The SDL window with its GL context: OpenGL 3.3 core, or OpenGL ES 3.0
+// when core is not available (or asked for). GL functions come from libepoxy.
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+namespace engine::sdl {
+
+struct WindowConfig {
+    int width = 540;  // points; portrait phone by default
+    int height = 960;
+    bool fullscreen = false;
+    bool hidden = false;  // screenshots and tests draw into a framebuffer object
+    bool preferGles = false;
+    bool vsync = true;
+    // Refuse SDL's display-less drivers (offscreen, dummy) unless the user chose one.
+    bool requireDisplay = false;
+    std::string title = "roller";
+};
+
+class Window {
+public:
+    // nullptr and `error` filled when no window or context can be made.
+    static std::unique_ptr<Window> Create(const WindowConfig& config, std::string& error);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    SDL_Window* Handle() const { return window_; }
+    bool IsGles() const { return gles_; }
+    // Size of the drawable in pixels (the viewport), not in points.
+    void PixelSize(int& width, int& height) const;
+    void PointSize(int& width, int& height) const;
+    void Swap();
+    // The GL renderer's name, for the log.
+    std::string Describe() const;
+
+private:
+    Window() = default;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    bool gles_ = false;
+};
+
+// The video driver SDL picked, for telling "no display" from a real screen.
+std::string VideoDriverName();
+
+}  // namespace engine::sdl

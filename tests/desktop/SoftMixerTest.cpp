@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/sdl/SoftMixer.h"
+
+using namespace engine::sdl;
+
+namespace {
+
+constexpr int RATE = 1000;  // small numbers keep the arithmetic readable
+constexpr size_t RAMP = 4;  // RAMP_SECONDS at RATE
+
+std::shared_ptr<const PcmData> Constant(float value, size_t frames, int rate = RATE) {
+    auto pcm = std::make_shared<PcmData>();
+    pcm->samples.assign(frames, value);
+    pcm->sampleRate = rate;
+    return pcm;
+}
+
+// A ramp 0, 1, 2, ... so the read position shows in the output.
+std::shared_ptr<const PcmData> Ramp(size_t frames, int rate = RATE) {
+    auto pcm = std::make_shared<PcmData>();
+    for (size_t i = 0; i < frames; ++i) pcm->samples.push_back(static_cast<float>(i) / 1000.0f);
+    pcm->sampleRate = rate;
+    return pcm;
+}
+
+std::vector<float> Left(SoftMixer& mixer, size_t frames) {
+    std::vector<float> stereo(frames * 2);
+    mixer.Mix(stereo.data(), frames);
+    std::vector<float> left;
+    for (size_t i = 0; i < frames; ++i) left.push_back(stereo[2 * i]);
+    return left;
+}
+
+float MaxStep(const std::vector<float>& s) {
+    float m = 0;
+    for (size_t i = 1; i < s.size(); ++i) m = std::max(m, std::fabs(s[i] - s[i - 1]));
+    return m;
+}
+
+TEST(SoftMixerTest, StartAndStopRampInsteadOfJumping) {
+    SoftMixer mixer(RATE);
+    auto id = mixer.Play(Constant(0.8f, 1000), 1.0f, 1.0f, true);
+    auto start = Left(mixer, 20);
+    EXPECT_LT(start[0], 0.25f);  // no step from silence to full level
+    EXPECT_FLOAT_EQ(start[19], 0.8f);
+    EXPECT_LE(MaxStep(start), 0.8f / RAMP + 1e-5f);
+
+    mixer.Stop(id);
+    EXPECT_FALSE(mixer.IsPlaying(id));
+    auto stop = Left(mixer, 20);
+    EXPECT_GT(stop[0], 0.4f);  // still fading, not cut
+    EXPECT_LE(MaxStep(stop), 0.8f / RAMP + 1e-5f);
+    EXPECT_FLOAT_EQ(stop[19], 0.0f);
+    EXPECT_EQ(mixer.VoiceCount(), 0u);
+}
+
+TEST(SoftMixerTest, VolumeScalesAndVoicesAdd) {
+    SoftMixer mixer(RATE);
+    mixer.Play(Constant(0.5f, 1000), 0.5f, 1.0f, true);
+    mixer.Play(Constant(0.2f, 1000), 1.0f, 1.0f, true);
+    EXPECT_NEAR(Left(mixer, 50).back(), 0.25f + 0.2f, 1e-5f);
+    mixer.SetMasterVolume(0.5f);
+    EXPECT_NEAR(Left(mixer, 50).back(), 0.225f, 1e-5f);
+    // Out-of-range and non-finite volumes are clamped, never amplified into noise.
+    SoftMixer loud(RATE);
+    loud.Play(Constant(0.9f, 100), 50.0f, 1.0f, true);
+    loud.Play(Constant(0.9f, 100), NAN, 1.0f, true);
+    EXPECT_NEAR(Left(loud, 50).back(), 0.9f, 1e-5f);
+}
+
+TEST(SoftMixerTest, PitchAndSampleRateResample) {
+    struct Case {
+        int clipRate;
+        float pitch;
+        size_t expectFrames;  // output frames until the clip has ended
+    };
+    for (Case c : {Case{RATE, 1.0f, 100}, Case{RATE, 2.0f, 50}, Case{RATE, 0.5f, 200}, Case{RATE / 2, 1.0f, 200}}) {
+        SoftMixer mixer(RATE);
+        auto id = mixer.Play(Ramp(100, c.clipRate), 1.0f, c.pitch, false);
+        auto out = Left(mixer, c.expectFrames - 2);
+        EXPECT_TRUE(mixer.IsPlaying(id)) << c.clipRate << " " << c.pitch;
+        Left(mixer, 4);
+        EXPECT_FALSE(mixer.IsPlaying(id)) << c.clipRate << " " << c.pitch;
+        // Mid-clip the ramp is read at the resampled speed (linear between samples).
+        const size_t mid = c.expectFrames / 2;
+        EXPECT_NEAR(out[mid], 0.050f, 0.0015f) << c.clipRate << " " << c.pitch;
+    }
+}
+
+TEST(SoftMixerTest, LoopsWrapAroundAndOneShotsFadeBeforeTheEnd) {
+    SoftMixer mixer(RATE);
+    auto id = mixer.Play(Ramp(10), 1.0f, 1.0f, true);
+    auto out = Left(mixer, 35);
+    EXPECT_TRUE(mixer.IsPlaying(id));
+    EXPECT_NEAR(out[25], 0.005f, 1e-5f);  // third pass, sample 5
+    EXPECT_NEAR(out[34], 0.004f, 1e-5f);
+
+    SoftMixer once(RATE);
+    once.Play(Constant(1.0f, 50), 1.0f, 1.0f, false);
+    auto tail = Left(once, 60);
+    EXPECT_LE(MaxStep(tail), 1.0f / RAMP + 1e-5f);  // fades in and out, no click at either end
+    EXPECT_EQ(once.VoiceCount(), 0u);
+}
+
+TEST(SoftMixerTest, UnplayableClipsGiveNoVoice) {
+    SoftMixer mixer(RATE);
+    auto stereoOdd = std::make_shared<PcmData>();
+    stereoOdd->channels = 3;
+    stereoOdd->samples = {0.1f, 0.2f, 0.3f};
+    EXPECT_EQ(mixer.Play(nullptr, 1, 1, false), 0u);
+    EXPECT_EQ(mixer.Play(std::make_shared<PcmData>(), 1, 1, false), 0u);
+    EXPECT_EQ(mixer.Play(stereoOdd, 1, 1, false), 0u);
+    EXPECT_EQ(mixer.Play(Constant(0.5f, 10, 0), 1, 1, false), 0u);
+    mixer.Stop(12345);  // unknown ids are ignored
+    EXPECT_EQ(mixer.VoiceCount(), 0u);
+}
+
+}  // namespace
