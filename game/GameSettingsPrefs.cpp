@@ -1,0 +1,170 @@
+#include "game/GameSettingsPrefs.h"
+
+#include <strings.h>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace Zandrel {
+
+namespace {
+
+constexpr const char* kUnknownKey = "[GameSettings]: Unknown setting key!";
+
+struct Setting {
+    std::string key;
+    GameSettingsPrefs::Value value;
+};
+
+struct State {
+    bool started = false;
+    std::vector<Setting> settings;  // few keys: a list keeps registration order
+    std::shared_ptr<SettingsStorage> storage = std::make_shared<MemorySettingsStorage>();
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+const char* TypeNameOf(const GameSettingsPrefs::Value& value) {
+    switch (value.index()) {
+        case 0:
+            return "int";
+        case 1:
+            return "float";
+        default:
+            return "bool";
+    }
+}
+
+Setting* FindSetting(const std::string& key) {
+    for (Setting& s : S().settings)
+        if (s.key == key) return &s;
+    return nullptr;
+}
+
+template <class T>
+std::optional<T> ParseNumber(const std::string& text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc{} || ptr != end) return std::nullopt;
+    return value;
+}
+
+// The text in the form of the type of `like`, or nullopt when it does not convert.
+std::optional<GameSettingsPrefs::Value> FromText(const std::string& text,
+                                                 const GameSettingsPrefs::Value& like) {
+    switch (like.index()) {
+        case 0:
+            if (auto v = ParseNumber<int>(text)) return GameSettingsPrefs::Value{*v};
+            return std::nullopt;
+        case 1:
+            if (auto v = ParseNumber<float>(text); v && std::isfinite(*v))
+                return GameSettingsPrefs::Value{*v};
+            return std::nullopt;
+        default:
+            if (strcasecmp(text.c_str(), "true") == 0) return GameSettingsPrefs::Value{true};
+            if (strcasecmp(text.c_str(), "false") == 0) return GameSettingsPrefs::Value{false};
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void GameSettingsPrefs::EnsureStarted() {
+    State& s = S();
+    if (s.started) return;
+    s.started = true;
+    s.settings = {
+        {"current_level_id", 0},     {"actual_level_id", 0},    {"coins_count", 0}, {"keys_count", 0},
+        {"environment_color_id", 0}, {"character_color_id", 0}, {"volume", 1.0f},   {"vibration", true},
+    };
+    for (Setting& setting : s.settings) setting.value = Get(setting.key, setting.value);
+}
+
+GameSettingsPrefs::Value GameSettingsPrefs::Get(const std::string& key, const Value& sourceObject) {
+    EnsureStarted();
+    Setting* setting = FindSetting(key);
+    if (!setting) {
+        engine::Log::Error(kUnknownKey);
+        return std::visit([](auto v) { return Value{decltype(v){}}; }, sourceObject);
+    }
+    const std::string text = S().storage->GetString(PREFS_PREFIX + key);
+    if (text.empty()) return setting->value;
+    if (auto value = FromText(text, sourceObject)) return *value;
+    // A damaged or hand-edited store must not take the game down.
+    engine::Log::Warning("[GameSettings]: Stored text '" + text + "' of setting '" + key + "' is not a " +
+                         TypeNameOf(sourceObject) + "; the setting keeps " + ToText(setting->value) + ".");
+    return setting->value;
+}
+
+const GameSettingsPrefs::Value* GameSettingsPrefs::Find(const std::string& key, const char* typeName) {
+    EnsureStarted();
+    Setting* setting = FindSetting(key);
+    if (!setting) {
+        engine::Log::Error(kUnknownKey);
+        return nullptr;
+    }
+    if (std::string(TypeNameOf(setting->value)) != typeName) {
+        engine::Log::Error("[GameSettings]: Setting '" + key + "' is a " + TypeNameOf(setting->value) +
+                           ", not a " + typeName + "!");
+        return nullptr;
+    }
+    return &setting->value;
+}
+
+void GameSettingsPrefs::Store(const std::string& key, const Value& value) {
+    EnsureStarted();
+    Setting* setting = FindSetting(key);
+    if (!setting) {
+        engine::Log::Error(kUnknownKey);
+        return;
+    }
+    // A value of another type would change the key's type for every reader.
+    if (setting->value.index() != value.index()) {
+        engine::Log::Error("[GameSettings]: Setting '" + key + "' is a " + TypeNameOf(setting->value) +
+                           ", not a " + TypeNameOf(value) + "!");
+        return;
+    }
+    setting->value = value;
+    S().storage->SetString(PREFS_PREFIX + key, ToText(value));
+}
+
+void GameSettingsPrefs::SetStorage(std::shared_ptr<SettingsStorage> storage) {
+    State& s = S();
+    s.storage = storage ? std::move(storage) : std::make_shared<MemorySettingsStorage>();
+    s.started = false;
+    s.settings.clear();
+}
+
+SettingsStorage& GameSettingsPrefs::Storage() {
+    return *S().storage;
+}
+
+std::vector<std::string> GameSettingsPrefs::Keys() {
+    EnsureStarted();
+    std::vector<std::string> keys;
+    for (const Setting& s : S().settings) keys.push_back(s.key);
+    return keys;
+}
+
+std::string GameSettingsPrefs::ToText(const Value& value) {
+    switch (value.index()) {
+        case 0:
+            return std::to_string(std::get<int>(value));
+        case 1: {
+            char buffer[32];
+            auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof(buffer), std::get<float>(value));
+            return ec == std::errc{} ? std::string(buffer, ptr) : "0";
+        }
+        default:
+            return std::get<bool>(value) ? "True" : "False";
+    }
+}
+
+}  // namespace Zandrel

@@ -1,0 +1,65 @@
+#pragma once
+// Typed settings that survive restarts: a class-wide cache of registered keys,
+// each write mirrored as text into the platform's key-value store under
+// "settings_" + key. Unregistered keys are reported and have no effect.
+
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "game/SettingsStorage.h"
+
+namespace Zandrel {
+
+class GameSettingsPrefs {
+public:
+    using Value = std::variant<int, float, bool>;  // a key's type is fixed by its default
+
+    static constexpr const char* PREFS_PREFIX = "settings_";
+
+    template <class T>
+    static T Get(const std::string& key) {
+        const Value* value = Find(key, TypeName<T>());
+        return value ? std::get<T>(*value) : T{};
+    }
+    template <class T>
+    static void Set(const std::string& key, T value) {
+        Store(key, Value{value});
+    }
+    // The loading step: the stored text of `key` converted to the type of
+    // `sourceObject`; the cached value when nothing (or nothing usable) is stored.
+    static Value Get(const std::string& key, const Value& sourceObject);
+
+    // The store the texts go to. Replacing it drops the cache, so the next
+    // use starts again from the new store's texts (as a restart does).
+    static void SetStorage(std::shared_ptr<SettingsStorage> storage);
+    static SettingsStorage& Storage();
+
+    // Registered keys in registration order.
+    static std::vector<std::string> Keys();
+
+    static std::string ToText(const Value& value);
+
+private:
+    template <class T>
+    static const char* TypeName();
+    static const Value* Find(const std::string& key, const char* typeName);
+    static void Store(const std::string& key, const Value& value);
+    static void EnsureStarted();
+};
+
+template <>
+inline const char* GameSettingsPrefs::TypeName<int>() {
+    return "int";
+}
+template <>
+inline const char* GameSettingsPrefs::TypeName<float>() {
+    return "float";
+}
+template <>
+inline const char* GameSettingsPrefs::TypeName<bool>() {
+    return "bool";
+}
+
+}  // namespace Zandrel

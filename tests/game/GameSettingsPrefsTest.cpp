@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "game/GameSettingsPrefs.h"
+
+namespace {
+
+using Zandrel::GameSettingsPrefs;
+using Zandrel::MemorySettingsStorage;
+
+class GameSettingsPrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetSink(nullptr);
+        engine::Log::ClearCaptured();
+        GameSettingsPrefs::SetStorage(storage_);
+    }
+    void TearDown() override {
+        GameSettingsPrefs::SetStorage(nullptr);
+        engine::Log::ResetSink();
+    }
+    // A new run on the same device storage.
+    void Restart() { GameSettingsPrefs::SetStorage(storage_); }
+
+    std::shared_ptr<MemorySettingsStorage> storage_ = std::make_shared<MemorySettingsStorage>();
+};
+
+TEST_F(GameSettingsPrefsTest, FreshInstallReadsTheDefaults) {
+    EXPECT_EQ(
+        GameSettingsPrefs::Keys(),
+        (std::vector<std::string>{"current_level_id", "actual_level_id", "coins_count", "keys_count",
+                                  "environment_color_id", "character_color_id", "volume", "vibration"}));
+    EXPECT_EQ(GameSettingsPrefs::Get<int>("coins_count"), 0);
+    EXPECT_EQ(GameSettingsPrefs::Get<int>("current_level_id"), 0);
+    EXPECT_EQ(GameSettingsPrefs::Get<float>("volume"), 1.0f);
+    EXPECT_TRUE(GameSettingsPrefs::Get<bool>("vibration"));
+    EXPECT_TRUE(storage_->values.empty());
+    EXPECT_TRUE(engine::Log::Captured().empty());
+}
+
+TEST_F(GameSettingsPrefsTest, WritesReachTheStoreAsTextAndSurviveARestart) {
+    GameSettingsPrefs::Set("coins_count", 25);
+    GameSettingsPrefs::Set("actual_level_id", -3);
+    GameSettingsPrefs::Set("vibration", false);
+    GameSettingsPrefs::Set("volume", 0.0f);
+    EXPECT_EQ(GameSettingsPrefs::Get<int>("coins_count"), 25);
+    EXPECT_EQ(storage_->values["settings_coins_count"], "25");
+    EXPECT_EQ(storage_->values["settings_actual_level_id"], "-3");
+    EXPECT_EQ(storage_->values["settings_vibration"], "False");
+    EXPECT_EQ(storage_->values["settings_volume"], "0");
+
+    Restart();
+    EXPECT_EQ(GameSettingsPrefs::Get<int>("coins_count"), 25);
+    EXPECT_EQ(GameSettingsPrefs::Get<int>("actual_level_id"), -3);
+    EXPECT_FALSE(GameSettingsPrefs::Get<bool>("vibration"));
+    EXPECT_EQ(GameSettingsPrefs::Get<float>("volume"), 0.0f);
+    EXPECT_EQ(GameSettingsPrefs::Get<int>("keys_count"), 0);  // never written: default
+
+    GameSettingsPrefs::Set("vibration", true);
+    EXPECT_EQ(storage_->values["settings_vibration"], "True");
+}
+
+TEST_F(GameSettingsPrefsTest, UnknownKeyIsReportedAndChangesNothing) {
+    EXPECT_EQ(GameSettingsPrefs::Get<int>("lives"), 0);
+    EXPECT_FALSE(GameSettingsPrefs::Get<bool>("music"));
+    GameSettingsPrefs::Set("lives", 5);
+    EXPECT_TRUE(storage_->values.empty());
+    const auto lines = engine::Log::TakeCaptured();
+    ASSERT_EQ(lines.size(), 3u);
+    for (const auto& line : lines) {
+        EXPECT_EQ(line.level, engine::LogLevel::Error);
+        EXPECT_EQ(line.text, "[GameSettings]: Unknown setting key!");
+    }
+}
+
+TEST_F(GameSettingsPrefsTest, AValueOfAnotherTypeIsRefused) {
+    GameSettingsPrefs::Set("coins_count", 7);
+    GameSettingsPrefs::Set("coins_count", 1.5f);
+    EXPECT_EQ(GameSettingsPrefs::Get<float>("coins_count"), 0.0f);
+    EXPECT_EQ(GameSettingsPrefs::Get<int>("coins_count"), 7);
+    EXPECT_EQ(storage_->values["settings_coins_count"], "7");
+    EXPECT_EQ(engine::Log::TakeCaptured().size(), 2u);
+}
+
+TEST_F(GameSettingsPrefsTest, DamagedTextKeepsTheDefaultWithAWarningNamingTheKey) {
+    struct Case {
+        const char* key;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"coins_count", "12abc"}, {"coins_count", " 5"}, {"coins_count", "99999999999"},
+        {"coins_count", "1.5"},   {"volume", "loud"},    {"volume", "0,5"},
+        {"volume", "nan"},        {"vibration", "yes"},  {"vibration", "1"},
+    };
+    for (const Case& c : cases) {
+        storage_->values = {{std::string("settings_") + c.key, c.text}, {"settings_keys_count", "4"}};
+        engine::Log::ClearCaptured();
+        Restart();
+        EXPECT_EQ(GameSettingsPrefs::Get<int>("coins_count"), 0) << c.key << "=" << c.text;
+        EXPECT_EQ(GameSettingsPrefs::Get<float>("volume"), 1.0f) << c.key << "=" << c.text;
+        EXPECT_TRUE(GameSettingsPrefs::Get<bool>("vibration")) << c.key << "=" << c.text;
+        EXPECT_EQ(GameSettingsPrefs::Get<int>("keys_count"), 4) << c.key << "=" << c.text;
+        const auto lines = engine::Log::TakeCaptured();
+        ASSERT_EQ(lines.size(), 1u) << c.key << "=" << c.text;
+        EXPECT_EQ(lines[0].level, engine::LogLevel::Warning);
+        EXPECT_NE(lines[0].text.find(std::string("'") + c.key + "'"), std::string::npos) << lines[0].text;
+    }
+    // Case and the store's own float texts still read back.
+    storage_->values = {{"settings_vibration", "false"}, {"settings_volume", "0.5"}};
+    Restart();
+    EXPECT_FALSE(GameSettingsPrefs::Get<bool>("vibration"));
+    EXPECT_EQ(GameSettingsPrefs::Get<float>("volume"), 0.5f);
+}
+
+}  // namespace
