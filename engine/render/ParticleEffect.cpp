@@ -1,0 +1,102 @@
+#include "engine/render/ParticleEffect.h"
+
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+// Each effect gets its own stream; the sequence of seeds is fixed, so a
+// run repeats exactly.
+uint32_t NextSeed() {
+    static uint32_t counter = 0;
+    uint32_t x = ++counter * 0x9E3779B9u;
+    x ^= x >> 16;
+    x *= 0x85EBCA6Bu;
+    x ^= x >> 13;
+    return x ? x : 1u;
+}
+
+}  // namespace
+
+ParticleEffect::ParticleEffect() : rng_(NextSeed()) {}
+
+float ParticleEffect::NextUnit() {
+    rng_ ^= rng_ << 13;
+    rng_ ^= rng_ >> 17;
+    rng_ ^= rng_ << 5;
+    return static_cast<float>(rng_ >> 8) / 16777216.0f;
+}
+
+void ParticleEffect::Play() {
+    emissions_.clear();
+    const int count = std::max(0, burst.count);
+    const Transform& t = transform();
+    const Vec3 origin = t.Position();
+    const Quat rotation = t.Rotation();
+    for (int i = 0; i < count; ++i) {
+        Vec3 dir;
+        const float phi = 2 * Mathf::PI * NextUnit();
+        if (burst.shape == ParticleShape::Circle) {
+            dir = rotation * Vec3{std::cos(phi), 0, std::sin(phi)};
+        } else {
+            const float y = 2 * NextUnit() - 1;
+            const float r = std::sqrt(std::max(0.0f, 1 - y * y));
+            Vec3 local{r * std::cos(phi), y, r * std::sin(phi)};
+            if (burst.shape == ParticleShape::Hemisphere) {
+                local.y = std::fabs(y);
+                dir = rotation * local;
+            } else {
+                dir = local;
+            }
+        }
+        emissions_.push_back({origin, dir * burst.speed});
+    }
+    playTime_ = Time::TimeSinceStart();
+    playing_ = true;
+    Simulate();
+}
+
+void ParticleEffect::Stop() {
+    playing_ = false;
+    emissions_.clear();
+    particles_.clear();
+}
+
+bool ParticleEffect::IsPlaying() const {
+    return playing_ && Time::TimeSinceStart() - playTime_ < static_cast<double>(burst.lifetime);
+}
+
+void ParticleEffect::OnEnable() {
+    if (playOnAwake_) Play();
+}
+
+void ParticleEffect::OnDisable() { Stop(); }
+
+void ParticleEffect::Update() { Simulate(); }
+
+void ParticleEffect::Simulate() {
+    if (!IsPlaying()) {
+        if (playing_) Stop();
+        return;
+    }
+    const float age = static_cast<float>(Time::TimeSinceStart() - playTime_);
+    const float life = burst.lifetime;
+    const Vec3 fall{0, -0.5f * burst.gravity * age * age, 0};
+    ColorRGBA color = burst.color;
+    if (burst.fadeOut) color.a *= Mathf::Clamp01(1 - age / life);
+    particles_.resize(emissions_.size());
+    for (size_t i = 0; i < emissions_.size(); ++i) {
+        const Emission& e = emissions_[i];
+        Particle& p = particles_[i];
+        p.position = e.origin + e.velocity * age + fall;
+        p.velocity = e.velocity + Vec3{0, -burst.gravity * age, 0};
+        p.color = color;
+        p.size = burst.size;
+        p.age = age;
+    }
+}
+
+}  // namespace engine

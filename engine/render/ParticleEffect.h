@@ -1,0 +1,80 @@
+#pragma once
+// A burst of particles as plain data: Play() throws `burst.count` particles
+// out from the object's world position; each lives `burst.lifetime` seconds
+// of scaled time. The renderer draws Particles() as camera-facing squares.
+// Its random draws come from its own stream, so effects never shift the
+// game's seeded random sequence.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class ParticleShape {
+    Sphere,      // in every direction
+    Hemisphere,  // around the object's up
+    Circle,      // in the object's XZ plane
+};
+
+struct ParticleBurst {
+    int count = 10;
+    float lifetime = 1.0f;  // seconds of scaled time
+    float speed = 1.0f;     // world units per second
+    ColorRGBA color = ColorRGBA::White();
+    float size = 0.1f;      // world units
+    float gravity = 0.0f;   // world units per second squared, along world -Y
+    bool fadeOut = true;    // alpha falls to 0 over a particle's life
+    ParticleShape shape = ParticleShape::Sphere;
+};
+
+struct Particle {
+    Vec3 position;
+    Vec3 velocity;
+    ColorRGBA color;
+    float size = 0;
+    float age = 0;  // seconds since emission
+};
+
+class ParticleEffect : public Component {
+public:
+    ParticleEffect();
+
+    ParticleBurst burst;
+
+    bool PlayOnAwake() const { return playOnAwake_; }
+    // When on, the effect plays every time it becomes enabled (a pooled
+    // effect plays each time it is handed out).
+    void SetPlayOnAwake(bool on) { playOnAwake_ = on; }
+
+    // Starts a fresh burst, replacing what is still flying.
+    void Play();
+    void Stop();
+    // True until the last burst's lifetime has passed in scaled time.
+    bool IsPlaying() const;
+
+    const std::vector<Particle>& Particles() const { return particles_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void Simulate();
+    float NextUnit();  // uniform in [0, 1)
+
+    struct Emission {
+        Vec3 origin;
+        Vec3 velocity;
+    };
+    std::vector<Emission> emissions_;
+    std::vector<Particle> particles_;
+    double playTime_ = 0;
+    bool playing_ = false;
+    bool playOnAwake_ = true;
+    uint32_t rng_;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// A canvas: the root of a UI tree drawn over the 3D view. Canvases draw in
+// increasing SortingOrder (ties: the order their objects were made); inside
+// a canvas, parents draw before children and later siblings over earlier
+// ones. A disabled canvas hides its whole tree and takes no pointer events.
+// A canvas below another canvas only hides and shows its subtree; its
+// sorting order is not used.
+
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class Scene;
+class SceneObject;
+
+class Canvas : public Component {
+public:
+    int SortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+    // Active, enabled canvases with no canvas above them, in drawing order.
+    static std::vector<Canvas*> RootCanvases(const Scene& scene);
+    // The top-most canvas above `object` (itself included), or nullptr.
+    static Canvas* RootOf(const SceneObject& object);
+
+    // Gives the canvas its RectTransform.
+    void Awake() override;
+
+private:
+    int sortingOrder_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// An on/off switch. A click flips it; every change of IsOn() fires
+// onValueChanged with the new value, except SetIsOnWithoutNotify. The
+// optional `graphic` (the check mark) is enabled exactly while it is on.
+
+#include "engine/core/Event.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+class Toggle : public Selectable, public PointerClickHandler {
+public:
+    Event<bool> onValueChanged;
+
+    bool IsOn() const { return isOn_; }
+    void SetIsOn(bool on);
+    void SetIsOnWithoutNotify(bool on);
+
+    Graphic* GetGraphic() const { return graphic_.Get(); }
+    void SetGraphic(Graphic* g);
+
+    void OnPointerClick(const PointerEventData& event) override;
+
+private:
+    void ShowState();
+
+    Ref<Graphic> graphic_;
+    bool isOn_ = true;
+};
+
+}  // namespace engine
