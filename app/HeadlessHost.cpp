@@ -8,10 +8,10 @@
 
 namespace app {
 
-int RunHeadless(const Options& options, std::ostream& out) {
+int RunHeadless(const Options& options, const engine::Scene::Builder& build, std::ostream& out) {
     engine::Random::InitState(options.seed);
     engine::Engine eng;
-    eng.GetScene().Load([](engine::Scene& scene) { scene.CreateObject("Main Camera"); });
+    eng.GetScene().Load(build);
     for (long i = 0; i < options.frames; ++i) eng.Tick(static_cast<float>(options.dt));
     out << "headless: " << engine::Time::FrameCount() << " frames, " << engine::Time::TimeSinceStart()
         << " s of game time, seed " << options.seed << ", " << eng.GetScene().ObjectCount() << " objects\n";

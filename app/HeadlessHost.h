@@ -4,10 +4,11 @@
 #include <iosfwd>
 
 #include "app/Options.h"
+#include "engine/core/Scene.h"
 
 namespace app {
 
-// Runs the host; returns the process exit code.
-int RunHeadless(const Options& options, std::ostream& out);
+// Runs the host on the scene `build` makes; returns the process exit code.
+int RunHeadless(const Options& options, const engine::Scene::Builder& build, std::ostream& out);
 
 }  // namespace app

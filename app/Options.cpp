@@ -14,6 +14,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     cli.add_option("--dt", out.dt, "Fixed frame time in seconds for the headless host")
         ->check(CLI::Range(1e-4, 1.0));
     cli.add_option("--data-dir", out.dataDir, "Directory for settings and save files");
+    cli.add_option("--content-dir", out.contentDir, "Directory of the authored content (levels.json, ...)");
     cli.add_option("--width", out.width, "Window width in points")->check(CLI::Range(64, 16384));
     cli.add_option("--height", out.height, "Window height in points")->check(CLI::Range(64, 16384));
     cli.add_flag("--fullscreen", out.fullscreen, "Fill the screen");

@@ -14,6 +14,7 @@ struct Options {
     uint64_t seed = 1;
     double dt = 1.0 / 60.0;
     std::string dataDir;
+    std::string contentDir;  // empty: the content shipped with the build
     // Desktop window.
     int width = 540;
     int height = 960;

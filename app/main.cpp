@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "app/GameScene.h"
 #include "app/HeadlessHost.h"
 #include "app/Options.h"
 #include "engine/core/Scene.h"
@@ -9,9 +10,6 @@
 #endif
 
 namespace {
-
-// Stands in for the game scene until it is built in code.
-void BuildScene(engine::Scene& scene) { scene.CreateObject("Main Camera"); }
 
 #if ROLLER_HAS_DESKTOP
 engine::sdl::DesktopConfig DesktopConfigFrom(const app::Options& options) {
@@ -33,13 +31,18 @@ engine::sdl::DesktopConfig DesktopConfigFrom(const app::Options& options) {
 int main(int argc, char** argv) {
     app::Options options;
     if (auto code = app::ParseOptions(argc, argv, options)) return *code;
+    auto levels = app::LoadLevelContent(options);
+    if (!levels) return 1;
+    const engine::Scene::Builder buildScene = [levels](engine::Scene& scene) {
+        app::BuildGameScene(scene, levels);
+    };
 #if ROLLER_HAS_DESKTOP
     if (!options.headless) {
-        engine::sdl::DesktopRun run = engine::sdl::RunDesktop(DesktopConfigFrom(options), BuildScene);
+        engine::sdl::DesktopRun run = engine::sdl::RunDesktop(DesktopConfigFrom(options), buildScene);
         if (!run.noDisplay) return run.exitCode;
         // Until scripted autoplay exists the fallback is the plain headless run.
         std::cout << "roller: no display (" << run.reason << "), running headless instead\n";
     }
 #endif
-    return app::RunHeadless(options, std::cout);
+    return app::RunHeadless(options, buildScene, std::cout);
 }

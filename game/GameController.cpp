@@ -1,0 +1,159 @@
+#include "game/GameController.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/CameraController.h"
+#include "game/GameSettingsPrefs.h"
+#include "game/LevelController.h"
+#include "ui/UIController.h"
+
+using Zandrel::GameSettingsPrefs;
+
+GameController* GameController::instance = nullptr;
+bool GameController::isLevelComplete = false;
+int GameController::coinsCollected = 0;
+int GameController::keysCollected = 0;
+
+const ::RollerLevelDatabase& GameController::RollerLevelDatabase() {
+    static const ::RollerLevelDatabase none;
+    return instance && instance->rollerLevelDatabase ? *instance->rollerLevelDatabase : none;
+}
+
+void GameController::SetKeysCollected(int value) {
+    keysCollected = value;
+    UIController::SetKeys();
+}
+
+int GameController::CoinsCount() {
+    return GameSettingsPrefs::Get<int>(COINS_COUNT_KEY);
+}
+void GameController::SetCoinsCount(int value) {
+    GameSettingsPrefs::Set(COINS_COUNT_KEY, value);
+}
+int GameController::KeysCount() {
+    return GameSettingsPrefs::Get<int>(KEYS_COUNT_KEY);
+}
+void GameController::SetKeysCount(int value) {
+    GameSettingsPrefs::Set(KEYS_COUNT_KEY, value);
+}
+int GameController::CurrentLevelId() {
+    return GameSettingsPrefs::Get<int>(CURRENT_LEVEL_ID_KEY);
+}
+void GameController::SetCurrentLevelId(int value) {
+    GameSettingsPrefs::Set(CURRENT_LEVEL_ID_KEY, value);
+}
+int GameController::ActualLevelId() {
+    return GameSettingsPrefs::Get<int>(ACTUAL_LEVEL_ID_KEY);
+}
+void GameController::SetActualLevelId(int value) {
+    GameSettingsPrefs::Set(ACTUAL_LEVEL_ID_KEY, value);
+}
+
+// A random level index other than `previous`. With a single level there is no
+// other, and that level is played again.
+int GameController::DrawLevelOtherThan(int previous) {
+    const int amount = RollerLevelDatabase().LevelsAmount();
+    if (amount < 2) {
+        SetActualLevelId(0);
+        return 0;
+    }
+    do {
+        SetActualLevelId(engine::Random::Range(0, amount));
+    } while (ActualLevelId() == previous);
+    return ActualLevelId();
+}
+
+// The level at ActualLevelId. A stored index from a longer database is
+// brought back inside, so the board is never handed no level.
+const RollerLevel* GameController::LevelToPlay() {
+    const ::RollerLevelDatabase& database = RollerLevelDatabase();
+    if (const RollerLevel* level = database.GetLevel(ActualLevelId())) return level;
+    if (database.LevelsAmount() == 0) {
+        engine::Log::Error("[GameController]: The level database has no level to play!");
+        return nullptr;
+    }
+    const int stored = ActualLevelId();
+    if (database.GetLevel(CurrentLevelId()))
+        SetActualLevelId(CurrentLevelId());
+    else
+        DrawLevelOtherThan(stored);
+    engine::Log::Warning("[GameController]: Stored level index " + std::to_string(stored) +
+                         " is outside the " + std::to_string(database.LevelsAmount()) +
+                         " levels; playing level index " + std::to_string(ActualLevelId()) + ".");
+    return database.GetLevel(ActualLevelId());
+}
+
+void GameController::InitLevel() {
+    isLevelComplete = false;
+    coinsCollected = 0;
+    SetKeysCollected(0);
+    const RollerLevel* level = LevelToPlay();
+    if (!level) {
+        LevelController::DisposeLevel();
+        return;
+    }
+    LevelController::InitLevel(*level);
+    CameraController::InitLevel(*level);
+    UIController::Init(CurrentLevelId() + 1);
+}
+
+void GameController::NextLevel() {
+    SetCurrentLevelId(CurrentLevelId() + 1);
+    SetCoinsCount(CoinsCount() + coinsCollected);
+    SetKeysCount(KeysCount() + keysCollected);
+    const int previous = ActualLevelId();
+    // The sequential phase ends when the count of passed levels reaches the
+    // database size, whatever index is being played.
+    if (CurrentLevelId() < RollerLevelDatabase().LevelsAmount())
+        SetActualLevelId(ActualLevelId() + 1);
+    else
+        DrawLevelOtherThan(previous);
+    InitLevel();
+}
+
+void GameController::FinishLevel(bool watchedAds) {
+    if (isLevelComplete) return;
+    isLevelComplete = true;
+    UIController::OpenLevelComplete(coinsCollected, watchedAds);
+}
+
+void GameController::SkipLevel() {
+    LevelController::DisposeLevel();
+    NextLevel();
+}
+
+void GameController::ReplayLevel() {
+    LevelController::DisposeLevel();
+    UIController::HideReplayAndSkipButton();
+    InitLevel();
+}
+
+void GameController::PreviousLevelDev() {
+    LevelController::DisposeLevel();
+    if (ActualLevelId() != 0) {
+        SetActualLevelId(ActualLevelId() - 1);
+        SetCurrentLevelId(ActualLevelId());
+    }
+    InitLevel();
+}
+
+void GameController::FirstLevelDev() {
+    LevelController::DisposeLevel();
+    SetActualLevelId(0);
+    SetCurrentLevelId(0);
+    InitLevel();
+}
+
+void GameController::Awake() {
+    instance = this;
+}
+
+void GameController::Start() {
+    InitLevel();
+}
+
+void GameController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+#include "app/GameScene.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/GameController.h"
+#include "game/GameSettingsPrefs.h"
+#include "game/LevelController.h"
+#include "tests/game/LevelTestUtil.h"
+#include "ui/UIController.h"
+
+namespace {
+
+using Zandrel::GameSettingsPrefs;
+using Zandrel::MemorySettingsStorage;
+
+class GameControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetSink(nullptr);
+        engine::Log::ClearCaptured();
+        engine::Random::InitState(3);
+        GameSettingsPrefs::SetStorage(storage_);
+    }
+    void TearDown() override {
+        engine_.reset();
+        GameSettingsPrefs::SetStorage(nullptr);
+        engine::Log::ResetSink();
+    }
+
+    // Builds the game scene over `levels` fixture levels; the first frame
+    // starts the scene, which sets up the first level.
+    void StartGame(int levels) {
+        auto database = std::make_shared<RollerLevelDatabase>();
+        for (int i = 0; i < levels; ++i)
+            database->levels.push_back(LevelFromRows({"#####", "#S..#", "#####"}));
+        database_ = database;
+        engine_ = std::make_unique<engine::Engine>();
+        engine_->GetScene().Load([database](engine::Scene& scene) { app::BuildGameScene(scene, database); });
+        engine_->Tick(1.0f / 60.0f);
+    }
+    // The database index of the level on the board, -1 for none.
+    int BoardLevel() const {
+        const RollerLevel* level = LevelController::CurrentLevel();
+        return level ? static_cast<int>(level - database_->levels.data()) : -1;
+    }
+    void ExpectNumbers(int current, int actual) {
+        EXPECT_EQ(GameController::CurrentLevelId(), current);
+        EXPECT_EQ(GameController::ActualLevelId(), actual);
+        EXPECT_EQ(BoardLevel(), actual);
+        EXPECT_EQ(UIController::LevelNumber(), current + 1);
+    }
+
+    std::shared_ptr<MemorySettingsStorage> storage_ = std::make_shared<MemorySettingsStorage>();
+    std::shared_ptr<const RollerLevelDatabase> database_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+TEST_F(GameControllerTest, FreshInstallPlaysTheFirstLevelAsLevelOne) {
+    StartGame(3);
+    ASSERT_NE(GameController::instance, nullptr);
+    EXPECT_EQ(&GameController::RollerLevelDatabase(), database_.get());
+    ExpectNumbers(0, 0);
+    EXPECT_EQ(GameController::CoinsCount(), 0);
+    EXPECT_EQ(GameController::KeysCount(), 0);
+    EXPECT_FALSE(GameController::IsLevelComplete());
+    EXPECT_TRUE(engine::Log::Captured().empty());
+}
+
+TEST_F(GameControllerTest, InOrderThroughTheDatabaseThenRandomNeverTheSameTwice) {
+    StartGame(3);
+    GameController::NextLevel();
+    ExpectNumbers(1, 1);
+    GameController::NextLevel();
+    ExpectNumbers(2, 2);
+    EXPECT_EQ(storage_->values["settings_current_level_id"], "2");
+
+    std::set<int> drawn;
+    std::set<std::pair<int, int>> steps;
+    int previous = 2;
+    for (int passed = 3; passed < 60; ++passed) {
+        GameController::NextLevel();
+        const int actual = GameController::ActualLevelId();
+        ASSERT_GE(actual, 0);
+        ASSERT_LT(actual, 3);
+        ASSERT_NE(actual, previous) << "after " << passed << " levels";
+        ExpectNumbers(passed, actual);
+        drawn.insert(actual);
+        steps.insert({previous, actual});
+        previous = actual;
+    }
+    EXPECT_EQ(drawn.size(), 3u);
+    // Drawn, not stepped: index 0 is also followed by index 2.
+    EXPECT_TRUE(steps.count({0, 2}));
+}
+
+TEST_F(GameControllerTest, NextLevelCreditsTheTalliesAndAReplayDropsThem) {
+    StartGame(3);
+    GameController::SetCoinsCollected(4);
+    GameController::SetKeysCollected(1);
+    GameController::NextLevel();
+    EXPECT_EQ(GameController::CoinsCount(), 4);
+    EXPECT_EQ(GameController::KeysCount(), 1);
+    EXPECT_EQ(GameController::CoinsCollected(), 0);
+    EXPECT_EQ(GameController::KeysCollected(), 0);
+
+    GameController::SetCoinsCollected(7);
+    GameController::SetKeysCollected(1);
+    UIController::ShowReplayAndSkipButtons();
+    GameController::ReplayLevel();
+    ExpectNumbers(1, 1);
+    EXPECT_FALSE(UIController::IsReplayAndSkipButtonShown());
+    EXPECT_EQ(GameController::CoinsCollected(), 0);
+    EXPECT_EQ(GameController::KeysCollected(), 0);
+
+    GameController::SetCoinsCollected(2);
+    GameController::NextLevel();
+    EXPECT_EQ(GameController::CoinsCount(), 6);
+    EXPECT_EQ(GameController::KeysCount(), 1);
+}
+
+TEST_F(GameControllerTest, FinishLevelOpensTheScreenOnceAndCreditsNothing) {
+    StartGame(3);
+    GameController::SetCoinsCollected(3);
+    GameController::FinishLevel(false);
+    GameController::FinishLevel(true);  // a rewarded skip ending late
+    EXPECT_TRUE(GameController::IsLevelComplete());
+    EXPECT_TRUE(UIController::IsLevelCompleteShown());
+    EXPECT_FALSE(UIController::LevelCompleteWatchedAds());
+    EXPECT_EQ(GameController::CoinsCount(), 0);
+
+    GameController::NextLevel();
+    EXPECT_FALSE(GameController::IsLevelComplete());
+    EXPECT_EQ(GameController::CoinsCount(), 3);
+}
+
+TEST_F(GameControllerTest, SkipLevelMidLevelAdvancesAndCredits) {
+    StartGame(3);
+    GameController::SetCoinsCollected(2);
+    GameController::SetKeysCollected(1);
+    GameController::SkipLevel();
+    ExpectNumbers(1, 1);
+    EXPECT_EQ(GameController::CoinsCount(), 2);
+    EXPECT_EQ(GameController::KeysCount(), 1);
+}
+
+TEST_F(GameControllerTest, DeveloperStepsBackAndToTheFirstLevel) {
+    StartGame(3);
+    GameController::SetCoinsCollected(5);
+    GameController::PreviousLevelDev();  // at the first level: restarts it
+    ExpectNumbers(0, 0);
+    EXPECT_EQ(GameController::CoinsCollected(), 0);
+
+    GameController::SetCoinsCollected(5);
+    for (int i = 0; i < 5; ++i) GameController::NextLevel();
+    while (GameController::ActualLevelId() == 0) GameController::NextLevel();  // an index to step back from
+    const int from = GameController::ActualLevelId();
+    ASSERT_GT(from, 0);
+    GameController::PreviousLevelDev();
+    ExpectNumbers(from - 1, from - 1);
+    GameController::NextLevel();  // in order again from there
+    ExpectNumbers(from, from);
+
+    const int coins = GameController::CoinsCount();
+    GameController::FirstLevelDev();
+    ExpectNumbers(0, 0);
+    EXPECT_EQ(GameController::CoinsCount(), coins);
+    EXPECT_GT(coins, 0);
+}
+
+TEST_F(GameControllerTest, AStoredIndexOutsideTheDatabaseIsBroughtBackInside) {
+    storage_->values = {{"settings_current_level_id", "1"}, {"settings_actual_level_id", "9"}};
+    StartGame(3);
+    ExpectNumbers(1, 1);
+    EXPECT_TRUE(engine::Log::CapturedContains("Stored level index 9 is outside the 3 levels"));
+
+    // Past the end of the database as well: a random level.
+    engine_.reset();
+    storage_->values = {{"settings_current_level_id", "7"}, {"settings_actual_level_id", "-2"}};
+    GameSettingsPrefs::SetStorage(storage_);
+    engine::Log::ClearCaptured();
+    StartGame(3);
+    EXPECT_EQ(GameController::CurrentLevelId(), 7);
+    const int actual = GameController::ActualLevelId();
+    EXPECT_GE(actual, 0);
+    EXPECT_LT(actual, 3);
+    EXPECT_EQ(BoardLevel(), actual);
+    EXPECT_EQ(storage_->values["settings_actual_level_id"], std::to_string(actual));
+    EXPECT_TRUE(engine::Log::CapturedContains("Stored level index -2"));
+}
+
+TEST_F(GameControllerTest, ASingleLevelIsPlayedAgainAndAnEmptyDatabaseIsReported) {
+    StartGame(1);
+    for (int passed = 1; passed <= 3; ++passed) {
+        GameController::NextLevel();
+        ExpectNumbers(passed, 0);
+    }
+
+    engine_.reset();
+    StartGame(0);
+    EXPECT_EQ(BoardLevel(), -1);
+    GameController::NextLevel();
+    EXPECT_EQ(BoardLevel(), -1);
+    EXPECT_TRUE(engine::Log::CapturedContains("no level to play"));
+}
+
+}  // namespace
