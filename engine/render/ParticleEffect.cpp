@@ -30,7 +30,13 @@ float ParticleEffect::NextUnit() {
     return static_cast<float>(rng_ >> 8) / 16777216.0f;
 }
 
+void ParticleEffect::SetPlayOnAwake(bool on) {
+    playOnAwake_ = on;
+    if (!on) autoPlayPending_ = false;
+}
+
 void ParticleEffect::Play() {
+    autoPlayPending_ = false;
     emissions_.clear();
     const int count = std::max(0, burst.count);
     const Transform& t = transform();
@@ -60,25 +66,29 @@ void ParticleEffect::Play() {
 }
 
 void ParticleEffect::Stop() {
+    autoPlayPending_ = false;
     playing_ = false;
     emissions_.clear();
     particles_.clear();
 }
 
 bool ParticleEffect::IsPlaying() const {
-    return playing_ && Time::TimeSinceStart() - playTime_ < static_cast<double>(burst.lifetime);
+    return autoPlayPending_ || (playing_ && Time::TimeSinceStart() - playTime_ < static_cast<double>(burst.lifetime));
 }
 
 void ParticleEffect::OnEnable() {
-    if (playOnAwake_) Play();
+    if (playOnAwake_) autoPlayPending_ = true;
 }
 
 void ParticleEffect::OnDisable() { Stop(); }
 
-void ParticleEffect::Update() { Simulate(); }
+void ParticleEffect::Update() {
+    if (autoPlayPending_) Play();
+    Simulate();
+}
 
 void ParticleEffect::Simulate() {
-    if (!IsPlaying()) {
+    if (!playing_ || Time::TimeSinceStart() - playTime_ >= static_cast<double>(burst.lifetime)) {
         if (playing_) Stop();
         return;
     }

@@ -46,8 +46,10 @@ public:
 
     bool PlayOnAwake() const { return playOnAwake_; }
     // When on, the effect plays every time it becomes enabled (a pooled
-    // effect plays each time it is handed out).
-    void SetPlayOnAwake(bool on) { playOnAwake_ = on; }
+    // effect plays each time it is handed out). The burst leaves at the
+    // effect's next Update, so whoever enabled it can still place it and
+    // set it up; IsPlaying() is already true meanwhile.
+    void SetPlayOnAwake(bool on);
 
     // Starts a fresh burst, replacing what is still flying.
     void Play();
@@ -74,6 +76,7 @@ private:
     double playTime_ = 0;
     bool playing_ = false;
     bool playOnAwake_ = true;
+    bool autoPlayPending_ = false;
     uint32_t rng_;
 };
 

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture2D.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(MeshTest, PrimitivesAreWellFormedAndFaceOutwards) {
+    struct Case {
+        std::shared_ptr<const Mesh> mesh;
+        size_t triangles;
+    };
+    const Case cases[] = {{Mesh::Cube(), 12}, {Mesh::Plane(), 2}, {Mesh::Quad(), 2}, {Mesh::Sphere(), 0}};
+    for (const Case& c : cases) {
+        const Mesh& m = *c.mesh;
+        SCOPED_TRACE(m.name);
+        ASSERT_TRUE(m.IsValid());
+        if (c.triangles) {
+            EXPECT_EQ(m.TriangleCount(), c.triangles);
+        }
+        EXPECT_GT(m.TriangleCount(), 0u);
+        for (size_t t = 0; t < m.indices.size(); t += 3) {
+            const Vec3 a = m.vertices[m.indices[t]], b = m.vertices[m.indices[t + 1]], c3 = m.vertices[m.indices[t + 2]];
+            const Vec3 n = Vec3::Cross(b - a, c3 - a);
+            EXPECT_GT(Vec3::Dot(n, m.normals[m.indices[t]]), 0.0f) << "triangle " << t / 3;
+        }
+        for (size_t i = 0; i < m.vertices.size(); ++i) {
+            EXPECT_NEAR(m.normals[i].Magnitude(), 1.0f, 1e-4f);
+            EXPECT_LE(std::fabs(m.vertices[i].x), 0.5f + 1e-5f);
+        }
+    }
+    EXPECT_EQ(Mesh::Cube(), Mesh::Cube());  // one shared instance
+    EXPECT_EQ(Mesh::Quad()->normals[0], Vec3(0, 0, -1));
+    EXPECT_EQ(Mesh::Plane()->normals[0], Vec3(0, 1, 0));
+    for (Vec3 v : Mesh::Sphere()->vertices) EXPECT_NEAR(v.Magnitude(), 0.5f, 1e-4f);
+    // Seen from in front, u runs to the right: +X for the quad.
+    const Mesh& q = *Mesh::Quad();
+    EXPECT_EQ(q.uv[0], Vec2(0, 0));
+    EXPECT_EQ(q.uv[1], Vec2(1, 0));
+    EXPECT_GT(q.vertices[1].x, q.vertices[0].x);
+}
+
+TEST(Texture2DTest, PixelsStoreReadAndMarkForUpload) {
+    Texture2D t(2, 3);
+    EXPECT_EQ(t.Bytes().size(), 24u);
+    t.SetPixel(1, 2, {1, 0.5f, 2.0f, -1});
+    EXPECT_EQ(t.GetPixel(1, 2), ColorRGBA(1, 128 / 255.0f, 1, 0));
+    EXPECT_EQ(t.Bytes()[(2 * 2 + 1) * 4 + 1], 128);  // rows from the bottom
+    t.SetPixel(2, 0, ColorRGBA::White());            // outside: ignored
+    t.SetPixel(-1, 0, ColorRGBA::White());
+    EXPECT_EQ(t.GetPixel(0, 0), ColorRGBA::Clear());
+    EXPECT_EQ(t.GetPixel(9, 9), t.GetPixel(1, 2));  // reads clamp to the edge
+    EXPECT_EQ(t.Version(), 0u);
+    t.Apply();
+    t.Apply();
+    EXPECT_EQ(t.Version(), 2u);
+
+    Texture2D f(1, 200, TextureFormat::RGBAFloat);
+    f.SetPixel(0, 199, {0.123f, 1.5f, 0, 1});
+    EXPECT_EQ(f.GetPixel(0, 199), ColorRGBA(0.123f, 1.5f, 0, 1));
+
+    Texture2D empty(-4, 3);
+    EXPECT_EQ(empty.Width(), 0);
+    EXPECT_EQ(empty.GetPixel(0, 0), ColorRGBA::Clear());
+}
+
+}  // namespace
