@@ -21,6 +21,11 @@ H* Live(const Ref<Component>& ref) {
     return c && c->IsActiveAndEnabled() ? dynamic_cast<H*>(c) : nullptr;
 }
 
+SceneObject* HitObject(const Scene& scene, Vec2 position) {
+    Graphic* g = UIInput::Raycast(scene, position);
+    return g ? &g->object() : nullptr;
+}
+
 }  // namespace
 
 std::vector<Graphic*> UIInput::RaycastAll(const Scene& scene, Vec2 position) {
@@ -44,11 +49,6 @@ PointerEventData UIInput::MakeEvent(Vec2 position, SceneObject* hit) {
     e.hit = hit;
     lastPosition_ = position;
     return e;
-}
-
-static SceneObject* HitObject(const Scene& scene, Vec2 position) {
-    Graphic* g = UIInput::Raycast(scene, position);
-    return g ? &g->object() : nullptr;
 }
 
 void UIInput::PointerDown(Vec2 position) {
@@ -80,9 +80,10 @@ void UIInput::PointerUp(Vec2 position) {
     PointerEventData e = MakeEvent(position, hit);
     if (auto* h = Live<PointerUpHandler>(upHandler_)) h->OnPointerUp(e);
     // The up handler may have changed the UI: look again before clicking.
-    Component* clickNow = FindHandler<PointerClickHandler>(HitObject(*scene_, position));
-    if (auto* h = Live<PointerClickHandler>(clickHandler_); h && clickNow == clickHandler_.Get()) {
-        e.hit = HitObject(*scene_, position);
+    SceneObject* hitNow = HitObject(*scene_, position);
+    auto* h = Live<PointerClickHandler>(clickHandler_);
+    if (h && FindHandler<PointerClickHandler>(hitNow) == clickHandler_.Get()) {
+        e.hit = hitNow;
         h->OnPointerClick(e);
     }
 }
