@@ -1,0 +1,96 @@
+#include "framework/pool/Pool.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
+#include "framework/pool/PoolManager.h"
+
+namespace Zandrel {
+
+engine::Transform* Pool::ObjectsContainer() const {
+    engine::SceneObject* container = settings_.objectsContainer.Get();
+    return container ? &container->transform() : nullptr;
+}
+
+void Pool::Initialize() {
+    pooledObjects.clear();
+    if (settings_.type == PoolType::Multi) {
+        engine::Log::Error("[PoolManager] Pools with several templates are not supported: \"" + settings_.name + "\"");
+        return;
+    }
+    if (settings_.objectTemplate.empty() || !engine::Templates::Has(settings_.objectTemplate)) {
+        engine::Log::Error("[PoolManager] There's no attached prefab at pool: \"" + settings_.name + "\"");
+        return;
+    }
+    for (int i = 0; i < settings_.size; ++i) AddObjectToPool(" ");
+    inited = true;
+}
+
+engine::SceneObject* Pool::AddObjectToPool(const char* nameAddition) {
+    if (!manager_) {
+        engine::Log::Error("[PoolManager] Pool \"" + settings_.name + "\" has no pool manager");
+        return nullptr;
+    }
+    engine::Transform* container = ObjectsContainer();
+    engine::SceneObject* copy =
+        manager_->scene().Instantiate(settings_.objectTemplate, container ? &container->object() : nullptr);
+    if (!copy) return nullptr;
+    ++manager_->spawnedObjectAmount;
+    copy->SetName(copy->Name() + nameAddition + std::to_string(manager_->spawnedObjectAmount));
+    copy->SetActive(false);
+    pooledObjects.emplace_back(copy);
+    return copy;
+}
+
+engine::SceneObject* Pool::GetPooledObject(bool activateObject) {
+    return GetPooledObject(PooledObjectSettings(activateObject, false));
+}
+
+engine::SceneObject* Pool::GetPooledObject(const PooledObjectSettings& settings) {
+    if (!inited) Initialize();
+
+    engine::SceneObject* chosen = nullptr;
+    for (const engine::ObjectRef& ref : pooledObjects) {
+        engine::SceneObject* copy = ref.Get();
+        if (!copy) continue;  // destroyed behind the pool's back: never hand it out
+        const bool inUse = settings.useActiveOnHierarchy ? copy->ActiveInHierarchy() : copy->ActiveSelf();
+        if (!inUse) {
+            chosen = copy;
+            break;
+        }
+    }
+    if (!chosen) {
+        if (!settings_.autoSizeIncrement || !inited) return nullptr;
+        chosen = AddObjectToPool(" e");
+        if (!chosen) return nullptr;
+    }
+
+    engine::Transform& t = chosen->transform();
+    if (settings.applyParrent) t.SetParent(settings.parrent, true);
+    if (settings.applyPosition) t.SetPosition(settings.position);
+    if (settings.applyLocalPosition) t.SetLocalPosition(settings.localPosition);
+    if (settings.applyEulerRotation) t.SetEulerAngles(settings.eulerRotation);
+    if (settings.applyLocalScale) t.SetLocalScale(settings.localScale);
+    chosen->SetActive(settings.activate);
+    return chosen;
+}
+
+void Pool::ReturnToPoolEverything(bool resetParrent) {
+    engine::Transform* container = resetParrent ? ObjectsContainer() : nullptr;
+    for (const engine::ObjectRef& ref : pooledObjects) {
+        engine::SceneObject* copy = ref.Get();
+        if (!copy) continue;
+        if (resetParrent) copy->transform().SetParent(container, true);
+        copy->SetActive(false);
+    }
+}
+
+void Pool::Clear() {
+    for (const engine::ObjectRef& ref : pooledObjects)
+        if (engine::SceneObject* copy = ref.Get()) copy->scene().DestroyImmediate(copy);
+    pooledObjects.clear();
+}
+
+}  // namespace Zandrel

@@ -1,0 +1,99 @@
+#include "framework/pool/PoolManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace Zandrel {
+namespace {
+void ReportDuplicate(const std::string& name) {
+    engine::Log::Error("[Pool manager] Adding a new pool failed. Name \"" + name + "\" already exists.");
+}
+}  // namespace
+
+PoolManager::PoolManager(const std::vector<PoolSettings>& authoredPools) {
+    for (const PoolSettings& settings : authoredPools) poolsList.push_back(std::make_shared<Pool>(settings));
+}
+
+PoolManager::~PoolManager() { Detach(); }
+
+void PoolManager::Awake() {
+    instance = this;
+    Initialise();
+}
+
+void PoolManager::OnDestroy() { Detach(); }
+
+void PoolManager::Detach() {
+    if (instance == this) instance = nullptr;
+    for (auto& pool : poolsList)
+        if (pool->manager_ == this) pool->manager_ = nullptr;
+}
+
+void PoolManager::Initialise() {
+    if (isInited) return;
+    isInited = true;
+    // A second authored pool under a taken name is dropped rather than shadowing the first.
+    std::vector<std::shared_ptr<Pool>> kept;
+    for (auto& pool : poolsList) {
+        if (!pool) continue;
+        if (!poolsDictionary.emplace(pool->Name(), pool).second) {
+            ReportDuplicate(pool->Name());
+            continue;
+        }
+        pool->manager_ = this;
+        kept.push_back(pool);
+    }
+    poolsList = std::move(kept);
+    for (auto& pool : poolsList) pool->Initialize();
+}
+
+PoolManager* PoolManager::Instance() {
+    if (instance) return instance;
+    engine::Engine* eng = engine::Engine::Current();
+    if (!eng) return nullptr;
+    if (PoolManager* found = eng->GetScene().FindObjectOfType<PoolManager>(true)) {
+        instance = found;
+        found->Initialise();
+    }
+    return instance;
+}
+
+std::shared_ptr<Pool> PoolManager::GetPoolByName(const std::string& name) {
+    PoolManager* manager = Instance();
+    if (!manager) return nullptr;
+    auto it = manager->poolsDictionary.find(name);
+    return it == manager->poolsDictionary.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<Pool> PoolManager::AddPool(const PoolSettings& settings) {
+    PoolManager* manager = Instance();
+    if (!manager) {
+        engine::Log::Error("[Pool manager] Adding a new pool failed. There's no pool manager in the scene.");
+        return nullptr;
+    }
+    if (manager->poolsDictionary.count(settings.name)) {
+        ReportDuplicate(settings.name);
+        return nullptr;
+    }
+    auto pool = std::make_shared<Pool>(settings);
+    pool->manager_ = manager;
+    manager->poolsDictionary.emplace(settings.name, pool);
+    manager->poolsList.push_back(pool);
+    pool->Initialize();
+    return pool;
+}
+
+void PoolManager::RemovePool(const std::shared_ptr<Pool>& pool) {
+    PoolManager* manager = Instance();
+    if (!pool || !manager) return;
+    // Only the entry that is this very pool; a newer pool under the same name stays.
+    auto it = manager->poolsDictionary.find(pool->Name());
+    if (it != manager->poolsDictionary.end() && it->second == pool) manager->poolsDictionary.erase(it);
+    std::erase(manager->poolsList, pool);
+    pool->Clear();
+}
+
+}  // namespace Zandrel

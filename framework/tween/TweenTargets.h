@@ -1,0 +1,66 @@
+#pragma once
+// Building blocks of the target operations: a case kind that animates one
+// property of a scene target, and the helper that starts such a case.
+
+#include <memory>
+#include <utility>
+
+#include "engine/core/SceneObject.h"
+#include "framework/tween/Tween.h"
+#include "framework/tween/TweenCases.h"
+#include "framework/tween/TweenMath.h"
+
+namespace Zandrel {
+
+// Property is a struct with static Get(Target&) -> Value and Set(Target&, Value).
+template <class Target, class Value, class Property>
+class TweenCaseProperty final : public TweenCaseFunction<Target, Value> {
+public:
+    TweenCaseProperty(Target& target, Value result) : TweenCaseFunction<Target, Value>(target, std::move(result)) {
+        this->startValue = Property::Get(target);
+    }
+    void Invoke() override {
+        Property::Set(*this->tweenObject,
+                      TweenMath::Lerp(this->startValue, this->resultValue, this->Interpolate(this->state)));
+    }
+    void DefaultComplete() override { Property::Set(*this->tweenObject, this->resultValue); }
+};
+
+// An action case that dies with the scene object it works on.
+template <class T>
+class TweenCaseObjectAction final : public TweenCaseAction<T> {
+public:
+    using TweenCaseAction<T>::TweenCaseAction;
+    bool Validate() override { return this->parentObject.IsValid(); }
+};
+
+namespace detail {
+
+template <class Case, class... Args>
+TweenCasePtr StartCase(engine::SceneObject* owner, float time, bool unscaledTime, TweenType tweenType, Args&&... args) {
+    auto tween = std::make_shared<Case>(std::forward<Args>(args)...);
+    tween->parentObject = engine::ObjectRef(owner);
+    tween->SetTime(time);
+    tween->SetUnscaledMode(unscaledTime);
+    tween->SetType(tweenType);
+    return tween->StartTween();
+}
+
+template <class Target, class Value, class Property>
+TweenCasePtr StartProperty(Target& target, engine::SceneObject* owner, Value result, float time, bool unscaledTime,
+                           TweenType tweenType) {
+    return StartCase<TweenCaseProperty<Target, Value, Property>>(owner, time, unscaledTime, tweenType, target,
+                                                                 std::move(result));
+}
+
+}  // namespace detail
+
+// Calls `action` with (start, end, eased t) on every pass while `owner` exists.
+template <class T>
+TweenCasePtr DOAction(engine::SceneObject& owner, typename TweenCaseAction<T>::Action action, T start, T end,
+                      float time, bool unscaledTime = false, TweenType tweenType = TweenType::Frame) {
+    return detail::StartCase<TweenCaseObjectAction<T>>(&owner, time, unscaledTime, tweenType, std::move(start),
+                                                       std::move(end), std::move(action));
+}
+
+}  // namespace Zandrel

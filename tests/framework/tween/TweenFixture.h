@@ -1,0 +1,41 @@
+#pragma once
+// A headless engine with a tween runner at the default capacities, and a
+// journal that cases write to.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "framework/tween/Tween.h"
+
+namespace tweentest {
+
+using Journal = std::vector<std::string>;
+
+class TweenFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Zandrel::Tween::Init();
+        Zandrel::Tween::EndTweenCaseCollection();
+        runner = scene.CreateObject("Tween")->AddComponent<Zandrel::Tween>();
+        engine::Log::ClearCaptured();
+    }
+    void TearDown() override {
+        // Cases hold callbacks into this test's locals: drop them with the test.
+        Zandrel::Tween::Init();
+        Zandrel::Tween::EndTweenCaseCollection();
+    }
+    // One engine frame: the per-frame pass, then the late pass.
+    void Frame(float dt = 0.25f) { eng.Tick(dt); }
+    static int Count(Zandrel::TweenType type = Zandrel::TweenType::Frame) { return Zandrel::Tween::List(type)->count; }
+
+    engine::Engine eng;
+    engine::Scene& scene = eng.GetScene();
+    Zandrel::Tween* runner = nullptr;
+    Journal j;
+};
+
+}  // namespace tweentest
