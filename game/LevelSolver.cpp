@@ -137,6 +137,8 @@ LevelSolution SolveLevel(const RollerLevel& level, const SolverOptions& options)
         return result;
     }
 
+    const long maxStates = std::min<long>(
+        options.maxStates, static_cast<long>(options.maxMaskBytes / (words * sizeof(uint64_t))));
     StateTable table(words);
     table.Insert(0, current.data(), -1, 0);
     for (size_t i = 0; i < table.Count(); ++i) {
@@ -159,7 +161,7 @@ LevelSolution SolveLevel(const RollerLevel& level, const SolverOptions& options)
             }
             if (!table.Insert(roll.to, next.data(), static_cast<int32_t>(i), static_cast<uint8_t>(d)))
                 continue;
-            if (static_cast<long>(table.Count()) >= options.maxStates) {
+            if (static_cast<long>(table.Count()) >= maxStates) {
                 result.status = SolveStatus::OutOfBudget;
                 result.statesExplored = static_cast<long>(table.Count());
                 return result;

@@ -4,6 +4,7 @@
 // tool to prove content and by autoplay to play it.
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "game/GridPos.h"
@@ -25,8 +26,11 @@ RollGraph BuildRollGraph(const RollerLevel& level);
 
 enum class SolveStatus { Solved, Unsolvable, OutOfBudget };
 
+// Both bounds keep a hostile or huge level from taking the machine; a search
+// that reaches either ends as OutOfBudget.
 struct SolverOptions {
-    long maxStates = 2'000'000;  // bounds time and memory on hostile input
+    long maxStates = 2'000'000;
+    size_t maxMaskBytes = size_t{256} << 20;  // painted sets kept, at 1 bit per floor cell
 };
 
 struct LevelSolution {

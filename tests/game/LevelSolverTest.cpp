@@ -62,6 +62,7 @@ TEST(LevelSolverTest, StopsAtTheBudget) {
     const LevelSolution limited = SolveLevel(level, {.maxStates = 3});
     EXPECT_EQ(limited.status, SolveStatus::OutOfBudget);
     EXPECT_LE(limited.statesExplored, 3);
+    EXPECT_EQ(SolveLevel(level, {.maxMaskBytes = 3 * sizeof(uint64_t)}).status, SolveStatus::OutOfBudget);
 }
 
 }  // namespace
