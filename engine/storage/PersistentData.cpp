@@ -1,0 +1,48 @@
+#include "engine/storage/PersistentData.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Prefs.h"
+
+namespace engine {
+namespace {
+std::string g_directory;
+}
+
+std::string PersistentData::ResolveDirectory(std::string_view dataDirOption, const Platform& platform) {
+    if (!dataDirOption.empty()) return std::string(dataDirOption);
+    return platform.UserDataDirectory();
+}
+
+bool PersistentData::Open(const std::string& directory) {
+    g_directory.clear();
+    if (directory.empty()) {
+        Log::Info("[Storage]: no data directory; settings and saves last only for this run");
+        Prefs::Open({});
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(directory, ec);
+    if (ec || !std::filesystem::is_directory(directory, ec)) {
+        Log::Error("[Storage]: cannot use data directory " + directory + ": " +
+                   (ec ? ec.message() : std::string("not a directory")) +
+                   "; settings and saves last only for this run");
+        Prefs::Open({});
+        return false;
+    }
+    g_directory = directory;
+    while (g_directory.size() > 1 && g_directory.back() == '/') g_directory.pop_back();
+    Prefs::Open(g_directory);
+    return true;
+}
+
+const std::string& PersistentData::Directory() { return g_directory; }
+
+std::string PersistentData::PathOf(std::string_view fileName) {
+    if (g_directory.empty()) return {};
+    return g_directory + "/" + std::string(fileName);
+}
+
+}  // namespace engine

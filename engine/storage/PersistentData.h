@@ -1,0 +1,27 @@
+#pragma once
+// The persistent data directory: where settings and save files live.
+// `--data-dir DIR` wins; otherwise the platform's per-user directory.
+
+#include <string>
+#include <string_view>
+
+#include "engine/platform/Platform.h"
+
+namespace engine {
+
+class PersistentData {
+public:
+    static std::string ResolveDirectory(std::string_view dataDirOption,
+                                        const Platform& platform = Platform::Current());
+
+    // Makes `directory` when missing, keeps it as the data directory and opens
+    // the settings store there. Empty, or a directory that cannot be made,
+    // leaves everything in memory (logged). True when files will persist.
+    static bool Open(const std::string& directory);
+    // The directory in use; empty when nothing persists.
+    static const std::string& Directory();
+    // "<directory>/<fileName>", or empty when there is no data directory.
+    static std::string PathOf(std::string_view fileName);
+};
+
+}  // namespace engine

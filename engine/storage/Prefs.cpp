@@ -1,0 +1,38 @@
+#include "engine/storage/Prefs.h"
+
+#include <memory>
+
+namespace engine {
+namespace {
+
+// Never destroyed: a flush at process exit could outlive the log it writes to.
+// Hosts flush through Save() or PrefsAutoSave instead.
+KeyValueStore*& Slot() {
+    static KeyValueStore* store = new KeyValueStore();
+    return store;
+}
+
+}  // namespace
+
+KeyValueStore& Prefs::Store() { return *Slot(); }
+
+void Prefs::Open(const std::string& directory) {
+    delete Slot();  // flushes what it holds
+    Slot() = nullptr;
+    Slot() = directory.empty() ? new KeyValueStore() : new KeyValueStore(directory + "/" + std::string(FILE_NAME));
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
+    return Store().GetString(key, fallback);
+}
+void Prefs::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
+int Prefs::GetInt(std::string_view key, int fallback) { return Store().GetInt(key, fallback); }
+void Prefs::SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
+bool Prefs::HasKey(std::string_view key) { return Store().HasKey(key); }
+void Prefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
+void Prefs::DeleteAll() { Store().DeleteAll(); }
+bool Prefs::Save() { return Store().Save(); }
+
+void PrefsAutoSave::EndOfFrame(Scene& /*scene*/, float /*unscaledDt*/) { Prefs::Store().SaveIfDirty(); }
+
+}  // namespace engine
