@@ -1,0 +1,291 @@
+#include "engine/audio/Synth.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <sstream>
+
+namespace engine::synth {
+
+namespace {
+
+constexpr double TWO_PI = 6.283185307179586;
+
+float HeldLevel(const Envelope& e, float t) {
+    if (t < e.attack) return t / e.attack;
+    t -= e.attack;
+    if (t < e.decay) return 1.0f - (1.0f - e.sustain) * t / e.decay;
+    return e.sustain;
+}
+
+// The release falls along a square curve: a straight ramp ends audibly.
+float EnvelopeLevel(const Envelope& e, float t, float held) {
+    if (t < held) return HeldLevel(e, t);
+    const float r = t - held;
+    if (e.release <= 0 || r >= e.release) return 0;
+    const float k = 1.0f - r / e.release;
+    return HeldLevel(e, held) * k * k;
+}
+
+// Removes the steps of naive square and saw waves that would alias.
+float PolyBlep(double t, double dt) {
+    if (t < dt) {
+        t /= dt;
+        return static_cast<float>(t + t - t * t - 1.0);
+    }
+    if (t > 1.0 - dt) {
+        t = (t - 1.0) / dt;
+        return static_cast<float>(t * t + t + t + 1.0);
+    }
+    return 0;
+}
+
+// Two one-pole stages: a gentle 12 dB per octave slope.
+struct LowPass {
+    float a = 0, s1 = 0, s2 = 0;
+    LowPass(float cutoff, int sampleRate) { SetCutoff(cutoff, sampleRate); }
+    void SetCutoff(double cutoff, int sampleRate) {
+        a = cutoff > 0 && cutoff < 0.5 * sampleRate
+                ? 1.0f - static_cast<float>(std::exp(-TWO_PI * cutoff / sampleRate))
+                : 0.0f;
+    }
+    bool On() const { return a > 0; }
+    float operator()(float x) {
+        s1 += a * (x - s1);
+        s2 += a * (s1 - s2);
+        return s2;
+    }
+};
+
+class Oscillator {
+public:
+    Oscillator(const Tone& tone, int sampleRate) : tone_(tone), rate_(sampleRate), noise_(tone.noiseSeed | 1u) {}
+
+    float Next(double frequency) {
+        const double dt = std::clamp(frequency / rate_, 0.0, 0.5);
+        const double p = phase_;
+        phase_ += dt;
+        if (phase_ >= 1.0) phase_ -= std::floor(phase_);
+        switch (tone_.wave) {
+            case Wave::Sine: return static_cast<float>(std::sin(TWO_PI * p));
+            case Wave::Triangle: return static_cast<float>(1.0 - 4.0 * std::fabs(p - 0.5));
+            case Wave::Saw: return static_cast<float>(2.0 * p - 1.0) - PolyBlep(p, dt);
+            case Wave::Square: {
+                const double duty = std::clamp(static_cast<double>(tone_.duty), 0.01, 0.99);
+                float v = p < duty ? 1.0f : -1.0f;
+                v += PolyBlep(p, dt);
+                double q = p + 1.0 - duty;
+                q -= std::floor(q);
+                // Centred: an uneven duty would otherwise carry a DC offset.
+                return v - PolyBlep(q, dt) - static_cast<float>(2.0 * duty - 1.0);
+            }
+            case Wave::Noise: {
+                noise_ ^= noise_ << 13;
+                noise_ ^= noise_ >> 17;
+                noise_ ^= noise_ << 5;
+                return static_cast<float>(noise_) / 2147483648.0f - 1.0f;
+            }
+        }
+        return 0;
+    }
+
+private:
+    const Tone& tone_;
+    int rate_;
+    double phase_ = 0;
+    uint32_t noise_;
+};
+
+size_t SecondsToSamples(float seconds, int sampleRate) {
+    const float s = std::clamp(seconds, 0.0f, MAX_SECONDS);
+    return static_cast<size_t>(std::ceil(static_cast<double>(s) * sampleRate));
+}
+
+}  // namespace
+
+std::vector<float> RenderTone(const Tone& tone, int sampleRate) {
+    if (sampleRate <= 0) return {};
+    const float held = std::clamp(tone.duration, 0.0f, MAX_SECONDS);
+    std::vector<float> out(SecondsToSamples(held + std::max(tone.envelope.release, 0.0f), sampleRate), 0.0f);
+
+    const double nyquist = 0.5 * sampleRate;
+    const double f0 = std::clamp(static_cast<double>(tone.frequency), 1.0, nyquist);
+    const double f1 = tone.frequencyEnd > 0 ? std::clamp(static_cast<double>(tone.frequencyEnd), 1.0, nyquist) : f0;
+    // Glides run over the held part, then stay at their end value.
+    const double glideSamples = std::max(1.0, static_cast<double>(held) * sampleRate);
+    const double glideStep = std::pow(f1 / f0, 1.0 / glideSamples);
+
+    Oscillator osc(tone, sampleRate);
+    LowPass lowPass(tone.lowPass, sampleRate);
+    LowPass highPassBase(tone.highPass, sampleRate);
+    const bool sweep = lowPass.On() && tone.lowPassEnd > 0;
+    const double cutoffStep = sweep ? std::pow(tone.lowPassEnd / tone.lowPass, 1.0 / glideSamples) : 1.0;
+    const bool vibrato = tone.vibratoHz > 0 && tone.vibratoDepth > 0;
+    double cutoff = tone.lowPass;
+    double frequency = f0;
+    double wobble = 1;
+    const float secondsPerSample = 1.0f / static_cast<float>(sampleRate);
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = static_cast<float>(i) * secondsPerSample;
+        // Slow modulations cost an exp each; every 16 samples is smooth enough.
+        if (i % 16 == 0) {
+            if (sweep) lowPass.SetCutoff(cutoff, sampleRate);
+            if (vibrato) wobble = std::exp2(tone.vibratoDepth / 12.0 * std::sin(TWO_PI * tone.vibratoHz * t));
+        }
+        float v = osc.Next(frequency * wobble);
+        if (lowPass.On()) v = lowPass(v);
+        if (highPassBase.On()) v -= highPassBase(v);
+        out[i] = v * tone.gain * EnvelopeLevel(tone.envelope, t, held);
+        if (static_cast<double>(i) < glideSamples) {
+            frequency *= glideStep;
+            cutoff *= cutoffStep;
+        }
+    }
+    return out;
+}
+
+void MixAt(const std::vector<float>& pcm, std::vector<float>& out, size_t start, bool wrap) {
+    // In plain runs (no index checks inside) so the compiler can vectorise.
+    size_t from = 0;
+    size_t at = out.empty() ? 0 : start % out.size();
+    if (!wrap && start >= out.size()) return;
+    while (from < pcm.size() && !out.empty()) {
+        const size_t n = std::min(pcm.size() - from, out.size() - at);
+        float* dst = out.data() + at;
+        const float* src = pcm.data() + from;
+        for (size_t i = 0; i < n; ++i) dst[i] += src[i];
+        from += n;
+        at = 0;
+        if (!wrap) return;
+    }
+}
+
+void AddTone(const Tone& tone, int sampleRate, std::vector<float>& out, bool wrap) {
+    if (sampleRate <= 0) return;
+    MixAt(RenderTone(tone, sampleRate), out, SecondsToSamples(tone.delay, sampleRate), wrap);
+}
+
+void Normalise(std::vector<float>& samples, float peak) {
+    float loudest = 0;
+    for (float s : samples) loudest = std::max(loudest, std::fabs(s));
+    if (loudest <= 0 || !std::isfinite(loudest)) return;
+    const float scale = std::clamp(peak, 0.0f, 1.0f) / loudest;
+    for (float& s : samples) s *= scale;
+}
+
+void FadeEdges(std::vector<float>& samples, int sampleRate, float seconds) {
+    const size_t n = std::min(SecondsToSamples(seconds, sampleRate), samples.size() / 2);
+    for (size_t i = 0; i < n; ++i) {
+        const float k = static_cast<float>(i) / static_cast<float>(n);
+        samples[i] *= k;
+        samples[samples.size() - 1 - i] *= k;
+    }
+}
+
+std::vector<float> RenderEffect(const Effect& effect, int sampleRate) {
+    if (sampleRate <= 0) return {};
+    float length = 0;
+    for (const Tone& tone : effect.tones) length = std::max(length, tone.Length());
+    std::vector<float> out(SecondsToSamples(length, sampleRate), 0.0f);
+    for (const Tone& tone : effect.tones) AddTone(tone, sampleRate, out, false);
+    Normalise(out, effect.peak);
+    FadeEdges(out, sampleRate, EDGE_FADE_SECONDS);
+    return out;
+}
+
+std::vector<float> RenderLoop(const Loop& loop, int sampleRate) {
+    if (sampleRate <= 0 || loop.bpm <= 0) return {};
+    std::vector<float> out(SecondsToSamples(loop.Seconds(), sampleRate), 0.0f);
+    const float secondsPerBeat = 60.0f / loop.bpm;
+    for (const Track& track : loop.tracks) {
+        // Music repeats itself: each distinct note of a track is rendered once.
+        std::map<std::pair<float, float>, std::vector<float>> rendered;
+        for (const Note& note : track.notes) {
+            const float pitch = note.pitch.value_or(-1000.0f);
+            auto [it, fresh] = rendered.try_emplace({pitch, note.beats});
+            if (fresh) {
+                Tone tone = track.instrument;
+                if (note.pitch) {
+                    const float f = NoteFrequency(*note.pitch);
+                    if (tone.frequencyEnd > 0 && tone.frequency > 0) tone.frequencyEnd *= f / tone.frequency;
+                    tone.frequency = f;
+                }
+                if (track.gate > 0) tone.duration = note.beats * secondsPerBeat * track.gate;
+                it->second = RenderTone(tone, sampleRate);
+            }
+            MixAt(it->second, out, SecondsToSamples(note.beat * secondsPerBeat, sampleRate), true);
+        }
+    }
+    Normalise(out, loop.peak);
+    return out;
+}
+
+float NoteFrequency(float midiNote) { return 440.0f * std::exp2((midiNote - 69.0f) / 12.0f); }
+
+std::optional<float> ParseNoteName(std::string_view name) {
+    static constexpr int SEMITONES[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
+    if (name.size() < 2) return std::nullopt;
+    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    if (letter < 'A' || letter > 'G') return std::nullopt;
+    int semitone = SEMITONES[letter - 'A'];
+    size_t i = 1;
+    if (name[i] == '#') {
+        ++semitone;
+        ++i;
+    } else if (name[i] == 'b') {
+        --semitone;
+        ++i;
+    }
+    const std::string_view octaveText = name.substr(i);
+    bool negative = !octaveText.empty() && octaveText[0] == '-';
+    const std::string_view digits = octaveText.substr(negative ? 1 : 0);
+    if (digits.size() != 1 || !std::isdigit(static_cast<unsigned char>(digits[0]))) return std::nullopt;
+    const int octave = (digits[0] - '0') * (negative ? -1 : 1);
+    return static_cast<float>((octave + 1) * 12 + semitone);
+}
+
+std::optional<Pattern> ParsePattern(std::string_view pattern, float stepBeats, std::string& error) {
+    std::vector<Note> notes;
+    std::istringstream in{std::string(pattern)};
+    std::string token;
+    int step = 0;
+    bool holding = false;  // the last note may still be held by "-"
+    while (in >> token) {
+        if (token == "|") continue;  // bar line, for reading only
+        const float beat = static_cast<float>(step) * stepBeats;
+        ++step;
+        if (token == ".") {
+            holding = false;
+        } else if (token == "-") {
+            if (!holding) {
+                error = "step " + std::to_string(step) + ": \"-\" holds nothing (no note before it)";
+                return std::nullopt;
+            }
+            notes.back().beats += stepBeats;
+        } else if (token == "x" || token == "X") {
+            notes.push_back({beat, stepBeats, std::nullopt});
+            holding = true;
+        } else if (auto pitch = ParseNoteName(token)) {
+            notes.push_back({beat, stepBeats, pitch});
+            holding = true;
+        } else {
+            error = "step " + std::to_string(step) + ": \"" + token +
+                    "\" is not a note name (like C4, F#3, Bb2), x, - or .";
+            return std::nullopt;
+        }
+    }
+    return Pattern{std::move(notes), static_cast<float>(step) * stepBeats};
+}
+
+std::optional<Wave> ParseWave(std::string_view name) {
+    if (name == "sine") return Wave::Sine;
+    if (name == "triangle") return Wave::Triangle;
+    if (name == "square") return Wave::Square;
+    if (name == "saw") return Wave::Saw;
+    if (name == "noise") return Wave::Noise;
+    return std::nullopt;
+}
+
+}  // namespace engine::synth

@@ -1,0 +1,104 @@
+#pragma once
+// A small synthesiser for short effects and music loops: oscillators and
+// noise shaped by ADSR envelopes and one-pole filters, layered into effects;
+// a step sequencer plays tracks of notes on a beat grid. Output is mono
+// float PCM, peak-normalised below full scale.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::synth {
+
+enum class Wave { Sine, Triangle, Square, Saw, Noise };
+
+// Seconds for the three ramps; `sustain` is the level held until release.
+struct Envelope {
+    float attack = 0.005f;
+    float decay = 0.05f;
+    float sustain = 0.7f;
+    float release = 0.05f;
+};
+
+// One note of one oscillator. It sounds from `delay` for `duration` seconds
+// and then for the envelope's release.
+struct Tone {
+    Wave wave = Wave::Sine;
+    float frequency = 440;   // Hz at the start
+    float frequencyEnd = 0;  // Hz at the release, reached by an exponential glide; 0 = no glide
+    float delay = 0;
+    float duration = 0.1f;
+    float gain = 1;
+    float duty = 0.5f;        // Square only: the high share of a period
+    float vibratoHz = 0;      // pitch wobble rate
+    float vibratoDepth = 0;   // in semitones
+    float lowPass = 0;        // cutoff in Hz; 0 = off
+    float lowPassEnd = 0;     // cutoff at the release, glided to like the pitch; 0 = fixed
+    float highPass = 0;       // cutoff in Hz; 0 = off
+    unsigned noiseSeed = 1;   // noise is the same on every render
+    Envelope envelope;
+
+    float Length() const { return delay + duration + envelope.release; }
+};
+
+struct Effect {
+    std::vector<Tone> tones;
+    float peak = 0.89f;  // loudest sample after normalising (about -1 dB)
+};
+
+// A note of a track. `pitch` is a MIDI note number (69 = A4 = 440 Hz); an
+// absent pitch plays the instrument's own frequency (drums).
+struct Note {
+    float beat = 0;
+    float beats = 1;
+    std::optional<float> pitch;
+};
+
+struct Track {
+    Tone instrument;  // its frequency, delay and duration are set per note
+    float gate = 0.9f;  // share of a note's length held before the release
+    std::vector<Note> notes;
+};
+
+struct Loop {
+    float bpm = 120;
+    float beats = 16;
+    std::vector<Track> tracks;
+    float peak = 0.7f;
+
+    float Seconds() const { return beats * 60.0f / bpm; }
+};
+
+inline constexpr float EDGE_FADE_SECONDS = 0.003f;
+inline constexpr float MAX_SECONDS = 60.0f;  // longest effect or loop rendered
+
+// Normalised to the effect's peak, with short fades at both ends.
+std::vector<float> RenderEffect(const Effect& effect, int sampleRate);
+// Normalised to the loop's peak; tails past the end wrap round to the start,
+// so the loop repeats without a seam.
+std::vector<float> RenderLoop(const Loop& loop, int sampleRate);
+
+// The tone alone, from its start (its delay is not applied).
+std::vector<float> RenderTone(const Tone& tone, int sampleRate);
+// Adds the tone into `out` from its delay; with `wrap` it continues from the
+// start of `out` when it runs past the end, otherwise it is cut there.
+void AddTone(const Tone& tone, int sampleRate, std::vector<float>& out, bool wrap);
+void Normalise(std::vector<float>& samples, float peak);
+void FadeEdges(std::vector<float>& samples, int sampleRate, float seconds);
+
+float NoteFrequency(float midiNote);
+// "A4", "C#3", "Eb5" -> MIDI number; nullopt when it is not a note name.
+std::optional<float> ParseNoteName(std::string_view name);
+struct Pattern {
+    std::vector<Note> notes;
+    float beats = 0;  // length of the pattern, rests included
+};
+// A track pattern: one token per step of `stepBeats`, separated by blanks.
+// A note name starts a note, "x" a hit at the instrument's own frequency,
+// "-" holds the previous note one more step, "." is a rest, "|" a bar line
+// that only helps the reader.
+std::optional<Pattern> ParsePattern(std::string_view pattern, float stepBeats, std::string& error);
+std::optional<Wave> ParseWave(std::string_view name);
+
+}  // namespace engine::synth

@@ -1,0 +1,369 @@
+#include "framework/audio/AudioRecipes.h"
+
+#include <fstream>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace Zandrel {
+
+namespace {
+
+using Json = nlohmann::ordered_json;  // keeps clips in file order
+namespace synth = engine::synth;
+
+std::string Show(float v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+
+// Reads fields with range checks; every problem is one log line naming the
+// file, the place in it and what is wrong, and the field keeps its value.
+class Reader {
+public:
+    explicit Reader(std::string file) : file_(std::move(file)) {}
+
+    int problems = 0;
+
+    void Error(const std::string& where, const std::string& what) {
+        ++problems;
+        engine::Log::Error("[Audio Content]: " + file_ + ": " + where + ": " + what);
+    }
+    void Warning(const std::string& where, const std::string& what) {
+        ++problems;
+        engine::Log::Warning("[Audio Content]: " + file_ + ": " + where + ": " + what);
+    }
+
+    // A misspelt field would otherwise be silently ignored.
+    void OnlyKnown(const Json& obj, const std::string& where, std::initializer_list<const char*> known) {
+        for (auto it = obj.begin(); it != obj.end(); ++it) {
+            bool found = false;
+            for (const char* k : known) found = found || it.key() == k;
+            if (!found) Warning(Join(where, it.key()), "unknown field, ignored");
+        }
+    }
+
+    void Number(const Json& obj, const std::string& where, const char* key, float& out, float lo, float hi) {
+        if (!obj.contains(key)) return;
+        const Json& v = obj[key];
+        const std::string at = Join(where, key);
+        if (!v.is_number()) {
+            Error(at, "expected a number, got " + std::string(v.type_name()) + "; kept " + Show(out));
+            return;
+        }
+        const double d = v.get<double>();
+        if (!(d >= lo && d <= hi)) {
+            Error(at, v.dump() + " is outside " + Show(lo) + " to " + Show(hi) + "; kept " + Show(out));
+            return;
+        }
+        out = static_cast<float>(d);
+    }
+
+    void Integer(const Json& obj, const std::string& where, const char* key, int32_t& out, int32_t lo, int32_t hi) {
+        if (!obj.contains(key)) return;
+        const Json& v = obj[key];
+        const std::string at = Join(where, key);
+        if (!v.is_number_integer()) {
+            Error(at, "expected a whole number, got " + v.dump() + "; kept " + std::to_string(out));
+            return;
+        }
+        const int64_t i = v.get<int64_t>();
+        if (i < lo || i > hi) {
+            Error(at, v.dump() + " is outside " + std::to_string(lo) + " to " + std::to_string(hi) + "; kept " +
+                          std::to_string(out));
+            return;
+        }
+        out = static_cast<int32_t>(i);
+    }
+
+    void Flag(const Json& obj, const std::string& where, const char* key, bool& out) {
+        if (!obj.contains(key)) return;
+        if (!obj[key].is_boolean()) {
+            Error(Join(where, key), "expected true or false, got " + obj[key].dump() + "; kept " +
+                                        (out ? "true" : "false"));
+            return;
+        }
+        out = obj[key].get<bool>();
+    }
+
+    // The object under `key`, or null (after a log line when it is not one).
+    const Json* Object(const Json& obj, const std::string& where, const char* key, bool required) {
+        if (!obj.contains(key)) {
+            if (required) Error(Join(where, key), "missing");
+            return nullptr;
+        }
+        if (!obj[key].is_object()) {
+            Error(Join(where, key), "expected an object, got " + std::string(obj[key].type_name()));
+            return nullptr;
+        }
+        return &obj[key];
+    }
+
+    static std::string Join(const std::string& where, const std::string& key) {
+        return where.empty() ? key : where + "." + key;
+    }
+
+private:
+    std::string file_;
+};
+
+synth::Tone ReadTone(Reader& r, const Json& j, const std::string& where) {
+    synth::Tone tone;
+    r.OnlyKnown(j, where,
+                {"wave", "frequency", "frequencyEnd", "delay", "duration", "gain", "duty", "vibratoHz",
+                 "vibratoDepth", "lowPass", "lowPassEnd", "highPass", "noiseSeed", "envelope"});
+    if (j.contains("wave")) {
+        const auto wave = j["wave"].is_string() ? synth::ParseWave(j["wave"].get<std::string>()) : std::nullopt;
+        if (wave)
+            tone.wave = *wave;
+        else
+            r.Error(where + ".wave", j["wave"].dump() + " is not a wave (sine, triangle, square, saw, noise); kept sine");
+    }
+    r.Number(j, where, "frequency", tone.frequency, 1, 20000);
+    r.Number(j, where, "frequencyEnd", tone.frequencyEnd, 0, 20000);
+    r.Number(j, where, "delay", tone.delay, 0, 10);
+    r.Number(j, where, "duration", tone.duration, 0, 10);
+    r.Number(j, where, "gain", tone.gain, 0, 4);
+    r.Number(j, where, "duty", tone.duty, 0.01f, 0.99f);
+    r.Number(j, where, "vibratoHz", tone.vibratoHz, 0, 50);
+    r.Number(j, where, "vibratoDepth", tone.vibratoDepth, 0, 12);
+    r.Number(j, where, "lowPass", tone.lowPass, 0, 20000);
+    r.Number(j, where, "lowPassEnd", tone.lowPassEnd, 0, 20000);
+    r.Number(j, where, "highPass", tone.highPass, 0, 20000);
+    int32_t seed = static_cast<int32_t>(tone.noiseSeed);
+    r.Integer(j, where, "noiseSeed", seed, 1, INT32_MAX);
+    tone.noiseSeed = static_cast<unsigned>(seed);
+    if (const Json* env = r.Object(j, where, "envelope", false)) {
+        const std::string at = where + ".envelope";
+        r.OnlyKnown(*env, at, {"attack", "decay", "sustain", "release"});
+        r.Number(*env, at, "attack", tone.envelope.attack, 0, 10);
+        r.Number(*env, at, "decay", tone.envelope.decay, 0, 10);
+        r.Number(*env, at, "sustain", tone.envelope.sustain, 0, 1);
+        r.Number(*env, at, "release", tone.envelope.release, 0, 10);
+    }
+    return tone;
+}
+
+std::optional<synth::Effect> ReadEffect(Reader& r, const Json& j, const std::string& where) {
+    r.OnlyKnown(j, where, {"peak", "tones"});
+    synth::Effect effect;
+    r.Number(j, where, "peak", effect.peak, 0.01f, 0.99f);
+    if (!j.contains("tones") || !j["tones"].is_array() || j["tones"].empty()) {
+        r.Error(where + ".tones", "expected a non-empty array of tones; clip left out");
+        return std::nullopt;
+    }
+    for (size_t i = 0; i < j["tones"].size(); ++i) {
+        const std::string at = where + ".tones[" + std::to_string(i) + "]";
+        const Json& t = j["tones"][i];
+        if (!t.is_object()) {
+            r.Error(at, "expected an object; tone left out");
+            continue;
+        }
+        effect.tones.push_back(ReadTone(r, t, at));
+    }
+    if (effect.tones.empty()) return std::nullopt;
+    return effect;
+}
+
+std::optional<synth::Track> ReadTrack(Reader& r, const Json& j, const std::string& where, float loopBeats) {
+    r.OnlyKnown(j, where, {"instrument", "step", "gate", "pattern"});
+    synth::Track track;
+    if (const Json* instrument = r.Object(j, where, "instrument", true))
+        track.instrument = ReadTone(r, *instrument, where + ".instrument");
+    else
+        return std::nullopt;
+    float step = 1;
+    r.Number(j, where, "step", step, 0.0625f, 16);
+    r.Number(j, where, "gate", track.gate, 0, 1);
+
+    // A long pattern may be written as an array of bars.
+    std::string text;
+    const Json* pattern = j.contains("pattern") ? &j["pattern"] : nullptr;
+    bool ok = pattern && (pattern->is_string() || pattern->is_array());
+    if (ok && pattern->is_string()) text = pattern->get<std::string>();
+    if (ok && pattern->is_array())
+        for (const Json& bar : *pattern) {
+            ok = ok && bar.is_string();
+            if (ok) text += bar.get<std::string>() + " ";
+        }
+    if (!ok) {
+        r.Error(where + ".pattern", "expected a text or an array of texts; track left out");
+        return std::nullopt;
+    }
+    std::string error;
+    auto parsed = synth::ParsePattern(text, step, error);
+    if (!parsed) {
+        r.Error(where + ".pattern", error + "; track left out");
+        return std::nullopt;
+    }
+    if (parsed->beats > loopBeats + 1e-4f) {
+        r.Error(where + ".pattern", "is " + Show(parsed->beats) + " beats long, the loop only " + Show(loopBeats) +
+                                        "; track left out");
+        return std::nullopt;
+    }
+    track.notes = std::move(parsed->notes);
+    return track;
+}
+
+std::optional<synth::Loop> ReadLoop(Reader& r, const Json& j, const std::string& where) {
+    r.OnlyKnown(j, where, {"bpm", "beats", "peak", "tracks"});
+    synth::Loop loop;
+    r.Number(j, where, "bpm", loop.bpm, 20, 300);
+    r.Number(j, where, "beats", loop.beats, 0.25f, 256);
+    r.Number(j, where, "peak", loop.peak, 0.01f, 0.99f);
+    if (loop.Seconds() > synth::MAX_SECONDS) {
+        r.Error(where, "lasts " + Show(loop.Seconds()) + " s, longer than " + Show(synth::MAX_SECONDS) +
+                           " s; track left out");
+        return std::nullopt;
+    }
+    if (!j.contains("tracks") || !j["tracks"].is_array()) {
+        r.Error(where + ".tracks", "expected an array of tracks; music left out");
+        return std::nullopt;
+    }
+    for (size_t i = 0; i < j["tracks"].size(); ++i) {
+        const std::string at = where + ".tracks[" + std::to_string(i) + "]";
+        const Json& t = j["tracks"][i];
+        if (!t.is_object()) {
+            r.Error(at, "expected an object; track left out");
+            continue;
+        }
+        if (auto track = ReadTrack(r, t, at, loop.beats)) loop.tracks.push_back(std::move(*track));
+    }
+    if (loop.tracks.empty()) {
+        r.Error(where + ".tracks", "no usable track; music left out");
+        return std::nullopt;
+    }
+    return loop;
+}
+
+template <class ReadOne>
+void ReadNamed(Reader& r, const Json& doc, const char* key, AudioRecipes& out, ReadOne readOne) {
+    const Json* group = r.Object(doc, "", key, false);
+    if (!group) return;
+    for (auto it = group->begin(); it != group->end(); ++it) {
+        const std::string where = std::string(key) + "." + it.key();
+        if (out.Find(it.key())) {
+            r.Error(where, "a clip of this name exists already; left out");
+            continue;
+        }
+        if (!it.value().is_object()) {
+            r.Error(where, "expected an object; left out");
+            continue;
+        }
+        if (auto recipe = readOne(r, it.value(), where)) out.clips.push_back({it.key(), std::move(*recipe)});
+    }
+}
+
+// A reference to a clip by name; `known` says whether it must exist.
+void ReadClipName(Reader& r, const Json& obj, const std::string& where, const char* key, const AudioRecipes& out,
+                  std::string& name) {
+    const std::string at = Reader::Join(where, key);
+    if (!obj.contains(key)) {
+        r.Warning(at, "missing; this sound stays silent");
+        return;
+    }
+    if (!obj[key].is_string()) {
+        r.Error(at, "expected a clip name, got " + obj[key].dump() + "; this sound stays silent");
+        return;
+    }
+    const std::string value = obj[key].get<std::string>();
+    if (!out.Find(value)) {
+        r.Error(at, "no clip named \"" + value + "\"; this sound stays silent");
+        return;
+    }
+    name = value;
+}
+
+}  // namespace
+
+const AudioRecipe* AudioRecipes::Find(std::string_view name) const {
+    for (const AudioRecipe& clip : clips)
+        if (clip.name == name) return &clip;
+    return nullptr;
+}
+
+AudioRecipesFile ParseAudioRecipes(std::string_view text, const std::string& fileName) {
+    Reader r(fileName);
+    AudioRecipesFile file;
+    Json doc;
+    try {
+        doc = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        r.Error("file", std::string("not valid JSON: ") + e.what());
+        file.problems = r.problems;
+        return file;
+    }
+    if (!doc.is_object()) {
+        r.Error("file", "expected an object at the top");
+        file.problems = r.problems;
+        return file;
+    }
+    r.OnlyKnown(doc, "",
+                {"sampleRate", "clips", "music", "musicAudioClips", "sounds", "vibrations", "isMusicEnabled",
+                 "isAudioEnabled", "isVibrationEnabled", "playRandomMusik"});
+
+    AudioRecipes out;
+    r.Integer(doc, "", "sampleRate", out.sampleRate, 8000, 96000);
+    ReadNamed(r, doc, "clips", out, ReadEffect);
+    ReadNamed(r, doc, "music", out, ReadLoop);
+
+    if (doc.contains("musicAudioClips")) {
+        const Json& list = doc["musicAudioClips"];
+        if (!list.is_array()) {
+            r.Error("musicAudioClips", "expected an array of clip names; no music");
+        } else {
+            for (size_t i = 0; i < list.size(); ++i) {
+                const std::string at = "musicAudioClips[" + std::to_string(i) + "]";
+                if (!list[i].is_string() || !out.Find(list[i].get<std::string>()))
+                    r.Error(at, list[i].dump() + " names no clip; left out");
+                else
+                    out.musicAudioClips.push_back(list[i].get<std::string>());
+            }
+        }
+    }
+
+    if (const Json* sounds = r.Object(doc, "", "sounds", true)) {
+        r.OnlyKnown(*sounds, "sounds",
+                    {"buttonSound", "swipeAudioClip", "coinAudioClip", "keyAudioClip", "winAudioClip"});
+        ReadClipName(r, *sounds, "sounds", "buttonSound", out, out.sounds.buttonSound);
+        ReadClipName(r, *sounds, "sounds", "swipeAudioClip", out, out.sounds.swipeAudioClip);
+        ReadClipName(r, *sounds, "sounds", "coinAudioClip", out, out.sounds.coinAudioClip);
+        ReadClipName(r, *sounds, "sounds", "keyAudioClip", out, out.sounds.keyAudioClip);
+        ReadClipName(r, *sounds, "sounds", "winAudioClip", out, out.sounds.winAudioClip);
+    }
+    if (const Json* vibrations = r.Object(doc, "", "vibrations", false)) {
+        r.OnlyKnown(*vibrations, "vibrations", {"shortVibration", "longVibration"});
+        r.Integer(*vibrations, "vibrations", "shortVibration", out.shortVibration, 0, 10000);
+        r.Integer(*vibrations, "vibrations", "longVibration", out.longVibration, 0, 10000);
+    }
+    r.Flag(doc, "", "isMusicEnabled", out.isMusicEnabled);
+    r.Flag(doc, "", "isAudioEnabled", out.isAudioEnabled);
+    r.Flag(doc, "", "isVibrationEnabled", out.isVibrationEnabled);
+    r.Flag(doc, "", "playRandomMusik", out.playRandomMusik);
+
+    file.recipes = std::move(out);
+    file.problems = r.problems;
+    return file;
+}
+
+AudioRecipesFile ReadAudioRecipes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        engine::Log::Error("[Audio Content]: " + path + ": cannot be opened");
+        return {std::nullopt, 1};
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseAudioRecipes(text.str(), path);
+}
+
+std::vector<float> RenderRecipe(const AudioRecipe& recipe, int sampleRate) {
+    if (const auto* loop = std::get_if<engine::synth::Loop>(&recipe.recipe))
+        return engine::synth::RenderLoop(*loop, sampleRate);
+    return engine::synth::RenderEffect(std::get<engine::synth::Effect>(recipe.recipe), sampleRate);
+}
+
+}  // namespace Zandrel

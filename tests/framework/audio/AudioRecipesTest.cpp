@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "framework/audio/AudioRecipes.h"
+
+using engine::Log;
+using Zandrel::AudioRecipes;
+using Zandrel::ParseAudioRecipes;
+
+namespace {
+
+// Every shipped clip: never above full scale, audible, and free of clicks
+// at its ends (a loop instead joins its end to its start).
+TEST(AudioRecipesTest, ShippedContentLoadsCleanAndRendersCleanClips) {
+    Log::ClearCaptured();
+    const auto file = Zandrel::ReadAudioRecipes(ROLLER_SOURCE_DIR "/content/audio.json");
+    ASSERT_TRUE(file.recipes);
+    EXPECT_EQ(file.problems, 0);
+    EXPECT_TRUE(Log::Captured().empty()) << Log::Captured().front().text;
+    const AudioRecipes& r = *file.recipes;
+    // The game scene asks for music itself; a second track must not start.
+    EXPECT_FALSE(r.playRandomMusik);
+    EXPECT_FALSE(r.musicAudioClips.empty());
+    for (const std::string* name : {&r.sounds.buttonSound, &r.sounds.swipeAudioClip, &r.sounds.coinAudioClip,
+                                    &r.sounds.keyAudioClip, &r.sounds.winAudioClip})
+        EXPECT_TRUE(r.Find(*name)) << *name;
+    EXPECT_GT(r.shortVibration, 0);
+
+    for (const Zandrel::AudioRecipe& clip : r.clips) {
+        const std::vector<float> pcm = Zandrel::RenderRecipe(clip, r.sampleRate);
+        ASSERT_GT(pcm.size(), 100u) << clip.name;
+        float peak = 0;
+        double energy = 0;
+        for (float s : pcm) {
+            peak = std::max(peak, std::fabs(s));
+            energy += static_cast<double>(s) * s;
+        }
+        EXPECT_LT(peak, 0.99f) << clip.name;
+        EXPECT_GT(std::sqrt(energy / static_cast<double>(pcm.size())), 0.03) << clip.name << " is too quiet";
+        if (clip.IsLoop()) {
+            EXPECT_LT(std::fabs(pcm.back() - pcm.front()), 0.05f) << clip.name;
+        } else {
+            EXPECT_LT(std::fabs(pcm.front()), 1e-3f) << clip.name;
+            EXPECT_LT(std::fabs(pcm.back()), 1e-3f) << clip.name;
+        }
+    }
+}
+
+const char* kBrokenFile = R"({
+  "clips": {
+    "beep": {"tones": [{"wave": "sin", "frequency": 30000, "duration": 0.1, "colour": 3,
+                        "envelope": {"sustain": "half"}}]},
+    "empty": {"tones": []},
+    "good": {"tones": [{"frequency": 500}]}
+  },
+  "music": {
+    "tune": {"bpm": 120, "beats": 4, "tracks": [
+      {"instrument": {}, "step": 1, "pattern": "C4 - H4 ."},
+      {"instrument": {}, "step": 1, "pattern": "C4 - - - E4"},
+      {"instrument": {}, "step": 1, "pattern": ["C4 - ", "E4 -"]}
+    ]},
+    "good": {"tracks": []}
+  },
+  "musicAudioClips": ["tune", "nothing"],
+  "sounds": {"buttonSound": "good", "coinAudioClip": "empty", "keyAudioClip": 4,
+             "swipeAudioClip": "beep", "winAudioClip": "beep"},
+  "vibrations": {"shortVibration": -5, "longVibration": 80},
+  "isMusicEnabled": "yes",
+  "playRandomMusik": false
+})";
+
+TEST(AudioRecipesTest, BrokenEntriesAreLoggedWithTheirPlaceAndTheRestLoads) {
+    Log::ClearCaptured();
+    const auto file = ParseAudioRecipes(kBrokenFile, "audio.json");
+    ASSERT_TRUE(file.recipes);
+    const AudioRecipes& r = *file.recipes;
+
+    const char* expected[] = {
+        "audio.json: clips.beep.tones[0].wave: \"sin\" is not a wave",
+        "audio.json: clips.beep.tones[0].frequency: 30000 is outside 1 to 20000; kept 440",
+        "audio.json: clips.beep.tones[0].colour: unknown field",
+        "audio.json: clips.beep.tones[0].envelope.sustain: expected a number, got string",
+        "audio.json: clips.empty.tones: expected a non-empty array of tones; clip left out",
+        "audio.json: music.tune.tracks[0].pattern: step 3: \"H4\" is not a note name",
+        "audio.json: music.tune.tracks[1].pattern: is 5 beats long, the loop only 4",
+        "audio.json: music.good: a clip of this name exists already",
+        "audio.json: musicAudioClips[1]: \"nothing\" names no clip",
+        "audio.json: sounds.coinAudioClip: no clip named \"empty\"",
+        "audio.json: sounds.keyAudioClip: expected a clip name, got 4",
+        "audio.json: vibrations.shortVibration: -5 is outside 0 to 10000",
+        "audio.json: isMusicEnabled: expected true or false",
+    };
+    for (const char* line : expected) EXPECT_TRUE(Log::CapturedContains(line)) << line;
+    EXPECT_EQ(file.problems, static_cast<int>(std::size(expected)));
+    for (const auto& line : Log::Captured()) EXPECT_EQ(line.text.rfind("[Audio Content]: ", 0), 0u) << line.text;
+
+    // What was sound is kept: the clip with bad fields keeps their defaults.
+    ASSERT_TRUE(r.Find("beep"));
+    const auto& beep = std::get<engine::synth::Effect>(r.Find("beep")->recipe).tones.at(0);
+    EXPECT_EQ(beep.wave, engine::synth::Wave::Sine);
+    EXPECT_FLOAT_EQ(beep.frequency, 440);
+    EXPECT_FLOAT_EQ(beep.duration, 0.1f);
+    EXPECT_FALSE(r.Find("empty"));
+    ASSERT_TRUE(r.Find("tune"));
+    EXPECT_EQ(std::get<engine::synth::Loop>(r.Find("tune")->recipe).tracks.size(), 1u);
+    EXPECT_EQ(r.musicAudioClips, std::vector<std::string>{"tune"});
+    EXPECT_EQ(r.sounds.buttonSound, "good");
+    EXPECT_EQ(r.sounds.swipeAudioClip, "beep");
+    EXPECT_EQ(r.sounds.coinAudioClip, "");
+    EXPECT_EQ(r.shortVibration, 0);
+    EXPECT_EQ(r.longVibration, 80);
+    EXPECT_TRUE(r.isMusicEnabled);
+    EXPECT_FALSE(r.playRandomMusik);
+}
+
+TEST(AudioRecipesTest, UnusableFileGivesNoRecipesAndOneLine) {
+    for (const char* text : {"{\"clips\": ", "[1, 2]"}) {
+        Log::ClearCaptured();
+        const auto file = ParseAudioRecipes(text, "audio.json");
+        EXPECT_FALSE(file.recipes) << text;
+        ASSERT_EQ(Log::Captured().size(), 1u) << text;
+        EXPECT_TRUE(Log::CapturedContains("[Audio Content]: audio.json: file: ")) << text;
+    }
+    Log::ClearCaptured();
+    EXPECT_FALSE(Zandrel::ReadAudioRecipes("/nonexistent/audio.json").recipes);
+    EXPECT_TRUE(Log::CapturedContains("/nonexistent/audio.json: cannot be opened"));
+}
+
+}  // namespace
