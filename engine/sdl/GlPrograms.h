@@ -1,0 +1,29 @@
+#pragma once
+// Every GL program the renderer uses, built together at start-up so a
+// shader that does not compile fails at once, not on first use.
+
+#include <string>
+
+#include "engine/sdl/GlProgram.h"
+
+namespace engine::sdl {
+
+struct GlPrograms {
+    GlProgram lit, unlit, ui, waves;
+    struct {
+        GLint mvp, normalMatrix, tint, lightDir, lightColor, ambient;
+    } litU{};
+    struct {
+        GLint viewProjection, round;
+    } unlitU{};
+    struct {
+        GLint screen, texture;
+    } uiU{};
+    struct {
+        GLint screen, height, waveHeight, waveLength, shortWaveHeight, shortWaveLength, time;
+    } wavesU{};
+
+    bool Build(bool gles, std::string& error);
+};
+
+}  // namespace engine::sdl

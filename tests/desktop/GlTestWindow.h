@@ -1,0 +1,40 @@
+#pragma once
+// A hidden window with a GL context for render tests, without a display:
+// SDL's offscreen driver (EGL on Mesa's software renderer); failing that,
+// whatever display there is (run the tests under `xvfb-run -a`).
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/sdl/Window.h"
+
+namespace testing_gl {
+
+inline std::unique_ptr<engine::sdl::Window> OpenWindow(int width, int height, bool gles, std::string& error) {
+    engine::sdl::WindowConfig config;
+    config.width = width;
+    config.height = height;
+    config.hidden = true;
+    config.vsync = false;
+    config.preferGles = gles;
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    if (!(chosen && *chosen)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    auto window = engine::sdl::Window::Create(config, error);
+    if (!window && !(chosen && *chosen) && std::getenv("DISPLAY")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "");
+        window = engine::sdl::Window::Create(config, error);
+    }
+    // Keep SDL video and the GL driver loaded for the whole run: unloading
+    // the driver between tests would turn its caches into leaks of an
+    // unknown module that the leak checker cannot attribute.
+    static bool pinned = false;
+    if (window && !pinned) {
+        pinned = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+    }
+    return window;
+}
+
+}  // namespace testing_gl
