@@ -49,20 +49,12 @@ void UpdateScreen(Window& window, InputMap& input) {
 int RunScreenshot(const DesktopConfig& config, Window& window, Renderer& renderer, Engine& eng) {
     int pw = 0, ph = 0;
     window.PixelSize(pw, ph);
-    RenderTarget target;
-    if (!target.Create(pw, ph)) {
-        Log::Error("[Desktop]: cannot make a framebuffer for the screenshot");
-        return 1;
-    }
     for (long i = 0; i < config.screenshotFrame; ++i) {
         SDL_PumpEvents();
         eng.Tick(static_cast<float>(config.fixedDeltaTime));
     }
-    target.Bind();
-    renderer.Render(eng.GetScene(), pw, ph);
-    bool ok = WritePng(config.screenshotPath, ReadPixels(pw, ph));
-    RenderTarget::BindScreen();
-    return ok ? 0 : 1;
+    PixelImage image = CaptureFrame(renderer, eng.GetScene(), pw, ph);
+    return !image.rgba.empty() && WritePng(config.screenshotPath, image) ? 0 : 1;
 }
 
 class Loop {

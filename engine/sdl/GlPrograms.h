@@ -10,16 +10,16 @@ namespace engine::sdl {
 
 struct GlPrograms {
     GlProgram lit, unlit, ui, waves;
-    struct {
+    struct LitUniforms {
         GLint mvp, normalMatrix, tint, lightDir, lightColor, ambient;
     } litU{};
-    struct {
+    struct UnlitUniforms {
         GLint viewProjection, round;
     } unlitU{};
-    struct {
+    struct UiUniforms {
         GLint screen, texture;
     } uiU{};
-    struct {
+    struct WavesUniforms {
         GLint screen, height, waveHeight, waveLength, shortWaveHeight, shortWaveLength, time;
     } wavesU{};
 

@@ -2,21 +2,78 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/sdl/Screenshot.h"
+
 namespace engine::sdl {
 
 Renderer::Renderer() = default;
-Renderer::~Renderer() = default;
 
-bool Renderer::Init(bool gles, const std::string& fontPath, std::string& /*error*/) {
-    gles_ = gles;
-    atlas_.Load(fontPath.empty() ? GlyphAtlas::DEFAULT_FONT : fontPath);
+Renderer::~Renderer() {
+    if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
+    if (atlasTexture_) glDeleteTextures(1, &atlasTexture_);
+}
+
+bool Renderer::Init(bool gles, const std::string& fontPath, std::string& error) {
+    if (!programs_.Build(gles, error)) return false;
+    const uint8_t white[4] = {255, 255, 255, 255};
+    whiteTexture_ = MakeTexture(1, 1, 4, white, false, false);
+    // A missing font is logged by the atlas; the game runs on without text.
+    if (atlas_.Load(fontPath.empty() ? GlyphAtlas::DEFAULT_FONT : fontPath))
+        atlasTexture_ = MakeTexture(atlas_.Width(), atlas_.Height(), 1, atlas_.Pixels().data(), true, true);
+    uiBuilder_ = std::make_unique<UiCommandBuilder>(atlas_);
     return true;
 }
 
-void Renderer::Render(Scene& /*scene*/, int pixelWidth, int pixelHeight) {
+void Renderer::Render(Scene& scene, int pixelWidth, int pixelHeight) {
+    stats_ = {};
     glViewport(0, 0, pixelWidth, pixelHeight);
-    glClearColor(0.1f, 0.1f, 0.12f, 1);
+    glDepthMask(GL_TRUE);
+    std::vector<Camera*> cameras = Camera::AllCameras();
+    const ColorRGBA clear = cameras.empty() ? ColorRGBA::Black() : cameras.front()->BackgroundColor();
+    glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        if (i > 0) glClear(GL_DEPTH_BUFFER_BIT);  // a later camera draws over the earlier ones
+        scenePass_.Draw(scene, *cameras[i], programs_, meshes_);
+        stats_.drawCalls += scenePass_.DrawCalls();
+    }
+    DrawUi(uiBuilder_->Build(scene), pixelWidth, pixelHeight);
+    meshes_.EndFrame();
+    textures_.EndFrame();
+}
+
+void Renderer::DrawUi(const std::vector<UiCommand>& commands, int width, int height) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    uiBatch_.Begin(programs_, width, height);
+    for (const UiCommand& c : commands) {
+        GLuint texture = whiteTexture_;
+        if (c.source == UiCommand::Source::Glyphs) texture = atlasTexture_;
+        if (c.source == UiCommand::Source::Texture && c.texture) texture = textures_.Get(c.texture);
+        if (!texture) continue;
+        uiBatch_.Add(texture, c.quad);
+    }
+    uiBatch_.Flush();
+    stats_.drawCalls += uiBatch_.DrawCalls();
+    stats_.uiQuads = commands.size();
+}
+
+PixelImage CaptureFrame(Renderer& renderer, Scene& scene, int pixelWidth, int pixelHeight) {
+    RenderTarget target;
+    if (!target.Create(pixelWidth, pixelHeight)) {
+        Log::Error("[Renderer]: cannot make an off-screen framebuffer");
+        return {};
+    }
+    target.Bind();
+    renderer.Render(scene, pixelWidth, pixelHeight);
+    PixelImage image = ReadPixels(pixelWidth, pixelHeight);
+    RenderTarget::BindScreen();
+    return image;
 }
 
 }  // namespace engine::sdl

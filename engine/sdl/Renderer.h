@@ -1,15 +1,25 @@
 #pragma once
-// Draws a scene into the bound framebuffer: the background, the meshes under
-// the scene camera, particles and trails, then the UI canvases.
+// Draws a scene into the bound framebuffer: each camera's clear and 3D
+// pass (meshes, trails, particles), then the UI canvases in order.
 
 #include <memory>
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "engine/sdl/GlCaches.h"
+#include "engine/sdl/GlPrograms.h"
 #include "engine/sdl/GlyphAtlas.h"
 #include "engine/sdl/RenderTarget.h"
+#include "engine/sdl/ScenePass.h"
+#include "engine/sdl/UiBatch.h"
+#include "engine/sdl/UiCommands.h"
 
 namespace engine::sdl {
+
+struct RenderStats {
+    size_t drawCalls = 0;
+    size_t uiQuads = 0;
+};
 
 class Renderer {
 public:
@@ -21,10 +31,25 @@ public:
     // Needs a current GL context. `fontPath` empty: the default font.
     bool Init(bool gles, const std::string& fontPath, std::string& error);
     void Render(Scene& scene, int pixelWidth, int pixelHeight);
+    const RenderStats& Stats() const { return stats_; }
 
 private:
+    void DrawUi(const std::vector<UiCommand>& commands, int width, int height);
+
     GlyphAtlas atlas_;
-    bool gles_ = false;
+    GlPrograms programs_;
+    GlMeshCache meshes_;
+    GlTextureCache textures_;
+    ScenePass scenePass_;
+    UiBatch uiBatch_;
+    std::unique_ptr<UiCommandBuilder> uiBuilder_;
+    GLuint whiteTexture_ = 0, atlasTexture_ = 0;
+    RenderStats stats_;
 };
+
+// Renders `scene` into an off-screen target of the given size and reads it back.
+// An empty image when no framebuffer can be made (logged).
+struct PixelImage;
+PixelImage CaptureFrame(Renderer& renderer, Scene& scene, int pixelWidth, int pixelHeight);
 
 }  // namespace engine::sdl

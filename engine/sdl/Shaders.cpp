@@ -62,12 +62,12 @@ layout(location = 0) in vec2 a_position;  // pixels, y up
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in vec4 a_shape;     // offset from the shape's centre, half size (pixels)
-layout(location = 4) in vec2 a_params;    // corner radius, mode
+layout(location = 4) in vec3 a_params;    // corner radius, mode, radial fill
 uniform vec2 u_screen;
 out vec2 v_uv;
 out vec4 v_color;
 out vec4 v_shape;
-flat out vec2 v_params;
+flat out vec3 v_params;
 void main() {
     v_uv = a_uv;
     v_color = a_color;
@@ -82,7 +82,7 @@ const char* const UI_FRAGMENT = R"(
 in vec2 v_uv;
 in vec4 v_color;
 in vec4 v_shape;
-flat in vec2 v_params;
+flat in vec3 v_params;
 uniform sampler2D u_texture;
 out vec4 o_color;
 void main() {
@@ -93,6 +93,12 @@ void main() {
         return;
     }
     vec4 c = tex * v_color;
+    if (v_params.z < 1.0) {
+        // Clockwise from the top: atan(x, y) is 0 straight up and grows clockwise.
+        float a = atan(v_shape.x, v_shape.y);
+        if (a < 0.0) a += 6.2831853;
+        if (a > v_params.z * 6.2831853) discard;
+    }
     if (mode > 1.5) {
         float r = min(v_params.x, min(v_shape.z, v_shape.w));
         vec2 q = abs(v_shape.xy) - v_shape.zw + vec2(r);
@@ -111,7 +117,7 @@ const char* const WAVES_FRAGMENT = R"(
 in vec2 v_uv;
 in vec4 v_color;
 in vec4 v_shape;
-flat in vec2 v_params;
+flat in vec3 v_params;
 uniform float u_height;
 uniform float u_waveHeight;
 uniform float u_waveLength;

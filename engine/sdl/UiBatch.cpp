@@ -8,7 +8,7 @@ namespace engine::sdl {
 namespace {
 
 void SetLayout() {
-    constexpr GLsizei stride = 14 * sizeof(float);
+    constexpr GLsizei stride = 15 * sizeof(float);
     auto at = [](int floats) { return reinterpret_cast<const void*>(static_cast<uintptr_t>(floats * sizeof(float))); };
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, at(0));
@@ -19,7 +19,7 @@ void SetLayout() {
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, at(8));
     glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, at(12));
+    glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, stride, at(12));
 }
 
 }  // namespace
@@ -51,13 +51,12 @@ void UiBatch::Begin(const GlPrograms& programs, int screenWidth, int screenHeigh
 void UiBatch::Add(GLuint texture, const UiQuad& q) {
     if (texture != texture_ && !vertices_.empty()) Flush();
     texture_ = texture;
-    const bool rounded = q.mode == UiMode::Rounded;
-    const float cx = rounded ? (q.shapeX0 + q.shapeX1) * 0.5f : 0, cy = rounded ? (q.shapeY0 + q.shapeY1) * 0.5f : 0;
-    const float hw = rounded ? (q.shapeX1 - q.shapeX0) * 0.5f : 0, hh = rounded ? (q.shapeY1 - q.shapeY0) * 0.5f : 0;
+    const float cx = (q.shapeX0 + q.shapeX1) * 0.5f, cy = (q.shapeY0 + q.shapeY1) * 0.5f;
+    const float hw = (q.shapeX1 - q.shapeX0) * 0.5f, hh = (q.shapeY1 - q.shapeY0) * 0.5f;
     const float mode = static_cast<float>(q.mode);
     const ColorRGBA c = q.color;
     auto v = [&](float x, float y, float u, float w) {
-        return Vertex{x, y, u, w, c.r, c.g, c.b, c.a, x - cx, y - cy, hw, hh, q.radius, mode};
+        return Vertex{x, y, u, w, c.r, c.g, c.b, c.a, x - cx, y - cy, hw, hh, q.radius, mode, q.radial};
     };
     Vertex bl = v(q.x0, q.y0, q.u0, q.v0), br = v(q.x1, q.y0, q.u1, q.v0);
     Vertex tl = v(q.x0, q.y1, q.u0, q.v1), tr = v(q.x1, q.y1, q.u1, q.v1);
@@ -86,10 +85,10 @@ void UiBatch::Flush() {
 }
 
 void UiBatch::DrawRect(float x0, float y0, float x1, float y1, ColorRGBA c) {
-    const Vertex bl{x0, y0, 0, 0, c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0, 0};
-    const Vertex br{x1, y0, 1, 0, c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0, 0};
-    const Vertex tr{x1, y1, 1, 1, c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0, 0};
-    const Vertex tl{x0, y1, 0, 1, c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0, 0};
+    const Vertex bl{x0, y0, 0, 0, c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0, 0, 1};
+    const Vertex br{x1, y0, 1, 0, c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0, 0, 1};
+    const Vertex tr{x1, y1, 1, 1, c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0, 0, 1};
+    const Vertex tl{x0, y1, 0, 1, c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0, 0, 1};
     const Vertex v[6] = {bl, br, tr, bl, tr, tl};
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);

@@ -19,9 +19,11 @@ struct UiQuad {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // (u0, v0) at the bottom-left corner
     ColorRGBA color = ColorRGBA::White();
     UiMode mode = UiMode::Textured;
-    // Rounded: the whole shape's box, which a partial fill may cut into.
+    // The whole shape's box, which a partial fill may cut into; rounded
+    // corners and the radial fill are measured in it.
     float shapeX0 = 0, shapeY0 = 0, shapeX1 = 0, shapeY1 = 0;
     float radius = 0;
+    float radial = 1;  // share shown, clockwise from the top
 };
 
 class UiBatch {
@@ -42,7 +44,7 @@ public:
 
 private:
     struct Vertex {
-        float x, y, u, v, r, g, b, a, lx, ly, hw, hh, radius, mode;
+        float x, y, u, v, r, g, b, a, lx, ly, hw, hh, radius, mode, radial;
     };
     void EnsureBuffers();
 

@@ -1,0 +1,155 @@
+#include "engine/sdl/UiCommands.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/sdl/Sprites.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+
+namespace engine::sdl {
+namespace {
+
+UiQuad RectQuad(const Rect& r, ColorRGBA color) {
+    UiQuad q;
+    q.x0 = q.shapeX0 = r.x;
+    q.y0 = q.shapeY0 = r.y;
+    q.x1 = q.shapeX1 = r.x + r.width;
+    q.y1 = q.shapeY1 = r.y + r.height;
+    q.color = color;
+    return q;
+}
+
+ColorRGBA WithAlpha(ColorRGBA c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+
+void ApplyShape(const SpriteShape& shape, Vec2 scale, UiQuad& q) {
+    if (shape.kind == SpriteShape::Kind::Rectangle) return;
+    const float w = q.shapeX1 - q.shapeX0, h = q.shapeY1 - q.shapeY0;
+    const float shortSide = std::min(w, h);
+    q.mode = UiMode::Rounded;
+    if (shape.kind == SpriteShape::Kind::Circle) {
+        const float cx = (q.shapeX0 + q.shapeX1) / 2, cy = (q.shapeY0 + q.shapeY1) / 2;
+        q.x0 = q.shapeX0 = cx - shortSide / 2;
+        q.x1 = q.shapeX1 = cx + shortSide / 2;
+        q.y0 = q.shapeY0 = cy - shortSide / 2;
+        q.y1 = q.shapeY1 = cy + shortSide / 2;
+        q.radius = shortSide / 2;
+        return;
+    }
+    q.radius = shape.absolute ? shape.radius * std::min(scale.x, scale.y) : shape.radius * shortSide;
+}
+
+void ApplyFill(const Image& image, UiQuad& q) {
+    if (image.Type() != ImageType::Filled) return;
+    const float f = image.FillAmount();
+    switch (image.GetFillMethod()) {
+        case FillMethod::Horizontal:
+            q.x1 = q.x0 + (q.x1 - q.x0) * f;
+            q.u1 = f;
+            break;
+        case FillMethod::Vertical:
+            q.y1 = q.y0 + (q.y1 - q.y0) * f;
+            q.v1 = f;
+            break;
+        case FillMethod::Radial360: q.radial = f; break;
+    }
+}
+
+HAlign Horizontal(TextAnchor a) {
+    switch (a) {
+        case TextAnchor::UpperCenter:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::LowerCenter: return HAlign::Center;
+        case TextAnchor::UpperRight:
+        case TextAnchor::MiddleRight:
+        case TextAnchor::LowerRight: return HAlign::Right;
+        default: return HAlign::Left;
+    }
+}
+
+VAlign Vertical(TextAnchor a) {
+    switch (a) {
+        case TextAnchor::MiddleLeft:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::MiddleRight: return VAlign::Middle;
+        case TextAnchor::LowerLeft:
+        case TextAnchor::LowerCenter:
+        case TextAnchor::LowerRight: return VAlign::Bottom;
+        default: return VAlign::Top;
+    }
+}
+
+}  // namespace
+
+std::vector<UiCommand> UiCommandBuilder::Build(const Scene& scene) {
+    for (auto& [text, cached] : textCache_) cached.seen = false;
+    std::vector<UiCommand> out;
+    for (const UIDrawItem& item : BuildUIDrawList(scene)) Append(item, out);
+    std::erase_if(textCache_, [](const auto& entry) { return !entry.second.seen; });
+    return out;
+}
+
+void UiCommandBuilder::Append(const UIDrawItem& item, std::vector<UiCommand>& out) {
+    const ColorRGBA color = WithAlpha(item.graphic->Color(), item.alpha);
+    if (color.a <= 0 || item.rect.width <= 0 || item.rect.height <= 0) return;
+
+    if (auto* image = dynamic_cast<const Image*>(item.graphic)) {
+        SpriteShape shape = ParseSprite(image->Sprite());
+        if (!shape.known && warnedSprites_.insert(image->Sprite()).second)
+            Log::Warning("[Renderer]: unknown sprite \"" + image->Sprite() + "\", drawing a plain rectangle");
+        UiQuad q = RectQuad(item.rect, color);
+        ApplyShape(shape, item.scale, q);
+        ApplyFill(*image, q);
+        if (q.x1 > q.x0 && q.y1 > q.y0 && q.radial > 0) out.push_back({UiCommand::Source::White, nullptr, q});
+        return;
+    }
+    if (auto* raw = dynamic_cast<const RawImage*>(item.graphic)) {
+        std::shared_ptr<const Texture2D> texture = raw->Texture();
+        out.push_back({texture ? UiCommand::Source::Texture : UiCommand::Source::White, texture,
+                       RectQuad(item.rect, color)});
+        return;
+    }
+    if (auto* text = dynamic_cast<const Text*>(item.graphic)) {
+        for (const GlyphQuad& g : Layout(*text, item)) {
+            UiQuad q;
+            q.x0 = q.shapeX0 = g.x0;
+            q.y0 = q.shapeY0 = g.y0;
+            q.x1 = q.shapeX1 = g.x1;
+            q.y1 = q.shapeY1 = g.y1;
+            // Atlas rows run top-down: the glyph's bottom edge is its larger v.
+            q.u0 = g.u0;
+            q.v0 = g.v1;
+            q.u1 = g.u1;
+            q.v1 = g.v0;
+            q.color = color;
+            q.mode = UiMode::Glyph;
+            out.push_back({UiCommand::Source::Glyphs, nullptr, q});
+        }
+    }
+}
+
+const std::vector<GlyphQuad>& UiCommandBuilder::Layout(const Text& text, const UIDrawItem& item) {
+    const float size = static_cast<float>(text.FontSize()) * item.scale.y;
+    const TextBox box{item.rect.x, item.rect.y, item.rect.width, item.rect.height};
+    const int alignment = static_cast<int>(text.Alignment());
+    CachedText& cached = textCache_[&text];
+    cached.seen = true;
+    const bool same = cached.text == text.GetText() && cached.size == size && cached.alignment == alignment &&
+                      cached.box.x == box.x && cached.box.y == box.y && cached.box.width == box.width &&
+                      cached.box.height == box.height;
+    if (!same || cached.quads.empty()) {
+        cached.text = text.GetText();
+        cached.size = size;
+        cached.box = box;
+        cached.alignment = alignment;
+        TextStyle style;
+        style.size = size;
+        style.horizontal = Horizontal(text.Alignment());
+        style.vertical = Vertical(text.Alignment());
+        cached.quads = LayoutText(atlas_, cached.text, box, style);
+    }
+    return cached.quads;
+}
+
+}  // namespace engine::sdl
