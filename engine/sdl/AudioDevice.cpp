@@ -1,19 +1,62 @@
 #include "engine/sdl/AudioDevice.h"
 
+#include <cstdio>
 #include <string>
 
 #include "engine/core/Log.h"
 
+#if defined(__unix__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace engine::sdl {
+namespace {
+
+// Without a sound card the ALSA library writes a screenful of its own
+// diagnostics to stderr; the one warning line below says all of it.
+class QuietStderr {
+public:
+#if defined(__unix__)
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        int null = open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+        }
+    }
+
+private:
+    int saved_ = -1;
+#endif
+};
+
+}  // namespace
 
 AudioDevice::AudioDevice(SoftMixer& mixer) : mixer_(mixer) {
+    std::string error;
+    {
+        QuietStderr quiet;
+        Open(error);
+    }
+    if (!device_) Log::Warning("[Audio]: no audio device (" + error + "), playing silently");
+}
+
+void AudioDevice::Open(std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("[Audio]: no audio device (") + SDL_GetError() + "), playing silently");
+        error = SDL_GetError();
         return;
     }
     subsystem_ = true;
     SDL_AudioSpec want{};
-    want.freq = mixer.OutputRate();
+    want.freq = mixer_.OutputRate();
     want.format = AUDIO_F32SYS;
     want.channels = 2;
     want.samples = 512;  // about 10 ms: short enough for taps to feel immediate
@@ -23,7 +66,7 @@ AudioDevice::AudioDevice(SoftMixer& mixer) : mixer_(mixer) {
     // SDL converts if the hardware wants another format; the mixer stays simple.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) {
-        Log::Warning(std::string("[Audio]: no audio device (") + SDL_GetError() + "), playing silently");
+        error = SDL_GetError();
         return;
     }
     SDL_PauseAudioDevice(device_, 0);

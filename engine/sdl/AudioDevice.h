@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "engine/sdl/SoftMixer.h"
 
 namespace engine::sdl {
@@ -21,6 +23,7 @@ public:
     void SetPaused(bool paused);
 
 private:
+    void Open(std::string& error);
     static void Callback(void* self, Uint8* stream, int bytes);
 
     SoftMixer& mixer_;

@@ -10,7 +10,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/sdl/FrameClock.h"
+#include "engine/sdl/AudioDevice.h"
 #include "engine/sdl/InputMap.h"
+#include "engine/sdl/InputRouter.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/Window.h"
@@ -59,8 +61,14 @@ int RunScreenshot(const DesktopConfig& config, Window& window, Renderer& rendere
 
 class Loop {
 public:
-    Loop(const DesktopConfig& config, Window& window, Renderer& renderer, Engine& eng)
-        : config_(config), window_(window), renderer_(renderer), engine_(eng), clock_(Now()) {}
+    Loop(const DesktopConfig& config, Window& window, Renderer& renderer, Engine& eng, AudioDevice& audio)
+        : config_(config),
+          window_(window),
+          renderer_(renderer),
+          engine_(eng),
+          audio_(audio),
+          router_(eng.GetScene()),
+          clock_(Now()) {}
 
     int Run() {
         UpdateScreen(window_, input_);
@@ -73,6 +81,7 @@ public:
                 SDL_WaitEventTimeout(nullptr, 100);
                 continue;
             }
+            router_.TakeKeysDown();
             engine_.Tick(clock_.Next(Now()));
             int pw = 0, ph = 0;
             window_.PixelSize(pw, ph);
@@ -89,21 +98,23 @@ public:
 private:
     bool Paused() const { return !focused_ || minimized_; }
 
+    void Pause() { audio_.SetPaused(true); }
+
     void Resume() {
         if (Paused()) return;
         clock_.Reset(Now());  // the time away does not reach the game
+        audio_.SetPaused(false);
     }
 
     void Handle(const InputEvent& ev) {
         switch (ev.action) {
-            case InputAction::Quit:
-            case InputAction::Back: running_ = false; break;
-            case InputAction::Screenshot: screenshotRequested_ = true; break;
+            case InputAction::Quit: running_ = false; break;
             case InputAction::Resized: UpdateScreen(window_, input_); break;
             case InputAction::FocusLost:
                 if (!focused_) break;
                 focused_ = false;
                 engine_.SetApplicationFocus(false);
+                Pause();
                 break;
             case InputAction::FocusGained:
                 if (focused_) break;
@@ -111,13 +122,24 @@ private:
                 engine_.SetApplicationFocus(true);
                 Resume();
                 break;
-            case InputAction::Minimized: minimized_ = true; break;
+            case InputAction::Minimized:
+                minimized_ = true;
+                Pause();
+                break;
             case InputAction::Restored:
                 if (!minimized_) break;
                 minimized_ = false;
                 Resume();
                 break;
-            default: break;
+            default:
+                // While away nothing reaches the game but the way back.
+                if (Paused()) break;
+                switch (router_.Handle(ev)) {
+                    case InputRouter::HostAction::Quit: running_ = false; break;
+                    case InputRouter::HostAction::Screenshot: screenshotRequested_ = true; break;
+                    case InputRouter::HostAction::None: break;
+                }
+                break;
         }
     }
 
@@ -125,7 +147,9 @@ private:
     Window& window_;
     Renderer& renderer_;
     Engine& engine_;
+    AudioDevice& audio_;
     InputMap input_;
+    InputRouter router_;
     FrameClock clock_;
     bool running_ = true;
     bool focused_ = true;
@@ -175,7 +199,9 @@ DesktopRun RunDesktop(const DesktopConfig& config, const Scene::Builder& buildSc
     Engine eng;
     eng.GetScene().Load(buildScene);
     if (screenshot) return {RunScreenshot(config, *window, renderer, eng), false, {}};
-    return {Loop(config, *window, renderer, eng).Run(), false, {}};
+    SoftMixer mixer;
+    AudioDevice audio(mixer);
+    return {Loop(config, *window, renderer, eng, audio).Run(), false, {}};
 }
 
 }  // namespace engine::sdl

@@ -3,7 +3,9 @@
 #include <epoxy/gl.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/sdl/Screenshot.h"
 
 namespace engine::sdl {
@@ -28,6 +30,8 @@ bool Renderer::Init(bool gles, const std::string& fontPath, std::string& error) 
 
 void Renderer::Render(Scene& scene, int pixelWidth, int pixelHeight) {
     stats_ = {};
+    viewportWidth_ = pixelWidth;
+    viewportHeight_ = pixelHeight;
     glViewport(0, 0, pixelWidth, pixelHeight);
     glDepthMask(GL_TRUE);
     std::vector<Camera*> cameras = Camera::AllCameras();
@@ -35,23 +39,32 @@ void Renderer::Render(Scene& scene, int pixelWidth, int pixelHeight) {
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    const std::vector<UiCommand> ui = uiBuilder_->Build(scene);
+    DrawUi(ui, true, pixelWidth, pixelHeight);
     for (size_t i = 0; i < cameras.size(); ++i) {
         if (i > 0) glClear(GL_DEPTH_BUFFER_BIT);  // a later camera draws over the earlier ones
         scenePass_.Draw(scene, *cameras[i], programs_, meshes_);
         stats_.drawCalls += scenePass_.DrawCalls();
     }
-    DrawUi(uiBuilder_->Build(scene), pixelWidth, pixelHeight);
+    DrawUi(ui, false, pixelWidth, pixelHeight);
+    stats_.uiQuads = ui.size();
     meshes_.EndFrame();
     textures_.EndFrame();
 }
 
-void Renderer::DrawUi(const std::vector<UiCommand>& commands, int width, int height) {
+void Renderer::DrawUi(const std::vector<UiCommand>& commands, bool behindScene, int width, int height) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     uiBatch_.Begin(programs_, width, height);
     for (const UiCommand& c : commands) {
+        if (c.behindScene != behindScene) continue;
+        if (c.source == UiCommand::Source::Waves) {
+            uiBatch_.Flush();
+            DrawWaves(c);
+            continue;
+        }
         GLuint texture = whiteTexture_;
         if (c.source == UiCommand::Source::Glyphs) texture = atlasTexture_;
         if (c.source == UiCommand::Source::Texture && c.texture) texture = textures_.Get(c.texture);
@@ -60,7 +73,25 @@ void Renderer::DrawUi(const std::vector<UiCommand>& commands, int width, int hei
     }
     uiBatch_.Flush();
     stats_.drawCalls += uiBatch_.DrawCalls();
-    stats_.uiQuads = commands.size();
+}
+
+void Renderer::DrawWaves(const UiCommand& c) {
+    static const int HEIGHT = Shader::PropertyToID("_Height");
+    static const int WAVE_HEIGHT = Shader::PropertyToID("_Wave_Height");
+    static const int WAVE_LENGTH = Shader::PropertyToID("_Wave_Length");
+    static const int SHORT_WAVE_HEIGHT = Shader::PropertyToID("_Short_Wave_Height");
+    static const int SHORT_WAVE_LENGTH = Shader::PropertyToID("_Short_Wave_Length");
+    const Material& m = *c.material;
+    const GlPrograms::WavesUniforms& u = programs_.wavesU;
+    programs_.waves.Use();
+    glUniform2f(u.screen, static_cast<float>(viewportWidth_), static_cast<float>(viewportHeight_));
+    glUniform1f(u.height, m.GetFloat(HEIGHT));
+    glUniform1f(u.waveHeight, m.GetFloat(WAVE_HEIGHT));
+    glUniform1f(u.waveLength, m.GetFloat(WAVE_LENGTH));
+    glUniform1f(u.shortWaveHeight, m.GetFloat(SHORT_WAVE_HEIGHT));
+    glUniform1f(u.shortWaveLength, m.GetFloat(SHORT_WAVE_LENGTH));
+    glUniform1f(u.time, static_cast<float>(Time::TimeSinceStart()));
+    uiBatch_.DrawRect(c.quad.x0, c.quad.y0, c.quad.x1, c.quad.y1, c.quad.color);
 }
 
 PixelImage CaptureFrame(Renderer& renderer, Scene& scene, int pixelWidth, int pixelHeight) {

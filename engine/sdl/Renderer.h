@@ -34,7 +34,9 @@ public:
     const RenderStats& Stats() const { return stats_; }
 
 private:
-    void DrawUi(const std::vector<UiCommand>& commands, int width, int height);
+    // The commands that are (or are not) behind the scene.
+    void DrawUi(const std::vector<UiCommand>& commands, bool behindScene, int width, int height);
+    void DrawWaves(const UiCommand& command);
 
     GlyphAtlas atlas_;
     GlPrograms programs_;
@@ -45,6 +47,7 @@ private:
     std::unique_ptr<UiCommandBuilder> uiBuilder_;
     GLuint whiteTexture_ = 0, atlasTexture_ = 0;
     RenderStats stats_;
+    int viewportWidth_ = 1, viewportHeight_ = 1;
 };
 
 // Renders `scene` into an off-screen target of the given size and reads it back.

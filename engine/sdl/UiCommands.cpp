@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
 #include "engine/sdl/Sprites.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -91,8 +93,19 @@ std::vector<UiCommand> UiCommandBuilder::Build(const Scene& scene) {
 }
 
 void UiCommandBuilder::Append(const UIDrawItem& item, std::vector<UiCommand>& out) {
+    const size_t first = out.size();
+    AppendGraphic(item, out);
+    const bool behind = item.canvas && item.canvas->IsBehindScene();
+    for (size_t i = first; i < out.size(); ++i) out[i].behindScene = behind;
+}
+
+void UiCommandBuilder::AppendGraphic(const UIDrawItem& item, std::vector<UiCommand>& out) {
     const ColorRGBA color = WithAlpha(item.graphic->Color(), item.alpha);
     if (color.a <= 0 || item.rect.width <= 0 || item.rect.height <= 0) return;
+    if (const auto& material = item.graphic->GetMaterial(); material && material->ShaderName() == WAVES_SHADER) {
+        out.push_back({UiCommand::Source::Waves, nullptr, material, RectQuad(item.rect, color)});
+        return;
+    }
 
     if (auto* image = dynamic_cast<const Image*>(item.graphic)) {
         SpriteShape shape = ParseSprite(image->Sprite());
@@ -101,12 +114,12 @@ void UiCommandBuilder::Append(const UIDrawItem& item, std::vector<UiCommand>& ou
         UiQuad q = RectQuad(item.rect, color);
         ApplyShape(shape, item.scale, q);
         ApplyFill(*image, q);
-        if (q.x1 > q.x0 && q.y1 > q.y0 && q.radial > 0) out.push_back({UiCommand::Source::White, nullptr, q});
+        if (q.x1 > q.x0 && q.y1 > q.y0 && q.radial > 0) out.push_back({UiCommand::Source::White, nullptr, nullptr, q});
         return;
     }
     if (auto* raw = dynamic_cast<const RawImage*>(item.graphic)) {
         std::shared_ptr<const Texture2D> texture = raw->Texture();
-        out.push_back({texture ? UiCommand::Source::Texture : UiCommand::Source::White, texture,
+        out.push_back({texture ? UiCommand::Source::Texture : UiCommand::Source::White, texture, nullptr,
                        RectQuad(item.rect, color)});
         return;
     }
@@ -124,7 +137,7 @@ void UiCommandBuilder::Append(const UIDrawItem& item, std::vector<UiCommand>& ou
             q.v1 = g.v0;
             q.color = color;
             q.mode = UiMode::Glyph;
-            out.push_back({UiCommand::Source::Glyphs, nullptr, q});
+            out.push_back({UiCommand::Source::Glyphs, nullptr, nullptr, q});
         }
     }
 }

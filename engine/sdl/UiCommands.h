@@ -1,7 +1,8 @@
 #pragma once
 // The UI of a scene as quads in drawing order, before any GL: images with
 // their procedural shapes and fills, raw images, text from the glyph atlas.
-// Colours already carry the canvas groups' alpha.
+// Colours already carry the canvas groups' alpha. A graphic whose material
+// uses the "Waves" shader becomes a wave layer over its rectangle.
 
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/ui/UIDrawList.h"
 
 namespace engine {
+class Material;
 class Texture2D;
 class Text;
 }  // namespace engine
@@ -23,19 +25,24 @@ class Text;
 namespace engine::sdl {
 
 struct UiCommand {
-    enum class Source { White, Glyphs, Texture } source = Source::White;
+    enum class Source { White, Glyphs, Texture, Waves } source = Source::White;
     std::shared_ptr<const Texture2D> texture;  // Source::Texture
+    std::shared_ptr<const Material> material;  // Source::Waves: the shader's floats
     UiQuad quad;
+    bool behindScene = false;  // from a ScreenSpaceCamera canvas
 };
 
 class UiCommandBuilder {
 public:
+    static constexpr const char* WAVES_SHADER = "Waves";
+
     explicit UiCommandBuilder(const GlyphAtlas& atlas) : atlas_(atlas) {}
 
     std::vector<UiCommand> Build(const Scene& scene);
     void Append(const UIDrawItem& item, std::vector<UiCommand>& out);
 
 private:
+    void AppendGraphic(const UIDrawItem& item, std::vector<UiCommand>& out);
     struct CachedText {
         std::string text;
         float size = 0;

@@ -11,8 +11,10 @@ std::vector<Canvas*> Canvas::RootCanvases(const Scene& scene) {
     std::vector<Canvas*> out;
     for (Canvas* c : scene.FindObjectsOfType<Canvas>())
         if (c->IsActiveAndEnabled() && RootOf(c->object()) == c) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->IsBehindScene() != b->IsBehindScene()) return a->IsBehindScene();
+        return a->SortingOrder() < b->SortingOrder();
+    });
     return out;
 }
 

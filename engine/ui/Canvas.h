@@ -5,6 +5,11 @@
 // ones. A disabled canvas hides its whole tree and takes no pointer events.
 // A canvas below another canvas only hides and shows its subtree; its
 // sorting order is not used.
+//
+// A ScreenSpaceCamera canvas is drawn as far away as the cameras see:
+// behind every mesh, over the camera's clear colour (a full-screen
+// background). All such canvases come before the overlay canvases, in
+// drawing order and so also under them for the pointer.
 
 #include <vector>
 
@@ -15,10 +20,15 @@ namespace engine {
 class Scene;
 class SceneObject;
 
+enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+
 class Canvas : public Component {
 public:
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
+    CanvasRenderMode RenderMode() const { return renderMode_; }
+    void SetRenderMode(CanvasRenderMode mode) { renderMode_ = mode; }
+    bool IsBehindScene() const { return renderMode_ == CanvasRenderMode::ScreenSpaceCamera; }
 
     // Active, enabled canvases with no canvas above them, in drawing order.
     static std::vector<Canvas*> RootCanvases(const Scene& scene);
@@ -30,6 +40,7 @@ public:
 
 private:
     int sortingOrder_ = 0;
+    CanvasRenderMode renderMode_ = CanvasRenderMode::ScreenSpaceOverlay;
 };
 
 }  // namespace engine

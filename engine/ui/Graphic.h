@@ -3,9 +3,15 @@
 // A graphic with RaycastTarget() on takes pointer events inside its
 // rectangle and hides what lies under it, even when it is fully
 // transparent (a clear Image is the usual invisible touch area).
+// A graphic may carry a material whose shader draws it in place of the
+// plain picture (the desktop renderer knows "Waves"); its float properties
+// are the shader's inputs.
+
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 
@@ -17,6 +23,8 @@ public:
     void SetColor(ColorRGBA c) { color_ = c; }
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+    const std::shared_ptr<Material>& GetMaterial() const { return material_; }
+    void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
 
     // The element's rectangle, added on first use when missing.
     RectTransform& rectTransform() const;
@@ -26,6 +34,7 @@ public:
 private:
     ColorRGBA color_ = ColorRGBA::White();
     bool raycastTarget_ = true;
+    std::shared_ptr<Material> material_;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -221,6 +222,45 @@ TEST(RenderSmokeTest, TrailsDrawARibbonThatFadesTowardsTheTail) {
     EXPECT_TRUE(Near(PixelAt(image, W / 2 - unit * 4, H / 2), SKY));  // before the start
     EXPECT_TRUE(Near(PixelAt(image, W / 2 + unit, H / 2), SKY));      // ahead of the ball
     EXPECT_TRUE(Near(PixelAt(image, W / 2 - unit, H / 2 + unit), SKY));  // beside the ribbon
+}
+
+TEST(RenderSmokeTest, BackgroundCanvasDrawsBehindMeshesWithTheWaveLayer) {
+    const ColorRGBA top{0.9f, 0.9f, 0.2f, 1}, bottom{0.2f, 0.2f, 0.9f, 1}, wave{0, 0, 0, 0.5f};
+    auto gradient = std::make_shared<Texture2D>(1, 2);
+    gradient->SetPixel(0, 0, bottom);
+    gradient->SetPixel(0, 1, top);
+    gradient->SetFilter(FilterMode::Point);
+    gradient->Apply();
+    auto waves = std::make_shared<Material>("Waves");
+    waves->SetFloat("_Height", 0.25f);
+    waves->SetFloat("_Wave_Height", 0.01f);
+    waves->SetFloat("_Wave_Length", 0.5f);
+    waves->SetFloat("_Short_Wave_Height", 0.005f);
+    waves->SetFloat("_Short_Wave_Length", 0.2f);
+    std::string error;
+    auto image = testing_gl::RenderScene(
+        [&](Scene& scene) {
+            AddCamera(scene);
+            AddMesh(scene, Mesh::Plane(), {0, 0, 0}, {2, 1, 2}, FLOOR);
+            SceneObject* canvas = AddCanvas(scene, 100);  // a high order still stays behind
+            canvas->GetComponent<Canvas>()->SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
+            SceneObject* raw = scene.CreateObject("gradient", canvas);
+            Place(*raw, {0, 0}, {540, 960});
+            raw->AddComponent<RawImage>()->SetTexture(gradient);
+            SceneObject* layer = scene.CreateObject("waves", canvas);
+            Place(*layer, {0, 0}, {540, 960});
+            auto* img = layer->AddComponent<Image>();
+            img->SetColor(wave);
+            img->SetMaterial(waves);
+        },
+        1, W, H, error);
+    ASSERT_FALSE(image.rgba.empty()) << error;
+    EXPECT_TRUE(Near(PixelAt(image, W / 2, H / 2), FLOOR));  // the board over the background
+    EXPECT_TRUE(Near(PixelAt(image, 5, H - 5), top));       // the gradient's top above the waves
+    EXPECT_TRUE(Near(PixelAt(image, 5, H / 2 - 20), bottom));
+    // Below the surface (a quarter of the way up, give or take the waves) the layer darkens the gradient.
+    EXPECT_TRUE(Near(PixelAt(image, 5, H / 8), ColorRGBA::LerpUnclamped(bottom, ColorRGBA::Black(), 0.5f), 4));
+    EXPECT_TRUE(Near(PixelAt(image, 5, H / 4 + 20), bottom));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UIDrawList.h"
+#include "engine/ui/UIInput.h"
 #include "tests/engine/ui/UIFixture.h"
 
 using namespace engine;
@@ -59,6 +60,18 @@ TEST_F(UIDrawListTest, DrawsCanvasesBySortingOrderAndSkipsWhatIsHidden) {
 
     top->GetComponent<Canvas>()->SetEnabled(false);
     EXPECT_EQ(Names(BuildUIDrawList(scene())), (std::vector<std::string>{"bg", "bg", "last"}));
+}
+
+TEST_F(UIDrawListTest, BackgroundCanvasesComeFirstWhateverTheirSortingOrder) {
+    SceneObject* hud = MakeCanvas("hud", -5);
+    MakeImage("button", hud, {0, 0, 100, 100});
+    SceneObject* background = MakeCanvas("background", 10);
+    background->GetComponent<Canvas>()->SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
+    MakeImage("gradient", background, {0, 0, 1000, 2000});
+
+    EXPECT_EQ(Names(BuildUIDrawList(scene())), (std::vector<std::string>{"gradient", "button"}));
+    EXPECT_EQ(UIInput::Raycast(scene(), {50, 50})->object().Name(), "button");
+    EXPECT_EQ(UIInput::Raycast(scene(), {500, 500})->object().Name(), "gradient");
 }
 
 }  // namespace

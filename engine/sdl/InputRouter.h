@@ -1,0 +1,36 @@
+#pragma once
+// Where the desktop host's input goes in the engine: pointer events to the
+// UI's pointer routing, arrow keys and WASD as a swipe gesture, the back
+// action to the top-most screen. Knows the scene, not the window.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/sdl/InputMap.h"
+#include "engine/ui/UIInput.h"
+
+namespace engine::sdl {
+
+class InputRouter {
+public:
+    // Long enough for any swipe threshold, short enough to stay on a phone screen.
+    static constexpr float KEY_SWIPE_PIXELS = 120;
+
+    enum class HostAction { None, Quit, Screenshot };
+
+    explicit InputRouter(Scene& scene) : scene_(scene), ui_(scene) {}
+
+    HostAction Handle(const InputEvent& event);
+    // Keys that went down since the last call, by name ("F").
+    std::vector<std::string> TakeKeysDown();
+
+private:
+    void KeySwipe(Vec2 direction);
+
+    Scene& scene_;
+    UIInput ui_;
+    std::vector<std::string> keysDown_;
+};
+
+}  // namespace engine::sdl
