@@ -25,7 +25,6 @@ public:
 
         float operator()(float p) const { return plain_ ? plain_(p) : custom_(p); }
         explicit operator bool() const { return plain_ || custom_; }
-        bool operator==(const EaseFunction& o) const { return plain_ && plain_ == o.plain_; }
 
     private:
         Plain plain_ = nullptr;

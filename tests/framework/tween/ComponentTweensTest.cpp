@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Material.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/CanvasGroup.h"
@@ -17,12 +18,12 @@ using engine::Vec2;
 
 namespace {
 
-class UiRenderTweensTest : public tweentest::TweenFixture {
+class ComponentTweensTest : public tweentest::TweenFixture {
 protected:
     engine::SceneObject* panel = scene.CreateObject("panel");
 };
 
-TEST_F(UiRenderTweensTest, ImageFadeKeepsTheColourOthersSetMeanwhile) {
+TEST_F(ComponentTweensTest, ImageFadeKeepsTheColourOthersSetMeanwhile) {
     auto* image = panel->AddComponent<engine::Image>();
     image->SetColor({1, 0, 0, 1});
     DOFade(*image, 0.0f, 1.0f);
@@ -33,7 +34,7 @@ TEST_F(UiRenderTweensTest, ImageFadeKeepsTheColourOthersSetMeanwhile) {
     EXPECT_EQ(image->Color(), ColorRGBA(0, 1, 0, 0));
 }
 
-TEST_F(UiRenderTweensTest, AnchoredPositionIgnoresZAndGroupAndTextFollow) {
+TEST_F(ComponentTweensTest, AnchoredPositionIgnoresZAndGroupAndTextFollow) {
     auto& rect = engine::RectTransform::Of(*panel);
     rect.SetAnchoredPosition({10, 20});
     auto* group = panel->AddComponent<engine::CanvasGroup>();
@@ -56,7 +57,7 @@ TEST_F(UiRenderTweensTest, AnchoredPositionIgnoresZAndGroupAndTextFollow) {
     EXPECT_EQ(label->FontSize(), 21);
 }
 
-TEST_F(UiRenderTweensTest, MaterialFloatRunsWithoutASceneObjectAndKeepsTheMaterial) {
+TEST_F(ComponentTweensTest, MaterialFloatRunsWithoutASceneObjectAndKeepsTheMaterial) {
     const int id = engine::Shader::PropertyToID("_WaveHeight");
     auto material = std::make_shared<engine::Material>();
     material->SetFloat(id, 1.0f);
@@ -77,7 +78,18 @@ TEST_F(UiRenderTweensTest, MaterialFloatRunsWithoutASceneObjectAndKeepsTheMateri
     EXPECT_EQ(Count(), 0);
 }
 
-TEST_F(UiRenderTweensTest, TrailColourAndFade) {
+TEST_F(ComponentTweensTest, SoundVolumeFadesOutWithItsObject) {
+    auto* source = panel->AddComponent<engine::AudioSource>();
+    source->SetVolume(0.8f);
+    DOVolume(*source, 0.0f, 1.0f);
+    Frame(0.5f);
+    EXPECT_FLOAT_EQ(source->Volume(), 0.4f);
+    scene.DestroyImmediate(panel);
+    Frame(0.5f);
+    EXPECT_EQ(Count(), 0);
+}
+
+TEST_F(ComponentTweensTest, TrailColourAndFade) {
     auto* trail = panel->AddComponent<engine::TrailRenderer>();
     trail->SetColor({0, 0, 0, 1});
     DOColor(*trail, {1, 1, 1, 1}, 1.0f);
