@@ -1,16 +1,19 @@
 #include "app/HeadlessHost.h"
 
+#include <memory>
 #include <ostream>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/storage/Prefs.h"
 
 namespace app {
 
 int RunHeadless(const Options& options, const engine::Scene::Builder& build, std::ostream& out) {
     engine::Random::InitState(options.seed);
     engine::Engine eng;
+    eng.AddSystem(std::make_shared<engine::PrefsAutoSave>());
     eng.GetScene().Load(build);
     for (long i = 0; i < options.frames; ++i) eng.Tick(static_cast<float>(options.dt));
     out << "headless: " << engine::Time::FrameCount() << " frames, " << engine::Time::TimeSinceStart()

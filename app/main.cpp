@@ -4,6 +4,8 @@
 #include "app/HeadlessHost.h"
 #include "app/Options.h"
 #include "engine/core/Scene.h"
+#include "engine/storage/PersistentData.h"
+#include "engine/storage/Prefs.h"
 
 #if ROLLER_HAS_DESKTOP
 #include "engine/sdl/DesktopHost.h"
@@ -31,6 +33,7 @@ engine::sdl::DesktopConfig DesktopConfigFrom(const app::Options& options) {
 int main(int argc, char** argv) {
     app::Options options;
     if (auto code = app::ParseOptions(argc, argv, options)) return *code;
+    engine::PersistentData::Open(engine::PersistentData::ResolveDirectory(options.dataDir));
     auto levels = app::LoadLevelContent(options);
     if (!levels) return 1;
     const engine::Scene::Builder buildScene = [levels](engine::Scene& scene) {
@@ -39,10 +42,15 @@ int main(int argc, char** argv) {
 #if ROLLER_HAS_DESKTOP
     if (!options.headless) {
         engine::sdl::DesktopRun run = engine::sdl::RunDesktop(DesktopConfigFrom(options), buildScene);
-        if (!run.noDisplay) return run.exitCode;
+        if (!run.noDisplay) {
+            engine::Prefs::Save();
+            return run.exitCode;
+        }
         // Until scripted autoplay exists the fallback is the plain headless run.
         std::cout << "roller: no display (" << run.reason << "), running headless instead\n";
     }
 #endif
-    return app::RunHeadless(options, buildScene, std::cout);
+    const int code = app::RunHeadless(options, buildScene, std::cout);
+    engine::Prefs::Save();
+    return code;
 }

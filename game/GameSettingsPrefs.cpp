@@ -4,9 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
-#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/storage/Prefs.h"
 
 namespace Zandrel {
 
@@ -22,7 +22,6 @@ struct Setting {
 struct State {
     bool started = false;
     std::vector<Setting> settings;  // few keys: a list keeps registration order
-    std::shared_ptr<SettingsStorage> storage = std::make_shared<MemorySettingsStorage>();
 };
 
 State& S() {
@@ -94,7 +93,7 @@ GameSettingsPrefs::Value GameSettingsPrefs::Get(const std::string& key, const Va
         engine::Log::Error(kUnknownKey);
         return std::visit([](auto v) { return Value{decltype(v){}}; }, sourceObject);
     }
-    const std::string text = S().storage->GetString(PREFS_PREFIX + key);
+    const std::string text = engine::Prefs::GetString(PREFS_PREFIX + key);
     if (text.empty()) return setting->value;
     if (auto value = FromText(text, sourceObject)) return *value;
     // A damaged or hand-edited store must not take the game down.
@@ -132,18 +131,12 @@ void GameSettingsPrefs::Store(const std::string& key, const Value& value) {
         return;
     }
     setting->value = value;
-    S().storage->SetString(PREFS_PREFIX + key, ToText(value));
+    engine::Prefs::SetString(PREFS_PREFIX + key, ToText(value));
 }
 
-void GameSettingsPrefs::SetStorage(std::shared_ptr<SettingsStorage> storage) {
-    State& s = S();
-    s.storage = storage ? std::move(storage) : std::make_shared<MemorySettingsStorage>();
-    s.started = false;
-    s.settings.clear();
-}
-
-SettingsStorage& GameSettingsPrefs::Storage() {
-    return *S().storage;
+void GameSettingsPrefs::Reload() {
+    S().started = false;
+    S().settings.clear();
 }
 
 std::vector<std::string> GameSettingsPrefs::Keys() {

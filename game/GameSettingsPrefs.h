@@ -1,14 +1,11 @@
 #pragma once
 // Typed settings that survive restarts: a class-wide cache of registered keys,
-// each write mirrored as text into the platform's key-value store under
+// each write mirrored as text into the engine's key-value store under
 // "settings_" + key. Unregistered keys are reported and have no effect.
 
-#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include "game/SettingsStorage.h"
 
 namespace Zandrel {
 
@@ -31,10 +28,9 @@ public:
     // `sourceObject`; the cached value when nothing (or nothing usable) is stored.
     static Value Get(const std::string& key, const Value& sourceObject);
 
-    // The store the texts go to. Replacing it drops the cache, so the next
-    // use starts again from the new store's texts (as a restart does).
-    static void SetStorage(std::shared_ptr<SettingsStorage> storage);
-    static SettingsStorage& Storage();
+    // Drops the cache: the next use starts again from the store's texts, as a
+    // new run does. For hosts that reopen the store, and for tests.
+    static void Reload();
 
     // Registered keys in registration order.
     static std::vector<std::string> Keys();

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "app/GameScene.h"
 #include "app/HeadlessHost.h"
 #include "engine/core/Log.h"
+#include "engine/storage/KeyValueStore.h"
 
 namespace {
 
@@ -45,6 +48,33 @@ TEST(GameSceneTest, ShippedContentStartsHeadless) {
                   options, [levels](engine::Scene& s) { app::BuildGameScene(s, levels); }, out),
               0);
     EXPECT_NE(out.str().find("3 frames"), std::string::npos) << out.str();
+}
+
+TEST(GameSceneTest, ProgressIsReadFromAndWrittenToTheDataDirectory) {
+    const fs::path dir = fs::temp_directory_path() / ("roller-data-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string file = (dir / "settings.txt").string();
+    {
+        // An earlier run on a longer level list left an index past its end.
+        engine::KeyValueStore store(file);
+        store.SetString("settings_current_level_id", "5");
+        store.SetString("settings_actual_level_id", "500");
+        store.SetString("settings_coins_count", "42");
+        ASSERT_TRUE(store.Save());
+    }
+    const std::string command = std::string(ROLLER_BINARY_DIR) +
+                                "/app/roller --headless --frames 2 --data-dir " + dir.string() + " > " +
+                                (dir / "out.txt").string() + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    engine::KeyValueStore after(file);
+    EXPECT_EQ(after.GetString("settings_actual_level_id"), "5");
+    EXPECT_EQ(after.GetString("settings_current_level_id"), "5");
+    EXPECT_EQ(after.GetString("settings_coins_count"), "42");
+    std::ifstream out(dir / "out.txt");
+    const std::string printed((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
+    EXPECT_NE(printed.find("Stored level index 500"), std::string::npos) << printed;
+    fs::remove_all(dir);
 }
 
 }  // namespace

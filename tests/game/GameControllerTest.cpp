@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/storage/Prefs.h"
 #include "game/GameController.h"
 #include "game/GameSettingsPrefs.h"
 #include "game/LevelController.h"
@@ -15,8 +16,8 @@
 
 namespace {
 
+using engine::Prefs;
 using Zandrel::GameSettingsPrefs;
-using Zandrel::MemorySettingsStorage;
 
 class GameControllerTest : public ::testing::Test {
 protected:
@@ -24,12 +25,20 @@ protected:
         engine::Log::SetSink(nullptr);
         engine::Log::ClearCaptured();
         engine::Random::InitState(3);
-        GameSettingsPrefs::SetStorage(storage_);
+        Prefs::Open({});
+        GameSettingsPrefs::Reload();
     }
     void TearDown() override {
         engine_.reset();
-        GameSettingsPrefs::SetStorage(nullptr);
+        Prefs::Open({});
+        GameSettingsPrefs::Reload();
         engine::Log::ResetSink();
+    }
+    // Counters as an earlier run stored them.
+    void Stored(int current, int actual) {
+        Prefs::SetString("settings_current_level_id", std::to_string(current));
+        Prefs::SetString("settings_actual_level_id", std::to_string(actual));
+        GameSettingsPrefs::Reload();
     }
 
     // Builds the game scene over `levels` fixture levels; the first frame
@@ -55,7 +64,6 @@ protected:
         EXPECT_EQ(UIController::LevelNumber(), current + 1);
     }
 
-    std::shared_ptr<MemorySettingsStorage> storage_ = std::make_shared<MemorySettingsStorage>();
     std::shared_ptr<const RollerLevelDatabase> database_;
     std::unique_ptr<engine::Engine> engine_;
 };
@@ -77,7 +85,7 @@ TEST_F(GameControllerTest, InOrderThroughTheDatabaseThenRandomNeverTheSameTwice)
     ExpectNumbers(1, 1);
     GameController::NextLevel();
     ExpectNumbers(2, 2);
-    EXPECT_EQ(storage_->values["settings_current_level_id"], "2");
+    EXPECT_EQ(Prefs::GetString("settings_current_level_id"), "2");
 
     std::set<int> drawn;
     std::set<std::pair<int, int>> steps;
@@ -173,15 +181,14 @@ TEST_F(GameControllerTest, DeveloperStepsBackAndToTheFirstLevel) {
 }
 
 TEST_F(GameControllerTest, AStoredIndexOutsideTheDatabaseIsBroughtBackInside) {
-    storage_->values = {{"settings_current_level_id", "1"}, {"settings_actual_level_id", "9"}};
+    Stored(1, 9);
     StartGame(3);
     ExpectNumbers(1, 1);
     EXPECT_TRUE(engine::Log::CapturedContains("Stored level index 9 is outside the 3 levels"));
 
     // Past the end of the database as well: a random level.
     engine_.reset();
-    storage_->values = {{"settings_current_level_id", "7"}, {"settings_actual_level_id", "-2"}};
-    GameSettingsPrefs::SetStorage(storage_);
+    Stored(7, -2);
     engine::Log::ClearCaptured();
     StartGame(3);
     EXPECT_EQ(GameController::CurrentLevelId(), 7);
@@ -189,7 +196,7 @@ TEST_F(GameControllerTest, AStoredIndexOutsideTheDatabaseIsBroughtBackInside) {
     EXPECT_GE(actual, 0);
     EXPECT_LT(actual, 3);
     EXPECT_EQ(BoardLevel(), actual);
-    EXPECT_EQ(storage_->values["settings_actual_level_id"], std::to_string(actual));
+    EXPECT_EQ(Prefs::GetString("settings_actual_level_id"), std::to_string(actual));
     EXPECT_TRUE(engine::Log::CapturedContains("Stored level index -2"));
 }
 

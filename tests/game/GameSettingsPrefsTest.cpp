@@ -1,28 +1,38 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "engine/core/Log.h"
+#include "engine/storage/Prefs.h"
 #include "game/GameSettingsPrefs.h"
 
 namespace {
 
+using engine::Prefs;
 using Zandrel::GameSettingsPrefs;
-using Zandrel::MemorySettingsStorage;
 
 class GameSettingsPrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetSink(nullptr);
         engine::Log::ClearCaptured();
-        GameSettingsPrefs::SetStorage(storage_);
+        Prefs::Open({});
+        GameSettingsPrefs::Reload();
     }
     void TearDown() override {
-        GameSettingsPrefs::SetStorage(nullptr);
+        Prefs::Open({});
+        GameSettingsPrefs::Reload();
         engine::Log::ResetSink();
     }
-    // A new run on the same device storage.
-    void Restart() { GameSettingsPrefs::SetStorage(storage_); }
-
-    std::shared_ptr<MemorySettingsStorage> storage_ = std::make_shared<MemorySettingsStorage>();
+    // Stored texts as an earlier run left them, then a new run.
+    void StartWith(const std::vector<std::pair<std::string, std::string>>& texts) {
+        Prefs::DeleteAll();
+        for (const auto& [name, text] : texts) Prefs::SetString(name, text);
+        GameSettingsPrefs::Reload();
+    }
 };
 
 TEST_F(GameSettingsPrefsTest, FreshInstallReadsTheDefaults) {
@@ -34,37 +44,49 @@ TEST_F(GameSettingsPrefsTest, FreshInstallReadsTheDefaults) {
     EXPECT_EQ(GameSettingsPrefs::Get<int>("current_level_id"), 0);
     EXPECT_EQ(GameSettingsPrefs::Get<float>("volume"), 1.0f);
     EXPECT_TRUE(GameSettingsPrefs::Get<bool>("vibration"));
-    EXPECT_TRUE(storage_->values.empty());
+    EXPECT_TRUE(Prefs::Store().Keys().empty());
     EXPECT_TRUE(engine::Log::Captured().empty());
 }
 
-TEST_F(GameSettingsPrefsTest, WritesReachTheStoreAsTextAndSurviveARestart) {
+TEST_F(GameSettingsPrefsTest, WritesReachTheStoreFileAsTextAndSurviveARestart) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("roller-prefs-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    Prefs::Open(dir.string());
+    GameSettingsPrefs::Reload();
+
     GameSettingsPrefs::Set("coins_count", 25);
     GameSettingsPrefs::Set("actual_level_id", -3);
     GameSettingsPrefs::Set("vibration", false);
     GameSettingsPrefs::Set("volume", 0.0f);
     EXPECT_EQ(GameSettingsPrefs::Get<int>("coins_count"), 25);
-    EXPECT_EQ(storage_->values["settings_coins_count"], "25");
-    EXPECT_EQ(storage_->values["settings_actual_level_id"], "-3");
-    EXPECT_EQ(storage_->values["settings_vibration"], "False");
-    EXPECT_EQ(storage_->values["settings_volume"], "0");
+    EXPECT_EQ(Prefs::GetString("settings_coins_count"), "25");
+    EXPECT_EQ(Prefs::GetString("settings_actual_level_id"), "-3");
+    EXPECT_EQ(Prefs::GetString("settings_vibration"), "False");
+    EXPECT_EQ(Prefs::GetString("settings_volume"), "0");
+    ASSERT_TRUE(Prefs::Save());
 
-    Restart();
+    // A new run: the store is read back from its file and the cache refilled.
+    Prefs::Open({});
+    Prefs::Open(dir.string());
+    GameSettingsPrefs::Reload();
     EXPECT_EQ(GameSettingsPrefs::Get<int>("coins_count"), 25);
     EXPECT_EQ(GameSettingsPrefs::Get<int>("actual_level_id"), -3);
     EXPECT_FALSE(GameSettingsPrefs::Get<bool>("vibration"));
     EXPECT_EQ(GameSettingsPrefs::Get<float>("volume"), 0.0f);
     EXPECT_EQ(GameSettingsPrefs::Get<int>("keys_count"), 0);  // never written: default
-
     GameSettingsPrefs::Set("vibration", true);
-    EXPECT_EQ(storage_->values["settings_vibration"], "True");
+    EXPECT_EQ(Prefs::GetString("settings_vibration"), "True");
+
+    Prefs::Open({});
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(GameSettingsPrefsTest, UnknownKeyIsReportedAndChangesNothing) {
     EXPECT_EQ(GameSettingsPrefs::Get<int>("lives"), 0);
     EXPECT_FALSE(GameSettingsPrefs::Get<bool>("music"));
     GameSettingsPrefs::Set("lives", 5);
-    EXPECT_TRUE(storage_->values.empty());
+    EXPECT_TRUE(Prefs::Store().Keys().empty());
     const auto lines = engine::Log::TakeCaptured();
     ASSERT_EQ(lines.size(), 3u);
     for (const auto& line : lines) {
@@ -78,7 +100,7 @@ TEST_F(GameSettingsPrefsTest, AValueOfAnotherTypeIsRefused) {
     GameSettingsPrefs::Set("coins_count", 1.5f);
     EXPECT_EQ(GameSettingsPrefs::Get<float>("coins_count"), 0.0f);
     EXPECT_EQ(GameSettingsPrefs::Get<int>("coins_count"), 7);
-    EXPECT_EQ(storage_->values["settings_coins_count"], "7");
+    EXPECT_EQ(Prefs::GetString("settings_coins_count"), "7");
     EXPECT_EQ(engine::Log::TakeCaptured().size(), 2u);
 }
 
@@ -93,9 +115,8 @@ TEST_F(GameSettingsPrefsTest, DamagedTextKeepsTheDefaultWithAWarningNamingTheKey
         {"volume", "nan"},        {"vibration", "yes"},  {"vibration", "1"},
     };
     for (const Case& c : cases) {
-        storage_->values = {{std::string("settings_") + c.key, c.text}, {"settings_keys_count", "4"}};
+        StartWith({{std::string("settings_") + c.key, c.text}, {"settings_keys_count", "4"}});
         engine::Log::ClearCaptured();
-        Restart();
         EXPECT_EQ(GameSettingsPrefs::Get<int>("coins_count"), 0) << c.key << "=" << c.text;
         EXPECT_EQ(GameSettingsPrefs::Get<float>("volume"), 1.0f) << c.key << "=" << c.text;
         EXPECT_TRUE(GameSettingsPrefs::Get<bool>("vibration")) << c.key << "=" << c.text;
@@ -105,9 +126,8 @@ TEST_F(GameSettingsPrefsTest, DamagedTextKeepsTheDefaultWithAWarningNamingTheKey
         EXPECT_EQ(lines[0].level, engine::LogLevel::Warning);
         EXPECT_NE(lines[0].text.find(std::string("'") + c.key + "'"), std::string::npos) << lines[0].text;
     }
-    // Case and the store's own float texts still read back.
-    storage_->values = {{"settings_vibration", "false"}, {"settings_volume", "0.5"}};
-    Restart();
+    // Other letter case and the store's own float texts still read back.
+    StartWith({{"settings_vibration", "false"}, {"settings_volume", "0.5"}});
     EXPECT_FALSE(GameSettingsPrefs::Get<bool>("vibration"));
     EXPECT_EQ(GameSettingsPrefs::Get<float>("volume"), 0.5f);
 }
