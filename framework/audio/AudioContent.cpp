@@ -1,0 +1,38 @@
+#include "framework/audio/AudioContent.h"
+
+#include "engine/audio/AudioClip.h"
+
+namespace Zandrel {
+
+namespace {
+
+AudioClipRef Clip(const std::string& name) { return name.empty() ? nullptr : engine::AudioClips::Find(name); }
+
+}  // namespace
+
+AudioContent BuildAudioContent(const AudioRecipes& recipes) {
+    for (const AudioRecipe& recipe : recipes.clips)
+        engine::AudioClips::Register(std::make_shared<engine::AudioClip>(
+            recipe.name, RenderRecipe(recipe, recipes.sampleRate), 1, recipes.sampleRate));
+
+    auto settings = std::make_shared<AudioSettings>();
+    for (const std::string& name : recipes.musicAudioClips) settings->musicAudioClips.push_back(Clip(name));
+    settings->sounds.buttonSound = Clip(recipes.sounds.buttonSound);
+    settings->sounds.swipeAudioClip = Clip(recipes.sounds.swipeAudioClip);
+    settings->sounds.coinAudioClip = Clip(recipes.sounds.coinAudioClip);
+    settings->sounds.keyAudioClip = Clip(recipes.sounds.keyAudioClip);
+    settings->sounds.winAudioClip = Clip(recipes.sounds.winAudioClip);
+    settings->vibrations = {recipes.shortVibration, recipes.longVibration};
+    settings->isMusicEnabled = recipes.isMusicEnabled;
+    settings->isAudioEnabled = recipes.isAudioEnabled;
+    settings->isVibrationEnabled = recipes.isVibrationEnabled;
+    return {std::move(settings), recipes.playRandomMusik};
+}
+
+AudioContent LoadAudioContent(const std::string& path) {
+    const AudioRecipesFile file = ReadAudioRecipes(path);
+    if (!file.recipes) return {};
+    return BuildAudioContent(*file.recipes);
+}
+
+}  // namespace Zandrel

@@ -1,0 +1,83 @@
+#pragma once
+// The audio service: music and one-shot effects through a pool of audio
+// sources on one scene object, at the player's volume. One instance for the
+// whole run, reached through class-wide operations.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/SceneObject.h"
+#include "framework/audio/AudioSettings.h"
+
+namespace Zandrel {
+
+class AudioController {
+public:
+    enum class AudioType { Music = 0, Sound = 1 };
+
+    static constexpr int AUDIO_SOURCES_AMOUNT = 4;
+
+    // A sound or track the service started; scripted runs report them.
+    struct PlayedAudio {
+        std::string clip;
+        float volume = 0;
+        float pitch = 1;
+        AudioType type = AudioType::Sound;
+    };
+    static constexpr size_t PLAYED_AUDIO_KEPT = 256;
+
+    static AudioController* instance;
+
+    AudioController() = default;
+    AudioController(const AudioController&) = delete;
+    AudioController& operator=(const AudioController&) = delete;
+
+    void Init(std::shared_ptr<const Zandrel::AudioSettings> settings, engine::SceneObject* targetGameObject);
+
+    // The instance's settings; nullptr when there is no instance or it has none.
+    static const Zandrel::AudioSettings* AudioSettings();
+
+    static void PlaySound(const AudioClipRef& clip, float volumePercentage = 1, float pitch = 1);
+    static void PlayMusic(const AudioClipRef& clip, float volumePercentage = 1);
+    static void PlayRandomMusic();
+    static float GetVolume();
+    static void SetVolume(float volume);
+    static bool IsAudioModuleEnabled();
+    static bool IsVibrationModuleEnabled();
+
+    // The "volume" setting lives in the game's settings store, above this
+    // layer; the game binds it here. Unbound, it is kept in memory from 1.
+    static void BindVolumeSetting(std::function<float()> get, std::function<void(float)> set);
+
+    // Sounds and tracks started since the last call, oldest first (at most
+    // PLAYED_AUDIO_KEPT), and the tracks playing now.
+    static std::vector<PlayedAudio> TakePlayedAudio();
+    static std::vector<std::string> PlayingMusic();
+    static size_t SourcesCount();
+
+    // Ends the service: the instance is deleted and its sources removed.
+    static void Shutdown();
+
+    int lastSourceID = 0;
+    engine::ObjectRef targetGameObject;
+    std::shared_ptr<const Zandrel::AudioSettings> audioSettings;
+    std::vector<engine::Ref<engine::AudioSource>> audioSources;
+    std::vector<engine::Ref<engine::AudioSource>> activeSounds;
+    std::vector<engine::Ref<engine::AudioSource>> activeMusic;
+    std::vector<engine::Ref<engine::AudioSource>> customSources;
+
+private:
+    friend class AudioControllerInitModule;
+
+    engine::AudioSource* CreateAudioSource();
+    engine::AudioSource* GetAudioSource();
+    void Play(const AudioClipRef& clip, float volumePercentage, float pitch, AudioType type);
+    static void SetSourceDefaultSettings(engine::AudioSource& source, AudioType type);
+
+    static std::unique_ptr<AudioController> owned;
+};
+
+}  // namespace Zandrel

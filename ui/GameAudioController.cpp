@@ -1,0 +1,95 @@
+#include "ui/GameAudioController.h"
+
+#include <limits>
+
+#include "engine/core/Time.h"
+#include "framework/audio/AudioController.h"
+#include "framework/audio/Vibration.h"
+#include "game/GameSettingsPrefs.h"
+
+using Zandrel::AudioController;
+using Zandrel::GameSettingsPrefs;
+
+float GameAudioController::lastCoinPickupTime = 0;
+float GameAudioController::coinPitch = 1;
+float GameAudioController::lastVibrationTime = std::numeric_limits<float>::lowest();
+
+namespace {
+
+constexpr const char* VOLUME_KEY = "volume";
+constexpr const char* VIBRATION_KEY = "vibration";
+
+constexpr float COIN_SILENT_GAP = 0.05f;  // closer coins are not heard
+constexpr float COIN_RUN_GAP = 0.15f;     // closer coins climb in pitch
+constexpr float COIN_PITCH_STEP = 0.05f;
+// Game time is a sum of float frame steps; a rule written for an exact gap
+// must not flip on the rounding of those steps.
+constexpr float TIME_TOLERANCE = 1e-4f;
+
+float GameTime() { return static_cast<float>(engine::Time::TimeSinceStart()); }
+
+using SoundField = Zandrel::AudioClipRef Zandrel::Sounds::*;
+
+void PlayGameSound(SoundField field) {
+    const float volume = GameAudioController::SoundVolume();
+    if (volume == 0) return;
+    const Zandrel::AudioSettings* settings = AudioController::AudioSettings();
+    if (!settings) return;
+    AudioController::PlaySound(settings->sounds.*field, volume, 1);
+}
+
+}  // namespace
+
+bool GameAudioController::VibrationEnabled() { return GameSettingsPrefs::Get<bool>(VIBRATION_KEY); }
+
+void GameAudioController::SetVibrationEnabled(bool enabled) { GameSettingsPrefs::Set(VIBRATION_KEY, enabled); }
+
+float GameAudioController::SoundVolume() { return GameSettingsPrefs::Get<float>(VOLUME_KEY); }
+
+void GameAudioController::SetSoundVolume(float volume) { AudioController::SetVolume(volume); }
+
+void GameAudioController::PlayPickingCoinAudio() {
+    const float volume = SoundVolume();
+    if (volume == 0) return;
+    const float now = GameTime();
+    const float elapsed = now - lastCoinPickupTime;
+    if (elapsed < COIN_SILENT_GAP - TIME_TOLERANCE) return;
+    if (elapsed <= COIN_RUN_GAP + TIME_TOLERANCE)
+        coinPitch += COIN_PITCH_STEP;
+    else
+        coinPitch = 1;
+    lastCoinPickupTime = now;
+    if (const Zandrel::AudioSettings* settings = AudioController::AudioSettings())
+        AudioController::PlaySound(settings->sounds.coinAudioClip, volume, coinPitch);
+}
+
+void GameAudioController::PlayPickingKeyAudio() { PlayGameSound(&Zandrel::Sounds::keyAudioClip); }
+
+void GameAudioController::PlaySwipeAudio() { PlayGameSound(&Zandrel::Sounds::swipeAudioClip); }
+
+void GameAudioController::PlayWinAudio() { PlayGameSound(&Zandrel::Sounds::winAudioClip); }
+
+void GameAudioController::PlayButtonAudio() { PlayGameSound(&Zandrel::Sounds::buttonSound); }
+
+void GameAudioController::Vibrate() {
+    if (!VibrationEnabled()) return;
+    const float now = GameTime();
+    if (lastVibrationTime > now + TIME_TOLERANCE) return;
+    const Zandrel::AudioSettings* settings = AudioController::AudioSettings();
+    if (!settings) return;  // no lengths to vibrate for
+    Zandrel::Vibration::Vibrate(settings->vibrations.shortVibration);
+    lastVibrationTime = now + VIBRATION_COOLDOWN;
+}
+
+void GameAudioController::BindVolumeToSettings() {
+    AudioController::BindVolumeSetting([] { return GameSettingsPrefs::Get<float>(VOLUME_KEY); },
+                                       [](float volume) { GameSettingsPrefs::Set(VOLUME_KEY, volume); });
+}
+
+void GameAudioController::Start() {
+    // The starting frame's length (Start may run inside a fixed step, where
+    // the frame time reads as the fixed step).
+    lastCoinPickupTime = engine::Time::UnscaledDeltaTime() * engine::Time::TimeScale();
+    coinPitch = 1;
+    AudioController::PlayRandomMusic();
+}

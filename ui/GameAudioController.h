@@ -1,0 +1,35 @@
+#pragma once
+// The game's sound and haptic cues: which clip plays on which game event,
+// the rising pitch of coins picked up in quick succession, a cooldown on
+// vibration, and the music started with the scene. Class-wide operations.
+
+#include "engine/core/Component.h"
+
+class GameAudioController : public engine::Component {
+public:
+    static constexpr float VIBRATION_COOLDOWN = 0.05f;
+
+    static float lastCoinPickupTime;
+    static float coinPitch;
+    static float lastVibrationTime;  // earliest game time of the next vibration
+
+    // The "vibration" setting.
+    static bool VibrationEnabled();
+    static void SetVibrationEnabled(bool enabled);
+    // The "volume" setting; writing it goes through the audio service.
+    static float SoundVolume();
+    static void SetSoundVolume(float volume);
+
+    static void PlayPickingCoinAudio();
+    static void PlayPickingKeyAudio();
+    static void PlaySwipeAudio();
+    static void PlayWinAudio();
+    static void PlayButtonAudio();
+    static void Vibrate();
+
+    // Points the audio service's volume at the game's settings store. The
+    // host calls it once before the services start.
+    static void BindVolumeToSettings();
+
+    void Start() override;
+};
