@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/TriggerVolume.h"
+
+using namespace engine;
+
+namespace {
+
+using Journal = std::vector<std::string>;
+
+class TriggerLog : public Component {
+public:
+    TriggerLog(Journal* j, std::string id) : journal(j), name(std::move(id)) {}
+    void OnTriggerEnter(SceneObject& other) override {
+        journal->push_back(name + "<" + other.Name());
+        if (onEnter) onEnter(other);
+    }
+    Journal* journal;
+    std::string name;
+    std::function<void(SceneObject&)> onEnter;
+};
+
+class TriggerTest : public ::testing::Test {
+protected:
+    TriggerTest() { eng.AddSystem(physics); }
+
+    // One frame of exactly one fixed step.
+    Journal Step() {
+        j.clear();
+        eng.Tick(Time::FixedDeltaTime());
+        return j;
+    }
+    SceneObject* Ball(Vec3 at) {
+        SceneObject* o = scene.CreateObject("ball");
+        o->SetTag("Player");
+        o->transform().SetPosition(at);
+        o->AddComponent<SphereTrigger>(0.5f);
+        o->AddComponent<TriggerLog>(&j, "ball");
+        return o;
+    }
+    SceneObject* Coin(Vec3 at, const std::string& name = "coin") {
+        SceneObject* o = scene.CreateObject(name);
+        o->SetTag("Coin");
+        o->transform().SetPosition(at);
+        o->AddComponent<BoxTrigger>(Vec3{0.4f, 0.4f, 0.4f});
+        o->AddComponent<TriggerLog>(&j, name);
+        return o;
+    }
+
+    Engine eng;
+    Scene& scene = eng.GetScene();
+    std::shared_ptr<PhysicsSystem> physics = std::make_shared<PhysicsSystem>();
+    Journal j;
+};
+
+TEST_F(TriggerTest, EnterFiresOncePerOverlapAndAgainAfterSeparating) {
+    SceneObject* ball = Ball({0.5f, 0.5f, 0.5f});
+    SceneObject* coin = Coin({2.5f, 0.5f, 0.5f});
+    coin->AddComponent<TriggerLog>(&j, "coin-sound");
+    coin->AddComponent<TriggerLog>(&j, "coin-off")->SetEnabled(false);
+    EXPECT_EQ(coin->GetComponent<BoxTrigger>()->Tag(), "Coin");
+
+    EXPECT_EQ(Step(), Journal{});
+    // Neighbouring cells only touch: no contact yet.
+    ball->transform().SetPosition({1.8f, 0.5f, 0.5f});
+    EXPECT_EQ(Step(), Journal{});
+    ball->transform().SetPosition({2.0f, 0.5f, 0.5f});
+    // Every enabled component of both objects, the earlier-made object first.
+    EXPECT_EQ(Step(), (Journal{"ball<coin", "coin<ball", "coin-sound<ball"}));
+    ball->transform().SetPosition({2.5f, 0.5f, 0.5f});
+    EXPECT_EQ(Step(), Journal{});
+    EXPECT_EQ(Step(), Journal{});
+    EXPECT_EQ(physics->ContactCount(), 1u);
+
+    ball->transform().SetPosition({4.5f, 0.5f, 0.5f});
+    EXPECT_EQ(Step(), Journal{});
+    EXPECT_EQ(physics->ContactCount(), 0u);
+    ball->transform().SetPosition({2.6f, 0.5f, 0.5f});
+    EXPECT_EQ(Step(), (Journal{"ball<coin", "coin<ball", "coin-sound<ball"}));
+}
+
+TEST_F(TriggerTest, ContactsComeFromFixedStepsOnly) {
+    Ball({0.5f, 0.5f, 0.5f});
+    Coin({0.5f, 0.5f, 0.8f});
+    j.clear();
+    eng.Tick(Time::FixedDeltaTime() * 0.4f);  // no fixed step this frame
+    EXPECT_EQ(j, Journal{});
+    eng.Tick(Time::FixedDeltaTime() * 0.7f);
+    EXPECT_EQ(j, (Journal{"ball<coin", "coin<ball"}));
+}
+
+TEST_F(TriggerTest, InactiveVolumesTakeNoPart) {
+    Ball({0.5f, 0.5f, 0.5f});
+    // Around the ball, each touching it and none another.
+    SceneObject* pooled = Coin({0.5f, 0.5f, 0.95f}, "pooled");
+    pooled->SetActive(false);
+    SceneObject* holder = scene.CreateObject("holder");
+    SceneObject* child = Coin({0.95f, 0.5f, 0.5f}, "child");
+    child->transform().SetParent(&holder->transform());
+    holder->SetActive(false);
+    SceneObject* disabled = Coin({0.05f, 0.5f, 0.5f}, "disabled");
+    disabled->GetComponent<BoxTrigger>()->SetEnabled(false);
+
+    EXPECT_EQ(Step(), Journal{});
+    // Taken from the pool where the ball already is: a new contact.
+    pooled->SetActive(true);
+    EXPECT_EQ(Step(), (Journal{"ball<pooled", "pooled<ball"}));
+    // Back to the pool and out again: the contact ended, so it fires anew.
+    pooled->SetActive(false);
+    EXPECT_EQ(Step(), Journal{});
+    pooled->SetActive(true);
+    EXPECT_EQ(Step(), (Journal{"ball<pooled", "pooled<ball"}));
+    // A parent's activation counts.
+    holder->SetActive(true);
+    EXPECT_EQ(Step(), (Journal{"ball<child", "child<ball"}));
+    disabled->GetComponent<BoxTrigger>()->SetEnabled(true);
+    EXPECT_EQ(Step(), (Journal{"ball<disabled", "disabled<ball"}));
+}
+
+TEST_F(TriggerTest, VolumesOfOneObjectNeverTouchEachOtherAndTwoVolumesFireOnce) {
+    SceneObject* ball = Ball({0.5f, 0.5f, 0.5f});
+    ball->AddComponent<BoxTrigger>();  // a second volume on the same object
+    Coin({0.5f, 0.5f, 0.5f});
+    EXPECT_EQ(Step(), (Journal{"ball<coin", "coin<ball"}));
+}
+
+TEST_F(TriggerTest, CallbacksMayDestroyOrDeactivateTheOtherObject) {
+    SceneObject* ball = Ball({0.5f, 0.5f, 0.5f});
+    SceneObject* gone = Coin({0.5f, 0.5f, 0.5f}, "gone");
+    SceneObject* hidden = Coin({0.5f, 0.5f, 0.6f}, "hidden");
+    ball->GetComponent<TriggerLog>()->onEnter = [&](SceneObject& other) {
+        if (other.Name() == "gone") scene.DestroyImmediate(&other);
+        if (other.Name() == "hidden") other.SetActive(false);
+    };
+    // The destroyed and the deactivated coin hear nothing.
+    EXPECT_EQ(Step(), (Journal{"ball<gone", "ball<hidden"}));
+    EXPECT_EQ(Step(), Journal{});
+    (void)gone;
+    (void)hidden;
+}
+
+TEST(OverlapTest, ShapesOverlapOnlyWithPenetration) {
+    const Quat turned = Quat::Euler({0, 45, 0});
+    const WorldBox unit{{0, 0, 0}, Quat::Identity(), {0.5f, 0.5f, 0.5f}};
+    struct SphereBox {
+        WorldSphere s;
+        WorldBox b;
+        bool overlaps;
+    };
+    const SphereBox sphereBoxes[] = {
+        {{{0.9f, 0, 0}, 0.5f}, unit, true},
+        {{{1.0f, 0, 0}, 0.5f}, unit, false},                         // touching a face
+        {{{0.85f, 0.85f, 0}, 0.45f}, unit, false},                    // inside the bounds, off the corner
+        {{{0.8f, 0.8f, 0}, 0.45f}, unit, true},
+        {{{0.8f, 0, 0}, 0.15f}, {{0, 0, 0}, turned, {0.5f, 0.5f, 0.5f}}, true},  // the diamond's tip reaches 0.707
+        {{{0.8f, 0, 0}, 0.15f}, unit, false},
+    };
+    for (const auto& c : sphereBoxes) EXPECT_EQ(Overlaps(c.s, c.b), c.overlaps) << c.s.center.x << "," << c.s.center.y;
+
+    EXPECT_TRUE(Overlaps(WorldSphere{{0, 0, 0}, 0.5f}, WorldSphere{{0.99f, 0, 0}, 0.5f}));
+    EXPECT_FALSE(Overlaps(WorldSphere{{0, 0, 0}, 0.5f}, WorldSphere{{1.0f, 0, 0}, 0.5f}));
+
+    struct BoxBox {
+        WorldBox a, b;
+        bool overlaps;
+    };
+    const BoxBox boxes[] = {
+        {unit, {{0.99f, 0, 0}, Quat::Identity(), {0.5f, 0.5f, 0.5f}}, true},
+        {unit, {{1.0f, 0, 0}, Quat::Identity(), {0.5f, 0.5f, 0.5f}}, false},
+        // Bounds overlap at the corner, the turned box itself does not reach.
+        {unit, {{1.15f, 0, 1.15f}, turned, {0.5f, 0.5f, 0.5f}}, false},
+        {unit, {{1.15f, 0, 0}, turned, {0.5f, 0.5f, 0.5f}}, true},
+        // Two ridges crossing one above the other: only an edge-by-edge axis separates them.
+        {{{0, 0, 0}, Quat::Euler({0, 0, 45}), {0.5f, 0.5f, 0.5f}},
+         {{0.2f, 1.45f, 0.2f}, Quat::Euler({45, 0, 0}), {0.5f, 0.5f, 0.5f}}, false},
+        {{{0, 0, 0}, Quat::Euler({0, 0, 45}), {0.5f, 0.5f, 0.5f}},
+         {{0.2f, 1.38f, 0.2f}, Quat::Euler({45, 0, 0}), {0.5f, 0.5f, 0.5f}}, true},
+    };
+    for (const auto& c : boxes) EXPECT_EQ(Overlaps(c.a, c.b), c.overlaps) << c.b.center.x << "," << c.b.center.y << "," << c.b.center.z;
+}
+
+TEST_F(TriggerTest, VolumesFollowPositionRotationAndScale) {
+    SceneObject* parent = scene.CreateObject("parent");
+    parent->transform().SetLocalScale({2, 2, 2});
+    parent->transform().SetPosition({10, 0, 0});
+    SceneObject* coin = Coin({0, 0, 0});
+    coin->transform().SetParent(&parent->transform(), false);
+    coin->GetComponent<BoxTrigger>()->SetCenter({0.5f, 0, 0});  // local: world x = 11, half size 0.4
+    WorldBox box = coin->GetComponent<BoxTrigger>()->WorldShape();
+    EXPECT_NEAR(box.center.x, 11.0f, 1e-5f);
+    EXPECT_NEAR(box.halfSize.x, 0.4f, 1e-5f);
+    SphereTrigger* sphere = scene.CreateObject("s")->AddComponent<SphereTrigger>(0.5f);
+    sphere->transform().SetLocalScale({1, 3, -2});
+    EXPECT_FLOAT_EQ(sphere->WorldShape().radius, 1.5f);
+}
+
+}  // namespace
