@@ -3,6 +3,7 @@
 #include <memory>
 #include <ostream>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -14,6 +15,8 @@ int RunHeadless(const Options& options, const engine::Scene::Builder& build, std
     engine::Random::InitState(options.seed);
     engine::Engine eng;
     eng.AddSystem(std::make_shared<engine::PrefsAutoSave>());
+    // No device: playheads move as they would with sound, so runs match the desktop's.
+    eng.AddSystem(std::make_shared<engine::AudioSystem>());
     eng.GetScene().Load(build);
     for (long i = 0; i < options.frames; ++i) eng.Tick(static_cast<float>(options.dt));
     out << "headless: " << engine::Time::FrameCount() << " frames, " << engine::Time::TimeSinceStart()

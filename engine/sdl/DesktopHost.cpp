@@ -5,17 +5,21 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
-#include "engine/sdl/FrameClock.h"
 #include "engine/sdl/AudioDevice.h"
+#include "engine/sdl/DeviceAudioMixer.h"
+#include "engine/sdl/FrameClock.h"
 #include "engine/sdl/InputMap.h"
 #include "engine/sdl/InputRouter.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/Screenshot.h"
+#include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/Window.h"
+#include "engine/storage/PersistentData.h"
 
 namespace engine::sdl {
 namespace {
@@ -25,22 +29,25 @@ bool UserChoseDriver() {
     return env && *env;
 }
 
-std::string DataDirectory(const DesktopConfig& config) {
+// F12 screenshots: the data directory in use, else the one asked for, else the user's.
+std::string ScreenshotDirectory(const DesktopConfig& config) {
+    if (!PersistentData::Directory().empty()) return PersistentData::Directory();
     if (!config.dataDir.empty()) return config.dataDir;
-    char* pref = SDL_GetPrefPath("", "roller");
-    std::string dir = pref ? pref : ".";
-    SDL_free(pref);
-    return dir;
+    std::string dir = Platform::Current().UserDataDirectory();
+    return dir.empty() ? "." : dir;
 }
 
-double Now() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+double Now() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
+// The viewport follows the drawable in pixels, not the window in points.
 void UpdateScreen(Window& window, InputMap& input) {
     int pw = 0, ph = 0, ww = 0, wh = 0;
     window.PixelSize(pw, ph);
     window.PointSize(ww, wh);
     input.SetGeometry(ww, wh, pw, ph);
-    Screen::SetSize(pw, ph);
+    Platform::Current().SetScreenSize(pw, ph);
     float ddpi = 0;
     int display = SDL_GetWindowDisplayIndex(window.Handle());
     if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0 && ww > 0)
@@ -81,16 +88,16 @@ public:
                 SDL_WaitEventTimeout(nullptr, 100);
                 continue;
             }
-            router_.TakeKeysDown();
             engine_.Tick(clock_.Next(Now()));
+            Platform::Current().ClearKeysDown();
             int pw = 0, ph = 0;
             window_.PixelSize(pw, ph);
             renderer_.Render(engine_.GetScene(), pw, ph);
             if (screenshotRequested_) {
                 screenshotRequested_ = false;
-                WritePng(ScreenshotPath(DataDirectory(config_)), ReadPixels(pw, ph));
+                WritePng(ScreenshotPath(ScreenshotDirectory(config_)), ReadPixels(pw, ph));
             }
-            window_.Swap();
+            window_.Swap();  // vsync paces the loop
         }
         return 0;
     }
@@ -98,11 +105,15 @@ public:
 private:
     bool Paused() const { return !focused_ || minimized_; }
 
-    void Pause() { audio_.SetPaused(true); }
+    void Pause() {
+        AudioMixer::SetPaused(true);
+        audio_.SetPaused(true);
+    }
 
     void Resume() {
         if (Paused()) return;
         clock_.Reset(Now());  // the time away does not reach the game
+        AudioMixer::SetPaused(false);
         audio_.SetPaused(false);
     }
 
@@ -157,6 +168,15 @@ private:
     bool screenshotRequested_ = false;
 };
 
+// Puts the headless platform back however the run ends.
+struct PlatformScope {
+    PlatformScope() { Platform::SetCurrent(std::make_shared<SdlPlatform>()); }
+    ~PlatformScope() {
+        AudioMixer::SetPaused(false);
+        Platform::SetCurrent(nullptr);
+    }
+};
+
 }  // namespace
 
 DesktopRun RunDesktop(const DesktopConfig& config, const Scene::Builder& buildScene) {
@@ -191,16 +211,24 @@ DesktopRun RunDesktop(const DesktopConfig& config, const Scene::Builder& buildSc
         Log::Error("[Desktop]: renderer: " + error);
         return {1, false, {}};
     }
+    PlatformScope platform;
     int pw = 0, ph = 0;
     window->PixelSize(pw, ph);
-    Screen::SetSize(pw, ph);
+    Platform::Current().SetScreenSize(pw, ph);
 
     Random::InitState(config.seed);
-    Engine eng;
-    eng.GetScene().Load(buildScene);
-    if (screenshot) return {RunScreenshot(config, *window, renderer, eng), false, {}};
+    if (screenshot) {
+        // Sound plays nowhere, but playheads move exactly as in a headless run.
+        Engine eng;
+        eng.AddSystem(std::make_shared<AudioSystem>());
+        eng.GetScene().Load(buildScene);
+        return {RunScreenshot(config, *window, renderer, eng), false, {}};
+    }
     SoftMixer mixer;
     AudioDevice audio(mixer);
+    Engine eng;
+    eng.AddSystem(std::make_shared<AudioSystem>(std::make_shared<DeviceAudioMixer>(mixer)));
+    eng.GetScene().Load(buildScene);
     return {Loop(config, *window, renderer, eng, audio).Run(), false, {}};
 }
 

@@ -58,27 +58,29 @@ std::vector<InputEvent> InputMap::Map(const SDL_Event& e) {
     }
 }
 
+// Every key reaches the engine by name; some also act at once.
 std::vector<InputEvent> InputMap::MapKey(const SDL_KeyboardEvent& key) const {
     if (key.repeat) return {};
-    auto swipe = [](float x, float y) { return std::vector<InputEvent>{{InputAction::Swipe, {}, {x, y}, {}}}; };
-    switch (key.keysym.scancode) {
-        case SDL_SCANCODE_UP:
-        case SDL_SCANCODE_W: return swipe(0, 1);
-        case SDL_SCANCODE_DOWN:
-        case SDL_SCANCODE_S: return swipe(0, -1);
-        case SDL_SCANCODE_LEFT:
-        case SDL_SCANCODE_A: return swipe(-1, 0);
-        case SDL_SCANCODE_RIGHT:
-        case SDL_SCANCODE_D: return swipe(1, 0);
-        case SDL_SCANCODE_ESCAPE:
-        case SDL_SCANCODE_AC_BACK: return {{InputAction::Back, {}, {}, {}}};
-        case SDL_SCANCODE_F12: return {{InputAction::Screenshot, {}, {}, {}}};
-        default: break;
-    }
+    std::vector<InputEvent> out;
     // Named by the physical key so a layout change cannot move a shortcut.
     const char* name = SDL_GetScancodeName(key.keysym.scancode);
-    if (!name || !*name) return {};
-    return {{InputAction::KeyDown, {}, {}, name}};
+    if (name && *name) out.push_back({InputAction::KeyDown, {}, {}, name});
+    auto act = [&](InputAction a, Vec2 direction = {}) { out.push_back({a, {}, direction, {}}); };
+    switch (key.keysym.scancode) {
+        case SDL_SCANCODE_UP:
+        case SDL_SCANCODE_W: act(InputAction::Swipe, {0, 1}); break;
+        case SDL_SCANCODE_DOWN:
+        case SDL_SCANCODE_S: act(InputAction::Swipe, {0, -1}); break;
+        case SDL_SCANCODE_LEFT:
+        case SDL_SCANCODE_A: act(InputAction::Swipe, {-1, 0}); break;
+        case SDL_SCANCODE_RIGHT:
+        case SDL_SCANCODE_D: act(InputAction::Swipe, {1, 0}); break;
+        case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_AC_BACK: act(InputAction::Back); break;
+        case SDL_SCANCODE_F12: act(InputAction::Screenshot); break;
+        default: break;
+    }
+    return out;
 }
 
 std::vector<InputEvent> InputMap::MapWindow(const SDL_WindowEvent& window) {

@@ -19,7 +19,7 @@ enum class InputAction {
     PointerDrag,
     PointerUp,
     Swipe,        // arrow keys / WASD; `direction` is a unit screen vector
-    KeyDown,      // `key` is the key's name ("F", "Space", ...)
+    KeyDown,      // every key press; `key` is its name ("F", "Space", ...)
     Back,         // Esc / the phone's back key
     Screenshot,   // F12
     Quit,
@@ -44,7 +44,8 @@ public:
     // Window size in points and drawable size in pixels (they differ on high-DPI screens).
     void SetGeometry(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
 
-    // Zero, one or two events (focus loss also lifts a held pointer).
+    // Zero, one or two events (a key press and what it does; focus loss also
+    // lifts a held pointer).
     std::vector<InputEvent> Map(const SDL_Event& event);
 
     bool PointerHeld() const { return active_ != Pointer::None; }

@@ -1,6 +1,8 @@
 #include "engine/sdl/InputRouter.h"
 
 #include "engine/core/Screen.h"
+#include "engine/platform/Platform.h"
+#include "engine/sdl/SdlPlatform.h"
 #include "engine/ui/BackHandler.h"
 #include "engine/ui/PointerEvents.h"
 
@@ -22,7 +24,9 @@ InputRouter::HostAction InputRouter::Handle(const InputEvent& e) {
         case InputAction::PointerDrag: ui_.PointerDrag(e.position); break;
         case InputAction::PointerUp: ui_.PointerUp(e.position); break;
         case InputAction::Swipe: KeySwipe(e.direction); break;
-        case InputAction::KeyDown: keysDown_.push_back(e.key); break;
+        case InputAction::KeyDown:
+            if (Key key; KeyFromName(e.key, key)) Platform::Current().PressKey(key);
+            break;
         case InputAction::Back: return DispatchBack(scene_) ? HostAction::None : HostAction::Quit;
         case InputAction::Screenshot: return HostAction::Screenshot;
         case InputAction::Quit: return HostAction::Quit;
@@ -43,12 +47,6 @@ void InputRouter::KeySwipe(Vec2 direction) {
     ui_.PointerDrag(centre + direction * (KEY_SWIPE_PIXELS * 0.5f));
     ui_.PointerDrag(end);
     ui_.PointerUp(end);
-}
-
-std::vector<std::string> InputRouter::TakeKeysDown() {
-    std::vector<std::string> keys;
-    keys.swap(keysDown_);
-    return keys;
 }
 
 }  // namespace engine::sdl

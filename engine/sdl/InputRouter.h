@@ -1,10 +1,8 @@
 #pragma once
 // Where the desktop host's input goes in the engine: pointer events to the
 // UI's pointer routing, arrow keys and WASD as a swipe gesture, the back
-// action to the top-most screen. Knows the scene, not the window.
-
-#include <string>
-#include <vector>
+// action to the top-most screen, key presses to the current platform's
+// keys-down list. Knows the scene, not the window.
 
 #include "engine/core/Scene.h"
 #include "engine/sdl/InputMap.h"
@@ -22,15 +20,12 @@ public:
     explicit InputRouter(Scene& scene) : scene_(scene), ui_(scene) {}
 
     HostAction Handle(const InputEvent& event);
-    // Keys that went down since the last call, by name ("F").
-    std::vector<std::string> TakeKeysDown();
 
 private:
     void KeySwipe(Vec2 direction);
 
     Scene& scene_;
     UIInput ui_;
-    std::vector<std::string> keysDown_;
 };
 
 }  // namespace engine::sdl

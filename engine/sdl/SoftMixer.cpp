@@ -13,12 +13,15 @@ float Sanitise(float v, float lo, float hi, float fallback) {
 
 }  // namespace
 
-SoftMixer::VoiceId SoftMixer::Play(std::shared_ptr<const PcmData> pcm, float volume, float pitch, bool loop) {
-    if (!pcm || pcm->Frames() == 0 || pcm->sampleRate <= 0 || (pcm->channels != 1 && pcm->channels != 2)) return 0;
+SoftMixer::VoiceId SoftMixer::Play(std::shared_ptr<const AudioClip> clip, float volume, float pitch, bool loop,
+                                   double startSeconds) {
+    if (!clip || clip->Frames() == 0) return 0;
     std::lock_guard lock(mutex_);
     Voice v;
     v.id = nextId_++;
-    v.pcm = std::move(pcm);
+    if (std::isfinite(startSeconds) && startSeconds > 0)
+        v.position = std::min(startSeconds * clip->SampleRate(), static_cast<double>(clip->Frames()));
+    v.clip = std::move(clip);
     v.volume = Sanitise(volume, 0, 1, 0);
     v.pitch = Sanitise(pitch, 0, 8, 1);
     v.loop = loop;
@@ -51,6 +54,11 @@ void SoftMixer::SetPitch(VoiceId id, float pitch) {
 void SoftMixer::SetLoop(VoiceId id, bool loop) {
     std::lock_guard lock(mutex_);
     if (Voice* v = Find(id)) v->loop = loop;
+}
+
+void SoftMixer::SetPaused(VoiceId id, bool paused) {
+    std::lock_guard lock(mutex_);
+    if (Voice* v = Find(id)) v->paused = paused;
 }
 
 void SoftMixer::Stop(VoiceId id) {
@@ -93,11 +101,11 @@ void SoftMixer::Mix(float* out, size_t frames) {
 }
 
 bool SoftMixer::MixVoice(Voice& v, float* out, size_t frames) {
-    const PcmData& pcm = *v.pcm;
-    const size_t length = pcm.Frames();
-    const int ch = pcm.channels;
-    const float* s = pcm.samples.data();
-    const double step = static_cast<double>(pcm.sampleRate) / outputRate_ * v.pitch;
+    const AudioClip& clip = *v.clip;
+    const size_t length = static_cast<size_t>(clip.Frames());
+    const size_t ch = static_cast<size_t>(clip.Channels());
+    const float* s = clip.Samples().data();
+    const double step = static_cast<double>(clip.SampleRate()) / outputRate_ * v.pitch;
     const float rampStep = 1.0f / (RAMP_SECONDS * static_cast<float>(outputRate_));
     // Frames of ramp at the source's speed, for fading out before a clip's end.
     const double tail = step * RAMP_SECONDS * static_cast<double>(outputRate_);
@@ -108,17 +116,18 @@ bool SoftMixer::MixVoice(Voice& v, float* out, size_t frames) {
             v.position = std::fmod(v.position, static_cast<double>(length));
         }
         const bool nearEnd = !v.loop && static_cast<double>(length) - v.position < tail;
-        const float target = v.stopping || nearEnd ? 0.0f : v.volume;
+        const float target = v.stopping || v.paused || nearEnd ? 0.0f : v.volume;
         if (v.gain < target) v.gain = std::min(target, v.gain + rampStep);
         if (v.gain > target) v.gain = std::max(target, v.gain - rampStep);
         if (v.stopping && v.gain <= 0) return false;
+        if (v.paused && v.gain <= 0) return true;  // faded out: hold the place
 
         const size_t i0 = static_cast<size_t>(v.position);
         size_t i1 = i0 + 1;
         if (i1 >= length) i1 = v.loop ? 0 : i0;
         const float t = static_cast<float>(v.position - static_cast<double>(i0));
         const float l0 = s[i0 * ch], l1 = s[i1 * ch];
-        const float r0 = ch == 2 ? s[i0 * 2 + 1] : l0, r1 = ch == 2 ? s[i1 * 2 + 1] : l1;
+        const float r0 = ch >= 2 ? s[i0 * ch + 1] : l0, r1 = ch >= 2 ? s[i1 * ch + 1] : l1;
         out[2 * i] += (l0 + (l1 - l0) * t) * v.gain;
         out[2 * i + 1] += (r0 + (r1 - r0) * t) * v.gain;
         v.position += step;

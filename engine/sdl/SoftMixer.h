@@ -1,6 +1,6 @@
 #pragma once
-// The software mixer behind the SDL audio device: voices of float PCM mixed
-// to interleaved stereo. Pitch resamples (linear), volume and every start
+// The software mixer behind the SDL audio device: voices of clips mixed to
+// interleaved stereo (mono clips to both sides, extra channels dropped). Pitch resamples (linear), volume and every start
 // and stop ramp over a few milliseconds so nothing clicks. Commands come
 // from the main thread, Mix() from the audio thread; one mutex guards both.
 
@@ -9,16 +9,9 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+
 namespace engine::sdl {
-
-// Samples of one clip, interleaved when stereo.
-struct PcmData {
-    std::vector<float> samples;
-    int channels = 1;  // 1 or 2
-    int sampleRate = 44100;
-
-    size_t Frames() const { return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0; }
-};
 
 class SoftMixer {
 public:
@@ -27,11 +20,14 @@ public:
 
     explicit SoftMixer(int outputRate = 48000) : outputRate_(outputRate) {}
 
-    // A new voice; 0 when there is nothing to play.
-    VoiceId Play(std::shared_ptr<const PcmData> pcm, float volume, float pitch, bool loop);
+    // A new voice from `startSeconds` into the clip; 0 when there is nothing to play.
+    VoiceId Play(std::shared_ptr<const AudioClip> clip, float volume, float pitch, bool loop,
+                 double startSeconds = 0);
     void SetVolume(VoiceId id, float volume);
     void SetPitch(VoiceId id, float pitch);
     void SetLoop(VoiceId id, bool loop);
+    // Fades out and holds its place; unpausing fades back in from there.
+    void SetPaused(VoiceId id, bool paused);
     // Fades out, then the voice ends.
     void Stop(VoiceId id);
     void StopAll();
@@ -46,11 +42,12 @@ public:
 private:
     struct Voice {
         VoiceId id = 0;
-        std::shared_ptr<const PcmData> pcm;
+        std::shared_ptr<const AudioClip> clip;
         double position = 0;  // in source frames
         float volume = 1, pitch = 1;
         float gain = 0;  // ramps towards the target
         bool loop = false;
+        bool paused = false;
         bool stopping = false;
     };
     Voice* Find(VoiceId id);

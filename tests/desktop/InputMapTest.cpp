@@ -57,6 +57,7 @@ SDL_Event Window(SDL_WindowEventID id) {
 InputEvent At(InputAction a, float x, float y) { return {a, {x, y}, {}, {}}; }
 InputEvent Only(InputAction a) { return {a, {}, {}, {}}; }
 InputEvent SwipeTo(float x, float y) { return {InputAction::Swipe, {}, {x, y}, {}}; }
+InputEvent KeyNamed(const char* name) { return {InputAction::KeyDown, {}, {}, name}; }
 
 struct Case {
     const char* name;
@@ -98,10 +99,12 @@ TEST(InputMapTest, EventsMapToPointerKeyAndWindowActions) {
         {"arrow keys and WASD swipe, repeats do not",
          {Key(SDL_SCANCODE_UP), Key(SDL_SCANCODE_S), Key(SDL_SCANCODE_LEFT), Key(SDL_SCANCODE_D),
           Key(SDL_SCANCODE_RIGHT, true)},
-         {SwipeTo(0, 1), SwipeTo(0, -1), SwipeTo(-1, 0), SwipeTo(1, 0)}},
-        {"host keys and named keys",
+         {KeyNamed("Up"), SwipeTo(0, 1), KeyNamed("S"), SwipeTo(0, -1), KeyNamed("Left"), SwipeTo(-1, 0),
+          KeyNamed("D"), SwipeTo(1, 0)}},
+        {"every key is named; Esc and F12 also act",
          {Key(SDL_SCANCODE_ESCAPE), Key(SDL_SCANCODE_F12), Key(SDL_SCANCODE_F), Key(SDL_SCANCODE_F, true)},
-         {Only(InputAction::Back), Only(InputAction::Screenshot), {InputAction::KeyDown, {}, {}, "F"}}},
+         {KeyNamed("Escape"), Only(InputAction::Back), KeyNamed("F12"), Only(InputAction::Screenshot),
+          KeyNamed("F")}},
         {"window life",
          {Window(SDL_WINDOWEVENT_FOCUS_LOST), Window(SDL_WINDOWEVENT_MINIMIZED), Window(SDL_WINDOWEVENT_RESTORED),
           Window(SDL_WINDOWEVENT_FOCUS_GAINED), Window(SDL_WINDOWEVENT_SIZE_CHANGED), Window(SDL_WINDOWEVENT_CLOSE)},

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/Platform.h"
 #include "engine/sdl/InputRouter.h"
 #include "engine/ui/BackHandler.h"
 #include "engine/ui/Button.h"
@@ -100,11 +101,11 @@ TEST_F(InputRouterTest, BackClosesTheOpenScreenFirstAndQuitsWhenNoneIsOpen) {
     EXPECT_EQ(router.Handle({InputAction::Screenshot, {}, {}, {}}), InputRouter::HostAction::Screenshot);
 }
 
-TEST_F(InputRouterTest, NamedKeysAreCollectedUntilTaken) {
-    router.Handle({InputAction::KeyDown, {}, {}, "F"});
-    router.Handle({InputAction::KeyDown, {}, {}, "Space"});
-    EXPECT_EQ(router.TakeKeysDown(), (std::vector<std::string>{"F", "Space"}));
-    EXPECT_TRUE(router.TakeKeysDown().empty());
+TEST_F(InputRouterTest, KeyPressesReachThePlatformByName) {
+    Platform::Current().ClearKeysDown();
+    for (const char* name : {"F", "Return", "Keypad 7", "Escape"}) router.Handle({InputAction::KeyDown, {}, {}, name});
+    EXPECT_EQ(Platform::Current().KeysDown(), (std::vector<Key>{Key::F, Key::Enter, Key::Escape}));
+    Platform::Current().ClearKeysDown();
 }
 
 }  // namespace

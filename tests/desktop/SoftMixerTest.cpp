@@ -11,19 +11,15 @@ namespace {
 constexpr int RATE = 1000;  // small numbers keep the arithmetic readable
 constexpr size_t RAMP = 4;  // RAMP_SECONDS at RATE
 
-std::shared_ptr<const PcmData> Constant(float value, size_t frames, int rate = RATE) {
-    auto pcm = std::make_shared<PcmData>();
-    pcm->samples.assign(frames, value);
-    pcm->sampleRate = rate;
-    return pcm;
+std::shared_ptr<const engine::AudioClip> Constant(float value, size_t frames, int rate = RATE) {
+    return std::make_shared<engine::AudioClip>("constant", std::vector<float>(frames, value), 1, rate);
 }
 
-// A ramp 0, 1, 2, ... so the read position shows in the output.
-std::shared_ptr<const PcmData> Ramp(size_t frames, int rate = RATE) {
-    auto pcm = std::make_shared<PcmData>();
-    for (size_t i = 0; i < frames; ++i) pcm->samples.push_back(static_cast<float>(i) / 1000.0f);
-    pcm->sampleRate = rate;
-    return pcm;
+// A ramp 0, 1, 2, ... (in thousandths) so the read position shows in the output.
+std::shared_ptr<const engine::AudioClip> Ramp(size_t frames, int rate = RATE) {
+    std::vector<float> samples;
+    for (size_t i = 0; i < frames; ++i) samples.push_back(static_cast<float>(i) / 1000.0f);
+    return std::make_shared<engine::AudioClip>("ramp", std::move(samples), 1, rate);
 }
 
 std::vector<float> Left(SoftMixer& mixer, size_t frames) {
@@ -105,17 +101,39 @@ TEST(SoftMixerTest, LoopsWrapAroundAndOneShotsFadeBeforeTheEnd) {
     EXPECT_EQ(once.VoiceCount(), 0u);
 }
 
-TEST(SoftMixerTest, UnplayableClipsGiveNoVoice) {
+TEST(SoftMixerTest, PauseFadesOutHoldsThePlaceAndResumesThere) {
     SoftMixer mixer(RATE);
-    auto stereoOdd = std::make_shared<PcmData>();
-    stereoOdd->channels = 3;
-    stereoOdd->samples = {0.1f, 0.2f, 0.3f};
-    EXPECT_EQ(mixer.Play(nullptr, 1, 1, false), 0u);
-    EXPECT_EQ(mixer.Play(std::make_shared<PcmData>(), 1, 1, false), 0u);
-    EXPECT_EQ(mixer.Play(stereoOdd, 1, 1, false), 0u);
-    EXPECT_EQ(mixer.Play(Constant(0.5f, 10, 0), 1, 1, false), 0u);
-    mixer.Stop(12345);  // unknown ids are ignored
-    EXPECT_EQ(mixer.VoiceCount(), 0u);
+    auto id = mixer.Play(Ramp(1000), 1.0f, 1.0f, false, 0.1);  // from frame 100
+    EXPECT_NEAR(Left(mixer, 10).back(), 0.109f, 1e-5f);
+    mixer.SetPaused(id, true);
+    auto fade = Left(mixer, 30);
+    EXPECT_GT(fade[0], 0.05f);  // fading, not cut
+    EXPECT_FLOAT_EQ(fade.back(), 0.0f);
+    EXPECT_TRUE(mixer.IsPlaying(id));
+    mixer.SetPaused(id, false);
+    // It went on only while still audible (three frames of the fade), then held.
+    EXPECT_NEAR(Left(mixer, 10).back(), 0.122f, 1e-5f);
+}
+
+TEST(SoftMixerTest, ClipsOfAnyShapeMixToStereoAndEmptyOnesGiveNoVoice) {
+    SoftMixer mixer(RATE);
+    auto threeChannels = std::make_shared<engine::AudioClip>(
+        "surround", std::vector<float>(300, 0.0f), 3, RATE);
+    std::vector<float> lr;
+    for (int i = 0; i < 100; ++i) lr.insert(lr.end(), {0.25f, -0.5f, 0.9f});
+    auto wide = std::make_shared<engine::AudioClip>("wide", lr, 3, RATE);
+    mixer.Play(wide, 1, 1, true);
+    std::vector<float> stereo(40);
+    mixer.Mix(stereo.data(), 20);
+    EXPECT_FLOAT_EQ(stereo[38], 0.25f);
+    EXPECT_FLOAT_EQ(stereo[39], -0.5f);
+    EXPECT_NE(mixer.Play(threeChannels, 1, 1, false), 0u);
+
+    SoftMixer empty(RATE);
+    EXPECT_EQ(empty.Play(nullptr, 1, 1, false), 0u);
+    EXPECT_EQ(empty.Play(engine::AudioClip::Silent("none", 0), 1, 1, false), 0u);
+    empty.Stop(12345);  // unknown ids are ignored
+    EXPECT_EQ(empty.VoiceCount(), 0u);
 }
 
 }  // namespace
