@@ -33,7 +33,6 @@ engine::sdl::DesktopConfig DesktopConfigFrom(const app::Options& options) {
 int main(int argc, char** argv) {
     app::Options options;
     if (auto code = app::ParseOptions(argc, argv, options)) return *code;
-    engine::PersistentData::Open(engine::PersistentData::ResolveDirectory(options.dataDir));
     auto levels = app::LoadLevelContent(options);
     if (!levels) return 1;
     const engine::Scene::Builder buildScene = [levels](engine::Scene& scene) {
@@ -50,6 +49,8 @@ int main(int argc, char** argv) {
         std::cout << "roller: no display (" << run.reason << "), running headless instead\n";
     }
 #endif
+    // The desktop host opens it itself, once its platform knows the user's directory.
+    engine::PersistentData::Open(engine::PersistentData::ResolveDirectory(options.dataDir));
     const int code = app::RunHeadless(options, buildScene, std::cout);
     engine::Prefs::Save();
     return code;

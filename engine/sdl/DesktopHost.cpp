@@ -20,6 +20,7 @@
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/Window.h"
 #include "engine/storage/PersistentData.h"
+#include "engine/storage/Prefs.h"
 
 namespace engine::sdl {
 namespace {
@@ -29,12 +30,9 @@ bool UserChoseDriver() {
     return env && *env;
 }
 
-// F12 screenshots: the data directory in use, else the one asked for, else the user's.
-std::string ScreenshotDirectory(const DesktopConfig& config) {
-    if (!PersistentData::Directory().empty()) return PersistentData::Directory();
-    if (!config.dataDir.empty()) return config.dataDir;
-    std::string dir = Platform::Current().UserDataDirectory();
-    return dir.empty() ? "." : dir;
+// F12 screenshots go to the data directory, or the working directory without one.
+std::string ScreenshotDirectory() {
+    return PersistentData::Directory().empty() ? "." : PersistentData::Directory();
 }
 
 double Now() {
@@ -68,9 +66,8 @@ int RunScreenshot(const DesktopConfig& config, Window& window, Renderer& rendere
 
 class Loop {
 public:
-    Loop(const DesktopConfig& config, Window& window, Renderer& renderer, Engine& eng, AudioDevice& audio)
-        : config_(config),
-          window_(window),
+    Loop(Window& window, Renderer& renderer, Engine& eng, AudioDevice& audio)
+        : window_(window),
           renderer_(renderer),
           engine_(eng),
           audio_(audio),
@@ -95,7 +92,7 @@ public:
             renderer_.Render(engine_.GetScene(), pw, ph);
             if (screenshotRequested_) {
                 screenshotRequested_ = false;
-                WritePng(ScreenshotPath(ScreenshotDirectory(config_)), ReadPixels(pw, ph));
+                WritePng(ScreenshotPath(ScreenshotDirectory()), ReadPixels(pw, ph));
             }
             window_.Swap();  // vsync paces the loop
         }
@@ -154,7 +151,6 @@ private:
         }
     }
 
-    const DesktopConfig& config_;
     Window& window_;
     Renderer& renderer_;
     Engine& engine_;
@@ -212,6 +208,7 @@ DesktopRun RunDesktop(const DesktopConfig& config, const Scene::Builder& buildSc
         return {1, false, {}};
     }
     PlatformScope platform;
+    PersistentData::Open(PersistentData::ResolveDirectory(config.dataDir));
     int pw = 0, ph = 0;
     window->PixelSize(pw, ph);
     Platform::Current().SetScreenSize(pw, ph);
@@ -220,6 +217,7 @@ DesktopRun RunDesktop(const DesktopConfig& config, const Scene::Builder& buildSc
     if (screenshot) {
         // Sound plays nowhere, but playheads move exactly as in a headless run.
         Engine eng;
+        eng.AddSystem(std::make_shared<PrefsAutoSave>());
         eng.AddSystem(std::make_shared<AudioSystem>());
         eng.GetScene().Load(buildScene);
         return {RunScreenshot(config, *window, renderer, eng), false, {}};
@@ -227,9 +225,10 @@ DesktopRun RunDesktop(const DesktopConfig& config, const Scene::Builder& buildSc
     SoftMixer mixer;
     AudioDevice audio(mixer);
     Engine eng;
+    eng.AddSystem(std::make_shared<PrefsAutoSave>());
     eng.AddSystem(std::make_shared<AudioSystem>(std::make_shared<DeviceAudioMixer>(mixer)));
     eng.GetScene().Load(buildScene);
-    return {Loop(config, *window, renderer, eng, audio).Run(), false, {}};
+    return {Loop(*window, renderer, eng, audio).Run(), false, {}};
 }
 
 }  // namespace engine::sdl

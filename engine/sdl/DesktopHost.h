@@ -19,7 +19,8 @@ struct DesktopConfig {
     long screenshotFrame = 1;
     double fixedDeltaTime = 1.0 / 60.0;
     uint64_t seed = 1;
-    std::string dataDir;  // F12 screenshots go here
+    // Settings, saves and F12 screenshots; empty: the user's data directory.
+    std::string dataDir;
     std::string fontPath;  // empty: the default font
 };
 
@@ -29,6 +30,8 @@ struct DesktopRun {
     std::string reason;      // why there was no display
 };
 
+// Opens the persistent data directory and installs the desktop platform
+// for the run; settings are saved at the end of every frame.
 DesktopRun RunDesktop(const DesktopConfig& config, const Scene::Builder& buildScene);
 
 }  // namespace engine::sdl
