@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/storage/Prefs.h"
 #include "framework/audio/AudioController.h"
 #include "framework/audio/AudioControllerInitModule.h"
 #include "game/GameSettingsPrefs.h"
@@ -21,7 +22,8 @@ protected:
     void SetUp() override {
         engine::Log::SetSink(nullptr);
         engine::Log::ClearCaptured();
-        Zandrel::GameSettingsPrefs::SetStorage(std::make_shared<Zandrel::MemorySettingsStorage>());
+        engine::Prefs::Open({});  // memory only
+        Zandrel::GameSettingsPrefs::Reload();
         GameAudioController::BindVolumeToSettings();
         engine::Platform::SetCurrent(platform_);
         platform_->SetIsMobile(true);
@@ -49,7 +51,8 @@ protected:
     void TearDown() override {
         AudioController::Shutdown();
         AudioController::BindVolumeSetting(nullptr, nullptr);
-        Zandrel::GameSettingsPrefs::SetStorage(nullptr);
+        engine::Prefs::Open({});
+        Zandrel::GameSettingsPrefs::Reload();
         engine::Platform::SetCurrent(nullptr);
         engine::Log::ResetSink();
     }
