@@ -16,6 +16,12 @@ bool RunsBefore(const Component* a, const Component* b) {
 Scene::~Scene() {
     // Tasks first: their owners must still exist when they end.
     tasks_.StopAll();
+    // Every object leaves through OnDisable/OnDestroy, so singletons can let go of themselves.
+    std::vector<SceneObject*> roots;
+    for (auto& o : objects_)
+        if (!o->destroyed_ && !o->transform_.parent_) roots.push_back(o.get());
+    for (SceneObject* r : roots) DestroyImmediate(r);
+    tasks_.StopAll();
     objects_.clear();
 }
 
@@ -78,9 +84,9 @@ void Scene::OnComponentEnabled(Component& c) {
 }
 
 void Scene::OnObjectActivated(SceneObject& o) {
-    std::vector<Component*> comps;
-    for (auto& c : o.components_) comps.push_back(c.get());
-    for (Component* c : comps) {
+    // By index: a callback may add components to this object.
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+        Component* c = o.components_[i].get();
         if (batchDepth_ > 0) {
             deferredWake_.push_back(c);
         } else if (!c->destroyed_ && o.activeInHierarchy_) {
@@ -90,9 +96,8 @@ void Scene::OnObjectActivated(SceneObject& o) {
 }
 
 void Scene::OnObjectDeactivated(SceneObject& o) {
-    std::vector<Component*> comps;
-    for (auto& c : o.components_) comps.push_back(c.get());
-    for (Component* c : comps) {
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+        Component* c = o.components_[i].get();
         tasks_.StopOwnedBy(c);
         if (c->enableCalled_ && !c->destroyed_) {
             c->enableCalled_ = false;

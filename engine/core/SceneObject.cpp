@@ -71,6 +71,18 @@ void SceneObject::CollectActiveChanges(std::vector<SceneObject*>& changed) {
 }
 
 void SceneObject::RefreshActive() {
+    if (transform_.Children().empty()) {
+        // The common case (pooled leaves): no list needed.
+        bool now = ComputeActiveInHierarchy();
+        if (now == activeInHierarchy_) return;
+        activeInHierarchy_ = now;
+        if (now) {
+            scene_->OnObjectActivated(*this);
+        } else {
+            scene_->OnObjectDeactivated(*this);
+        }
+        return;
+    }
     // Flags first for the whole subtree, then callbacks, so OnEnable sees a settled hierarchy.
     std::vector<SceneObject*> changed;
     CollectActiveChanges(changed);

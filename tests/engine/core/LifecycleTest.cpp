@@ -17,9 +17,9 @@ namespace {
 class LifecycleTest : public ::testing::Test {
 protected:
     void TearDown() override { ExecutionOrder::Clear(); }
+    Journal j;  // outlives the engine, whose teardown still records
     Engine eng;
     Scene& scene = eng.GetScene();
-    Journal j;
 };
 
 TEST_F(LifecycleTest, FirstFrameRunsStartThenUpdateThenLateUpdateInExecutionOrder) {
@@ -142,6 +142,20 @@ TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrameDestroyImmediateDoesNot) {
     EXPECT_FALSE(bRef.IsValid());
     eng.Tick(0.01f);
     EXPECT_EQ(scene.ObjectCount(), 0u);
+}
+
+TEST(SceneTeardownTest, DestroyingTheEngineRunsOnDestroyOfEveryObjectKeptOrNot) {
+    Journal j;
+    {
+        Engine eng;
+        Scene& scene = eng.GetScene();
+        scene.CreateObject("plain")->AddComponent<Recorder>(&j, "plain");
+        SceneObject* kept = scene.CreateObject("kept");
+        kept->AddComponent<Recorder>(&j, "kept");
+        scene.DontDestroyOnLoad(kept);
+        j.clear();
+    }
+    EXPECT_EQ(j, (Journal{"plain:OnDisable", "plain:OnDestroy", "kept:OnDisable", "kept:OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, ApplicationFocusReachesActiveComponents) {
