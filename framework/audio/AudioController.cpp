@@ -36,13 +36,13 @@ void AddOnce(std::vector<engine::Ref<T>>& list, T* item) {
 }  // namespace
 
 void AudioController::Init(std::shared_ptr<const Zandrel::AudioSettings> settings,
-                           engine::SceneObject* targetGameObject_) {
+                           engine::SceneObject* target) {
     if (instance) {
         engine::Log::Info("[Audio Controller]: Module already exists!");
         return;
     }
     instance = this;
-    targetGameObject = targetGameObject_;
+    targetGameObject = target;
     audioSettings = std::move(settings);
     if (!audioSettings) {
         engine::Log::Error(
