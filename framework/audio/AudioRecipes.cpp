@@ -257,7 +257,7 @@ void ReadNamed(Reader& r, const Json& doc, const char* key, AudioRecipes& out, R
     }
 }
 
-// A reference to a clip by name; `known` says whether it must exist.
+// A game sound names one of the clips read above.
 void ReadClipName(Reader& r, const Json& obj, const std::string& where, const char* key, const AudioRecipes& out,
                   std::string& name) {
     const std::string at = Reader::Join(where, key);
