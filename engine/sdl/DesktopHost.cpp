@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -24,6 +28,21 @@
 
 namespace engine::sdl {
 namespace {
+
+// Taken while the program is being set up, before main: the start of a cold start.
+const auto g_programStart = std::chrono::steady_clock::now();
+
+std::string Seconds(double s) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f s", s);
+    return text;
+}
+
+void LogPeakMemory() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) == 0)
+        Log::Info("[Desktop]: peak resident memory " + std::to_string(usage.ru_maxrss / 1024) + " MB");
+}
 
 bool UserChoseDriver() {
     const char* env = std::getenv("SDL_VIDEODRIVER");
@@ -95,7 +114,13 @@ public:
                 WritePng(ScreenshotPath(ScreenshotDirectory()), ReadPixels(pw, ph));
             }
             window_.Swap();  // vsync paces the loop
+            if (!presented_) {
+                presented_ = true;
+                std::chrono::duration<double> startup = std::chrono::steady_clock::now() - g_programStart;
+                Log::Info("[Desktop]: first frame presented " + Seconds(startup.count()) + " after start");
+            }
         }
+        LogPeakMemory();
         return 0;
     }
 
@@ -162,6 +187,7 @@ private:
     bool focused_ = true;
     bool minimized_ = false;
     bool screenshotRequested_ = false;
+    bool presented_ = false;
 };
 
 // Puts the headless platform back however the run ends.

@@ -1,0 +1,195 @@
+// Cost of a rendered frame at the phone's 540 x 960 pixels on whatever GL
+// there is (Mesa's software renderer off-screen in CI), for a scene shaped
+// like a level: board tiles and walls, painted cells, the ball with its
+// trail and a splash, the background with its waves and the HUD.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/sdl/RenderTarget.h"
+#include "engine/sdl/Renderer.h"
+#include "engine/sdl/Window.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int W = 540, H = 960;
+constexpr int BOARD_W = 9, BOARD_H = 13;
+
+std::shared_ptr<Material> Tinted(ColorRGBA c) {
+    auto m = std::make_shared<Material>();
+    m->SetColor("_Tint", c);
+    return m;
+}
+
+void Renderable(Scene& scene, std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material, Vec3 at,
+                Vec3 scale) {
+    SceneObject* o = scene.CreateObject("piece");
+    o->transform().SetPosition(at);
+    o->transform().SetLocalScale(scale);
+    auto* r = o->AddComponent<MeshRenderer>();
+    r->SetMesh(std::move(mesh));
+    r->SetSharedMaterial(std::move(material));
+}
+
+RectTransform& Element(Scene& scene, SceneObject* parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 position,
+                       Vec2 size) {
+    SceneObject* o = scene.CreateObject("element", parent);
+    RectTransform& rt = RectTransform::Of(*o);
+    rt.SetAnchors(anchorMin, anchorMax);
+    rt.SetAnchoredPosition(position);
+    rt.SetSizeDelta(size);
+    return rt;
+}
+
+void BuildLevelLikeScene(Scene& scene) {
+    SceneObject* cam = scene.CreateObject("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform().SetPosition({BOARD_W / 2.0f, 16, BOARD_H / 2.0f - 1.5f});
+    cam->transform().SetEulerAngles({80, 0, 0});
+    cam->AddComponent<Camera>();
+
+    auto floor = Tinted({0.9f, 0.9f, 0.95f, 1}), wall = Tinted({0.3f, 0.35f, 0.6f, 1});
+    auto painted = Tinted({1.0f, 0.45f, 0.3f, 1}), ball = Tinted({1, 0.8f, 0.2f, 1});
+    for (int x = 0; x < BOARD_W; ++x)
+        for (int y = 0; y < BOARD_H; ++y) {
+            const bool border = x == 0 || y == 0 || x == BOARD_W - 1 || y == BOARD_H - 1;
+            const Vec3 centre{x + 0.5f, 0, y + 0.5f};
+            if (border || (x % 3 == 1 && y % 4 == 2)) {
+                Renderable(scene, Mesh::Cube(), wall, centre + Vec3{0, 0.5f, 0}, {1, 1, 1});
+                continue;
+            }
+            Renderable(scene, Mesh::Plane(), floor, centre, {1, 1, 1});
+            if ((x + y) % 2 == 0) Renderable(scene, Mesh::Plane(), painted, centre + Vec3{0, 0.01f, 0}, {1, 1, 1});
+        }
+    SceneObject* ballObject = scene.CreateObject("ball");
+    ballObject->transform().SetPosition({2.5f, 0.5f, 2.5f});
+    auto* r = ballObject->AddComponent<MeshRenderer>();
+    r->SetMesh(Mesh::Sphere());
+    r->SetSharedMaterial(ball);
+    auto* trail = ballObject->AddComponent<TrailRenderer>();
+    trail->SetWidth(0.6f);
+    auto* splash = scene.CreateObject("splash")->AddComponent<ParticleEffect>();
+    splash->burst.count = 20;
+    splash->burst.lifetime = 100;
+    splash->burst.speed = 0.5f;
+    splash->Play();
+
+    SceneObject* back = scene.CreateObject("Background");
+    back->AddComponent<Canvas>()->SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
+    auto gradient = std::make_shared<Texture2D>(1, 200);
+    for (int i = 0; i < 200; ++i) gradient->SetPixel(0, i, ColorRGBA::Lerp({0.2f, 0.3f, 0.7f}, {0.9f, 0.6f, 0.8f}, i / 200.0f));
+    gradient->Apply();
+    Element(scene, back, {0, 0}, {1, 1}, {}, {}).object().AddComponent<RawImage>()->SetTexture(gradient);
+    auto waves = std::make_shared<Material>("Waves");
+    waves->SetFloat("_Height", 0.6f);
+    waves->SetFloat("_Wave_Height", 0.01f);
+    waves->SetFloat("_Wave_Length", 0.7f);
+    waves->SetFloat("_Short_Wave_Height", 0.004f);
+    waves->SetFloat("_Short_Wave_Length", 0.2f);
+    auto* layer = Element(scene, back, {0, 0}, {1, 1}, {}, {}).object().AddComponent<Image>();
+    layer->SetColor({1, 1, 1, 0.3f});
+    layer->SetMaterial(waves);
+
+    SceneObject* hud = scene.CreateObject("HUD");
+    hud->AddComponent<Canvas>();
+    hud->AddComponent<CanvasScaler>()->SetReferenceResolution({1080, 1920});
+    auto* level = Element(scene, hud, {0.5f, 1}, {0.5f, 1}, {0, -120}, {600, 120}).object().AddComponent<Text>();
+    level->SetText("LEVEL 12");
+    level->SetFontSize(80);
+    level->SetAlignment(TextAnchor::MiddleCenter);
+    auto* bar = Element(scene, hud, {0.5f, 1}, {0.5f, 1}, {0, -220}, {700, 40}).object().AddComponent<Image>();
+    bar->SetSprite("pill");
+    bar->SetType(ImageType::Filled);
+    bar->SetFillAmount(0.4f);
+    for (int i = 0; i < 3; ++i) {
+        RectTransform& button = Element(scene, hud, {0, 0}, {0, 0}, {200.0f + 340 * i, 160}, {300, 140});
+        button.object().AddComponent<Image>()->SetSprite("rounded");
+        auto* label = Element(scene, &button.object(), {0, 0}, {1, 1}, {}, {}).object().AddComponent<Text>();
+        label->SetText(i == 0 ? "SKIP" : i == 1 ? "RESTART" : "STORE");
+        label->SetFontSize(48);
+        label->SetColor({0.1f, 0.1f, 0.2f, 1});
+        label->SetAlignment(TextAnchor::MiddleCenter);
+    }
+    auto* coins = Element(scene, hud, {1, 1}, {1, 1}, {-160, -80}, {260, 90}).object().AddComponent<Text>();
+    coins->SetText("1250");
+    coins->SetFontSize(60);
+    coins->SetAlignment(TextAnchor::MiddleRight);
+}
+
+// One window and renderer for the whole program, like the game.
+struct Gl {
+    std::unique_ptr<sdl::Window> window;
+    sdl::Renderer renderer;
+    sdl::RenderTarget target;
+    bool ok = false;
+
+    Gl() {
+        if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        sdl::WindowConfig config;
+        config.width = W;
+        config.height = H;
+        config.hidden = true;
+        config.vsync = false;
+        std::string error;
+        window = sdl::Window::Create(config, error);
+        ok = window && renderer.Init(window->IsGles(), "", error) && target.Create(W, H);
+        if (!ok) std::fprintf(stderr, "no GL: %s\n", error.c_str());
+        Screen::SetSize(W, H);
+    }
+};
+
+Gl& TheGl() {
+    static Gl gl;
+    return gl;
+}
+
+void BM_RenderLevelFrame(benchmark::State& state) {
+    Gl& gl = TheGl();
+    if (!gl.ok) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    Engine eng;
+    eng.GetScene().Load(BuildLevelLikeScene);
+    eng.Tick(1.0f / 60.0f);
+    gl.target.Bind();
+    for (auto _ : state) {
+        gl.renderer.Render(eng.GetScene(), W, H);
+        glFinish();  // count the rasterising, not only the queueing
+    }
+    state.counters["draw_calls"] = static_cast<double>(gl.renderer.Stats().drawCalls);
+    state.SetLabel(gl.window->Describe());
+}
+BENCHMARK(BM_RenderLevelFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The frame's CPU side only (no GL): walking the scene and building the UI quads.
+void BM_EngineTickOfTheSameScene(benchmark::State& state) {
+    Screen::SetSize(W, H);
+    Engine eng;
+    eng.GetScene().Load(BuildLevelLikeScene);
+    for (auto _ : state) eng.Tick(1.0f / 60.0f);
+}
+BENCHMARK(BM_EngineTickOfTheSameScene)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
