@@ -32,9 +32,13 @@ inline bool Near(Rgb a, engine::ColorRGBA c, int tolerance = 3) {
 }
 
 inline engine::sdl::PixelImage RenderScene(const engine::Scene::Builder& build, int frames, int width, int height,
-                                           std::string& error) {
-    auto window = OpenWindow(width, height, false, error);
+                                           std::string& error, bool gles = false) {
+    auto window = OpenWindow(width, height, gles, error);
     if (!window) return {};
+    if (window->IsGles() != gles) {
+        error = "asked for " + std::string(gles ? "GLES 3.0" : "GL 3.3 core") + ", got " + window->Describe();
+        return {};
+    }
     engine::sdl::Renderer renderer;
     if (!renderer.Init(window->IsGles(), "", error)) return {};
     engine::Screen::SetSize(width, height);

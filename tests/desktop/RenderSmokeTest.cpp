@@ -67,7 +67,12 @@ SceneObject* AddCanvas(Scene& scene, int sortingOrder) {
     return root;
 }
 
-TEST(RenderSmokeTest, MeshesShowTheirTintUnderTheCameraWithDepth) {
+// The main paths run on both kinds of context the game may get.
+class RenderSmokeBothGlTest : public ::testing::TestWithParam<bool> {};
+INSTANTIATE_TEST_SUITE_P(Contexts, RenderSmokeBothGlTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Gles3" : "Gl33Core"; });
+
+TEST_P(RenderSmokeBothGlTest, MeshesShowTheirTintUnderTheCameraWithDepth) {
     std::string error;
     auto image = testing_gl::RenderScene(
         [](Scene& scene) {
@@ -77,7 +82,7 @@ TEST(RenderSmokeTest, MeshesShowTheirTintUnderTheCameraWithDepth) {
             AddMesh(scene, Mesh::Cube(), {1.5f, 0.5f, 0}, {1, 1, 1}, WALL);
             AddMesh(scene, Mesh::Cube(), {0, 0.5f, 1.5f}, {1, 1, 1}, WALL);
         },
-        1, W, H, error);
+        1, W, H, error, GetParam());
     ASSERT_FALSE(image.rgba.empty()) << error;
     EXPECT_TRUE(Near(PixelAt(image, W / 2, H / 2), FLOOR));  // an upward face reads its tint exactly
     EXPECT_TRUE(Near(PixelAt(image, 4, 4), SKY));           // the camera's clear colour around the board
@@ -88,7 +93,7 @@ TEST(RenderSmokeTest, MeshesShowTheirTintUnderTheCameraWithDepth) {
     EXPECT_TRUE(Near(PixelAt(image, W / 2 - unit * 3 / 2, H / 2), FLOOR));
 }
 
-TEST(RenderSmokeTest, UiDrawsOverTheSceneWithScalingGroupAlphaFillAndText) {
+TEST_P(RenderSmokeBothGlTest, UiDrawsOverTheSceneWithScalingGroupAlphaFillAndText) {
     std::string error;
     auto texture = std::make_shared<Texture2D>(1, 2);
     texture->SetPixel(0, 0, {0, 0, 1, 1});  // bottom row blue
@@ -140,7 +145,7 @@ TEST(RenderSmokeTest, UiDrawsOverTheSceneWithScalingGroupAlphaFillAndText) {
             Place(*cover, {50, 50}, {50, 50});
             cover->AddComponent<Image>()->SetColor({1, 0, 1, 1});
         },
-        1, W, H, error);
+        1, W, H, error, GetParam());
     ASSERT_FALSE(image.rgba.empty()) << error;
     EXPECT_TRUE(Near(PixelAt(image, 10, 10), ColorRGBA::White()));
     EXPECT_TRUE(Near(PixelAt(image, 30, 30), {1, 0, 1, 1}));  // the later canvas on top
