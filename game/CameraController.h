@@ -1,16 +1,32 @@
 #pragma once
-// Frames the board. Minimal form, to be filled in with the camera framing:
-// it accepts the level and leaves the camera where it is.
+// Places the scene's camera so the board of each level fits the screen's
+// width. The camera's tilt, projection and vertical field of view are
+// authored and left alone.
 
 #include "engine/core/Component.h"
-#include "game/RollerLevel.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Camera;
+}
+class RollerLevel;
 
 class CameraController : public engine::Component {
 public:
-    static CameraController* instance;
+    inline static CameraController* instance = nullptr;
+    inline static float hfov = 0;  // radians, fixed when the controller wakes
 
-    static void InitLevel(const RollerLevel& level);
+    static engine::Camera* MainCamera() { return mainCamera; }
+    static void SetMainCamera(engine::Camera* camera) { mainCamera = camera; }
+    static engine::Vec3 Position();
+    static void SetPosition(engine::Vec3 p);
+    static engine::Vec3 Forward();
 
     void Awake() override;
     void OnDestroy() override;
+
+    static void InitLevel(const RollerLevel& level);
+
+private:
+    inline static engine::Camera* mainCamera = nullptr;
 };

@@ -1,22 +1,311 @@
 #include "game/LevelController.h"
 
-LevelController* LevelController::instance = nullptr;
-const RollerLevel* LevelController::currentLevel = nullptr;
+#include <algorithm>
 
-void LevelController::InitLevel(const RollerLevel& level) {
-    SetCurrentLevel(&level);
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "framework/SettingsPanel.h"
+#include "framework/pool/PoolManager.h"
+#include "framework/tween/Tween.h"
+#include "game/Coin.h"
+#include "game/GameController.h"
+#include "game/Key.h"
+#include "game/PlayerController.h"
+#include "store/StoreController.h"
+#include "theme/BackgroundWavesBehavior.h"
+#include "theme/BallData.h"
+#include "theme/ColorController.h"
+#include "ui/GameAudioController.h"
+#include "ui/UIController.h"
+
+using engine::Vec3;
+
+namespace {
+
+constexpr float kPaintedTileHeight = 0.01f;
+constexpr float kSplashAboveTile = 0.01f;
+
+engine::SceneObject* TakeAt(Zandrel::Pool* pool, Vec3 position) {
+    if (!pool) return nullptr;
+    // Placed before activation, so effects that play on activation start in place.
+    return pool->GetPooledObject(Zandrel::PooledObjectSettings().SetPosition(position));
 }
 
-void LevelController::DisposeLevel() {
-    SetCurrentLevel(nullptr);
+}  // namespace
+
+bool LevelController::CanMove() {
+    PlayerController* b = Ball();
+    return b && !b->IsMoving();
 }
 
 void LevelController::Awake() {
     instance = this;
+    // Class-wide state outlives a scene; start each scene from scratch.
+    currentLevel = nullptr;
+    unpaintedCells.clear();
+    unpaintedCellsAmountOverall = 0;
+    coins.clear();
+    keyOnLevel = nullptr;
+    ResetCellTables();
+    splashParticlePool = nullptr;
+    splashHandouts.clear();
+    wallPool = Zandrel::PoolManager::GetPoolByName("wall");
+    paintedCellPool = Zandrel::PoolManager::GetPoolByName("paintedCell");
+    keysPool = Zandrel::PoolManager::GetPoolByName("keys");
+    coinsPool = Zandrel::PoolManager::GetPoolByName("coins");
 }
 
 void LevelController::OnDestroy() {
     if (instance != this) return;
     instance = nullptr;
-    currentLevel = nullptr;  // the level belongs to the database of the scene going away
+    currentLevel = nullptr;
+    wallPool = paintedCellPool = coinsPool = keysPool = splashParticlePool = nullptr;
+    coins.clear();
+    keyOnLevel = nullptr;
+}
+
+void LevelController::Start() {
+    using Zandrel::UI::StoreController;
+    using Zandrel::UI::StoreProductType;
+    auto* product = StoreController::GetSelectedProduct(StoreProductType::CharacterSkin);
+    if (!product) {
+        StoreController::TryToSelectProduct(1);
+        product = StoreController::GetSelectedProduct(StoreProductType::CharacterSkin);
+    }
+    auto* skinProduct = dynamic_cast<Zandrel::UI::CharacterSkinProduct*>(product);
+    if (skinProduct && skinProduct->SkinData()) {
+        ChangeBallSkin(*skinProduct->SkinData());
+    } else {
+        // Without a skin the ball still needs a visual and the board a splash pool.
+        engine::Log::Error("[LevelController] no ball skin is selected; the ball is shown without one");
+        static const BallData blank;
+        ChangeBallSkin(blank);
+    }
+}
+
+void LevelController::ChangeBallSkin(const BallData& skinData) {
+    if (splashParticlePool) Zandrel::PoolManager::RemovePool(splashParticlePool);
+    splashHandouts.clear();
+    splashParticlePool = Zandrel::PoolManager::AddPool(
+        Zandrel::PoolSettings("Splash Particle", skinData.SplashParticleObject(), SPLASH_POOL_SIZE, true, nullptr));
+    if (PlayerController* b = Ball()) b->ChangeSkin(skinData);
+    ColorController::SetColors(skinData);
+}
+
+void LevelController::InitLevel(const RollerLevel& level) {
+    currentLevel = &level;
+    InitField(level);
+    InitUnpaintedCells(level);
+    InitCoinsAndKeys(level);
+    if (PlayerController* b = Ball()) b->Init(level.StartingPosition());
+    Zandrel::BackgroundWavesBehavior::InitLevelBackground();
+}
+
+void LevelController::InitField(const RollerLevel& level) {
+    engine::Transform* field = LevelField();
+    if (!field) return;
+    const GridPos size = level.Size();
+    field->SetLocalScale({static_cast<float>(size.x), static_cast<float>(size.y), 1.0f});
+    field->SetPosition({size.x * 0.5f, 0.0f, size.y * 0.5f});
+}
+
+void LevelController::InitUnpaintedCells(const RollerLevel& level) {
+    const GridPos size = level.Size();
+    unpaintedCells.clear();
+    unpaintedIndex.assign(static_cast<size_t>(size.x) * static_cast<size_t>(size.y), -1);
+    coinIndex.assign(unpaintedIndex.size(), -1);
+    for (int x = 0; x < size.x; ++x) {
+        for (int y = 0; y < size.y; ++y) {
+            if (level.GetLevelCell(x, y) == RollerLevelCell::Wall) {
+                TakeAt(wallPool, {x + 0.5f, 0.0f, y + 0.5f});
+            } else {
+                unpaintedIndex[static_cast<size_t>(CellIndex({x, y}))] = static_cast<int>(unpaintedCells.size());
+                unpaintedCells.push_back({x, y});
+            }
+        }
+    }
+    unpaintedCellsAmountOverall = static_cast<int>(unpaintedCells.size());
+}
+
+void LevelController::InitCoinsAndKeys(const RollerLevel& level) {
+    coins.clear();
+    keyOnLevel = nullptr;
+    const int id = GameController::CurrentLevelId();
+    const int n = unpaintedCellsAmountOverall;
+    int count;
+    if (id % 5 != 0) count = n / 10;
+    else if (id % 7 != 0) count = n - 1;
+    else count = n - 2;
+    count = std::max(count, 1);
+
+    std::vector<char> used(unpaintedIndex.size(), 0);
+    int free = n;
+    if (int start = CellIndex(level.StartingPosition()); start >= 0) {
+        used[static_cast<size_t>(start)] = 1;
+        if (unpaintedIndex[static_cast<size_t>(start)] >= 0) --free;
+    }
+    // Draws until an unused cell comes up. The count of cells still free
+    // bounds the draws, so a board too small for its share of pickups gets
+    // fewer of them instead of drawing for ever.
+    auto drawFreeCell = [&]() {
+        for (;;) {
+            const GridPos cell = unpaintedCells[static_cast<size_t>(
+                engine::Random::Range(0, static_cast<int>(unpaintedCells.size())))];
+            const auto i = static_cast<size_t>(CellIndex(cell));
+            if (used[i]) continue;
+            used[i] = 1;
+            --free;
+            return cell;
+        }
+    };
+    for (int i = 0; i < count && free > 0; ++i) {
+        const GridPos cell = drawFreeCell();
+        engine::SceneObject* o = coinsPool ? coinsPool->GetPooledObject(true) : nullptr;
+        Coin* coin = o ? o->GetComponent<Coin>() : nullptr;
+        if (!coin) {
+            engine::Log::Error("[LevelController] the \"coins\" pool gives no coin; the level has no more coins");
+            break;
+        }
+        coin->Init(cell);
+        coinIndex[static_cast<size_t>(CellIndex(cell))] = static_cast<int>(coins.size());
+        coins.push_back(coin);
+    }
+    if (id % 7 == 0 && free > 0) {
+        const GridPos cell = drawFreeCell();
+        engine::SceneObject* o = keysPool ? keysPool->GetPooledObject(true) : nullptr;
+        if (Key* key = o ? o->GetComponent<Key>() : nullptr) {
+            key->Init(cell);
+            keyOnLevel = key;
+        } else {
+            engine::Log::Error("[LevelController] the \"keys\" pool gives no key; the level has none");
+        }
+    }
+}
+
+void LevelController::DisposeLevel() {
+    for (Zandrel::Pool* pool : {wallPool, paintedCellPool, coinsPool, keysPool})
+        if (pool) pool->ReturnToPoolEverything(false);
+    unpaintedCells.clear();
+    ResetCellTables();
+}
+
+void LevelController::TryMovePlayer(IntVec3 direction) {
+    if (GameController::IsLevelComplete()) return;
+    if (!currentLevel || !Ball()) return;
+    const GridPos levelDirection{direction.x, direction.z};
+    if (!CheckMovementDirection(levelDirection)) return;
+    if (Zandrel::SettingsPanel::IsPanelActive()) Zandrel::SettingsPanel::HidePanel(false);
+    if (!UIController::IsReplayAndSkipButtonShown()) UIController::ShowReplayAndSkipButtons();
+    const GridPos final = FindFinalMovementLevelPosition(levelDirection);
+    Ball()->MoveTo(final, levelDirection);
+    GameAudioController::PlaySwipeAudio();
+}
+
+bool LevelController::CheckMovementDirection(GridPos levelDirection) {
+    if (!currentLevel || !Ball()) return false;
+    return currentLevel->GetLevelCell(Ball()->LevelPosition() + levelDirection) == RollerLevelCell::Empty;
+}
+
+GridPos LevelController::FindFinalMovementLevelPosition(GridPos levelDirection) {
+    GridPos p = Ball()->LevelPosition();
+    const GridPos size = currentLevel->Size();
+    for (;;) {
+        p += levelDirection;
+        if (p.x >= size.x || p.x < 0 || p.y >= size.y || p.y < 0) break;
+        if (currentLevel->GetLevelCell(p) == RollerLevelCell::Wall) break;
+    }
+    return p - levelDirection;
+}
+
+void LevelController::PaintCell(GridPos cellPosition) {
+    const int cell = CellIndex(cellPosition);
+    if (cell < 0 || unpaintedIndex[static_cast<size_t>(cell)] < 0) return;
+
+    if (keyOnLevel && keyOnLevel->Position() == cellPosition && !keyOnLevel->Collected()) {
+        keyOnLevel->Collect();
+        GameController::SetKeysCollected(GameController::KeysCollected() + 1);
+        keyOnLevel = nullptr;
+    }
+    if (int c = coinIndex[static_cast<size_t>(cell)]; c >= 0) {
+        Coin* coin = coins[static_cast<size_t>(c)];
+        if (!coin->Collecting()) {
+            coin->Collect();
+            GameController::coinsCollected += 1;
+            RemoveCoin(coin);
+        }
+    }
+
+    const Vec3 tile{cellPosition.x + 0.5f, kPaintedTileHeight, cellPosition.y + 0.5f};
+    TakeAt(paintedCellPool, tile);
+    SpawnSplash(tile);
+
+    // Swap the last unpainted cell into this one's place: constant time.
+    const int at = unpaintedIndex[static_cast<size_t>(cell)];
+    const GridPos last = unpaintedCells.back();
+    unpaintedCells[static_cast<size_t>(at)] = last;
+    unpaintedIndex[static_cast<size_t>(CellIndex(last))] = at;
+    unpaintedCells.pop_back();
+    unpaintedIndex[static_cast<size_t>(cell)] = -1;
+
+    UIController::SetLevelProgresstion(PaintedShare());
+}
+
+void LevelController::SpawnSplash(Vec3 tilePosition) {
+    engine::SceneObject* particle = TakeAt(splashParticlePool, tilePosition + Vec3{0, kSplashAboveTile, 0});
+    if (!particle) return;
+    const uint64_t serial = ++splashSerial;
+    splashHandouts[particle] = serial;
+    Zandrel::Tween::DelayedCall(SPLASH_LIFETIME, [ref = engine::ObjectRef(particle), serial] {
+        // Gone with a replaced pool, or handed out again since: not ours to end.
+        engine::SceneObject* p = ref.Get();
+        if (!p) return;
+        auto it = splashHandouts.find(p);
+        if (it == splashHandouts.end() || it->second != serial) return;
+        p->SetActive(false);
+    });
+}
+
+void LevelController::RemoveCoin(Coin* coin) {
+    if (!coin) return;
+    const int cell = CellIndex(coin->Position());
+    if (cell < 0) return;
+    const int at = coinIndex[static_cast<size_t>(cell)];
+    if (at < 0 || coins[static_cast<size_t>(at)] != coin) return;
+    Coin* last = coins.back();
+    coins[static_cast<size_t>(at)] = last;
+    coinIndex[static_cast<size_t>(CellIndex(last->Position()))] = at;
+    coins.pop_back();
+    coinIndex[static_cast<size_t>(cell)] = -1;
+}
+
+void LevelController::FinishedMovement() {
+    Zandrel::BackgroundWavesBehavior::ChangeBackgroundHeight(1.0f - PaintedShare());
+}
+
+bool LevelController::CheckLevelComplition() { return unpaintedCells.empty(); }
+
+bool LevelController::IsUnpainted(GridPos cell) {
+    const int i = CellIndex(cell);
+    return i >= 0 && unpaintedIndex[static_cast<size_t>(i)] >= 0;
+}
+
+float LevelController::PaintedShare() {
+    if (unpaintedCellsAmountOverall <= 0) return 1.0f;
+    return static_cast<float>(unpaintedCellsAmountOverall - static_cast<int>(unpaintedCells.size())) /
+           static_cast<float>(unpaintedCellsAmountOverall);
+}
+
+int LevelController::CellIndex(GridPos cell) {
+    if (!currentLevel) return -1;
+    const GridPos size = currentLevel->Size();
+    if (cell.x < 0 || cell.y < 0 || cell.x >= size.x || cell.y >= size.y) return -1;
+    const size_t i = static_cast<size_t>(cell.x) * static_cast<size_t>(size.y) + static_cast<size_t>(cell.y);
+    return i < unpaintedIndex.size() ? static_cast<int>(i) : -1;
+}
+
+void LevelController::ResetCellTables() {
+    unpaintedIndex.clear();
+    coinIndex.clear();
 }

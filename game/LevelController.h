@@ -1,24 +1,101 @@
 #pragma once
-// The board of the scene. Minimal form, to be filled in with the board:
-// it only keeps the level it was given, so that game flow can set up and
-// take down levels.
+// The board of the level being played: walls and painted tiles from pools,
+// the floor cells still to paint, coins and the key, the roll a swipe asks
+// for, and the ball skin applied to ball, splash pool and palette.
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "game/GridPos.h"
 #include "game/RollerLevel.h"
+
+namespace engine {
+class Transform;
+}
+namespace Zandrel {
+class Pool;
+}
+class BallData;
+class Coin;
+class Key;
+class PlayerController;
+
+// An integer triple; the swipe hands a roll direction over as one along
+// world X or Z.
+struct IntVec3 {
+    int x = 0;
+    int y = 0;
+    int z = 0;
+    constexpr bool operator==(const IntVec3&) const = default;
+};
 
 class LevelController : public engine::Component {
 public:
-    static LevelController* instance;
+    static constexpr float SPLASH_LIFETIME = 2.0f;
+    static constexpr int SPLASH_POOL_SIZE = 20;
 
+    // Authored.
+    PlayerController* ball = nullptr;
+    engine::Transform* levelField = nullptr;
+
+    inline static LevelController* instance = nullptr;
+    inline static Zandrel::Pool* wallPool = nullptr;
+    inline static Zandrel::Pool* paintedCellPool = nullptr;
+    inline static Zandrel::Pool* coinsPool = nullptr;
+    inline static Zandrel::Pool* keysPool = nullptr;
+    inline static Zandrel::Pool* splashParticlePool = nullptr;
+    // In the order cells were laid out (column by column) until painting
+    // starts; a painted cell leaves by swapping with the last one.
+    inline static std::vector<GridPos> unpaintedCells;
+    inline static int unpaintedCellsAmountOverall = 0;
+    inline static std::vector<Coin*> coins;
+    inline static Key* keyOnLevel = nullptr;
+
+    static PlayerController* Ball() { return instance ? instance->ball : nullptr; }
+    static engine::Transform* LevelField() { return instance ? instance->levelField : nullptr; }
     static const RollerLevel* CurrentLevel() { return currentLevel; }
     static void SetCurrentLevel(const RollerLevel* level) { currentLevel = level; }
+    static bool CanMove();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
 
     static void InitLevel(const RollerLevel& level);
     static void DisposeLevel();
+    static void TryMovePlayer(IntVec3 direction);
+    static bool CheckMovementDirection(GridPos levelDirection);
+    static GridPos FindFinalMovementLevelPosition(GridPos levelDirection);
+    static void PaintCell(GridPos cellPosition);
+    static void RemoveCoin(Coin* coin);
+    static void FinishedMovement();
+    static bool CheckLevelComplition();
+    static void ChangeBallSkin(const BallData& skinData);
 
-    void Awake() override;
-    void OnDestroy() override;
+    // Whether the floor cell is still to be painted (false off the board).
+    static bool IsUnpainted(GridPos cell);
+    // Painted share of the floor, 0..1.
+    static float PaintedShare();
 
 private:
-    static const RollerLevel* currentLevel;
+    static void InitField(const RollerLevel& level);
+    static void InitUnpaintedCells(const RollerLevel& level);
+    static void InitCoinsAndKeys(const RollerLevel& level);
+    static void SpawnSplash(engine::Vec3 tilePosition);
+    // Index of a cell in the per-cell tables, or -1 off the board.
+    static int CellIndex(GridPos cell);
+    static void ResetCellTables();
+
+    inline static const RollerLevel* currentLevel = nullptr;
+    // Per cell: its index in unpaintedCells, or -1 once painted or a wall.
+    inline static std::vector<int> unpaintedIndex;
+    // Per cell: its coin's index in `coins`, or -1.
+    inline static std::vector<int> coinIndex;
+    // Per splash particle: its latest hand-out, so a timer from an earlier
+    // hand-out leaves a particle the pool has given out again alone.
+    inline static std::unordered_map<const engine::SceneObject*, uint64_t> splashHandouts;
+    inline static uint64_t splashSerial = 0;
 };

@@ -1,0 +1,106 @@
+#include "app/ScriptCommand.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace app {
+namespace {
+
+std::vector<std::string> Words(std::string_view line) {
+    std::vector<std::string> words;
+    std::istringstream in{std::string(line)};
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+bool ParseInt(const std::string& s, int& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc{} && p == s.data() + s.size();
+}
+
+bool ParseNumber(const std::string& s, double& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc{} && p == s.data() + s.size() && std::isfinite(out);
+}
+
+// Parses one non-empty line; returns an error message or "".
+std::string ParseLine(const std::vector<std::string>& w, ScriptCommand& cmd) {
+    const std::string& op = w[0];
+    const size_t args = w.size() - 1;
+    auto arity = [&](size_t n) { return args == n ? std::string() : "'" + op + "' takes " + std::to_string(n) +
+                                                                        (n == 1 ? " argument" : " arguments"); };
+    if (op == "swipe") {
+        if (auto e = arity(1); !e.empty()) return e;
+        cmd.op = ScriptOp::Swipe;
+        cmd.name = w[1];
+        cmd.frames = kDefaultDragFrames;
+        const float l = kSwipeLengthPixels;
+        if (w[1] == "left") cmd.to = {-l, 0};
+        else if (w[1] == "right") cmd.to = {l, 0};
+        else if (w[1] == "up") cmd.to = {0, l};
+        else if (w[1] == "down") cmd.to = {0, -l};
+        else return "bad direction '" + w[1] + "' (left, right, up or down)";
+        return "";
+    }
+    if (op == "drag") {
+        if (args != 4 && args != 5) return "'drag' takes X0 Y0 X1 Y1 [FRAMES]";
+        double v[4];
+        for (int i = 0; i < 4; ++i)
+            if (!ParseNumber(w[1 + i], v[i])) return "bad pixel value '" + w[1 + i] + "'";
+        cmd.op = ScriptOp::Drag;
+        cmd.from = {static_cast<float>(v[0]), static_cast<float>(v[1])};
+        cmd.to = {static_cast<float>(v[2]), static_cast<float>(v[3])};
+        cmd.frames = kDefaultDragFrames;
+        if (args == 5 && (!ParseInt(w[5], cmd.frames) || cmd.frames < 1))
+            return "bad frame count '" + w[5] + "' (a whole number of at least 1)";
+        return "";
+    }
+    if (op == "tap" || op == "key") {
+        if (auto e = arity(1); !e.empty()) return e;
+        cmd.op = op == "tap" ? ScriptOp::Tap : ScriptOp::Key;
+        cmd.name = w[1];
+        return "";
+    }
+    if (op == "frames") {
+        if (auto e = arity(1); !e.empty()) return e;
+        cmd.op = ScriptOp::Frames;
+        if (!ParseInt(w[1], cmd.frames) || cmd.frames < 0)
+            return "bad frame count '" + w[1] + "' (a whole number of at least 0)";
+        return "";
+    }
+    if (op == "wait") {
+        if (auto e = arity(1); !e.empty()) return e;
+        cmd.op = ScriptOp::Wait;
+        if (!ParseNumber(w[1], cmd.seconds) || cmd.seconds < 0 || cmd.seconds > 86400)
+            return "bad number of seconds '" + w[1] + "'";
+        return "";
+    }
+    if (op == "until-idle" || op == "dump" || op == "quit") {
+        if (auto e = arity(0); !e.empty()) return e;
+        cmd.op = op == "until-idle" ? ScriptOp::UntilIdle : op == "dump" ? ScriptOp::Dump : ScriptOp::Quit;
+        return "";
+    }
+    return "unknown command '" + op + "'";
+}
+
+}  // namespace
+
+ParsedScript ParseScript(std::string_view text) {
+    std::vector<ScriptCommand> commands;
+    std::istringstream in{std::string(text)};
+    int lineNo = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNo;
+        if (size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        auto words = Words(line);
+        if (words.empty()) continue;
+        ScriptCommand cmd;
+        cmd.line = lineNo;
+        if (std::string err = ParseLine(words, cmd); !err.empty()) return ScriptError{lineNo, err};
+        commands.push_back(std::move(cmd));
+    }
+    return commands;
+}
+
+}  // namespace app

@@ -1,0 +1,38 @@
+#pragma once
+// The commands of a headless play script, parsed up front so a bad line is
+// reported before anything runs.
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace app {
+
+enum class ScriptOp { Swipe, Drag, Tap, Key, Frames, Wait, UntilIdle, Dump, Quit };
+
+struct ScriptCommand {
+    ScriptOp op = ScriptOp::Frames;
+    int line = 0;             // 1-based line in the script
+    std::string name;       // tap: object name; key: key name; swipe: direction
+    engine::Vec2 from, to;  // drag: screen pixels, y up; swipe: `to` is the offset from the middle
+    int frames = 0;         // frames: count; drag and swipe: frames the drag is spread over
+    double seconds = 0;     // wait
+};
+
+struct ScriptError {
+    int line = 0;
+    std::string message;
+};
+
+using ParsedScript = std::variant<std::vector<ScriptCommand>, ScriptError>;
+
+// Frames a drag is spread over, and the length of a `swipe`.
+inline constexpr int kDefaultDragFrames = 6;
+inline constexpr float kSwipeLengthPixels = 120.0f;
+
+ParsedScript ParseScript(std::string_view text);
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#pragma once
+// Ownership and selection of store products. Minimal form: selection kept in
+// memory, every product counts as owned, no save file yet.
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "store/StoreProduct.h"
+
+namespace Zandrel::UI {
+
+class StoreController : public engine::Component {
+public:
+    inline static StoreController* instance = nullptr;
+    inline static bool IsInitialized = false;
+
+    std::shared_ptr<const StoreDatabase> storeDatabase;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // nullptr when no product has the id.
+    static StoreProduct* GetProduct(int id);
+    static int GetSelectedProductSkinID(StoreProductType type);
+    static void SetSelectedProductSkinID(StoreProductType type, int id);
+    // The product in the selection slot of `type`; nullptr while nothing of that type is selected.
+    static StoreProduct* GetSelectedProduct(StoreProductType type);
+    static bool TryToSelectProduct(int id);
+
+private:
+    int selectedCharacterSkinId = 0;
+    int selectedEnvironmentSkinId = 0;
+};
+
+}  // namespace Zandrel::UI

@@ -1,0 +1,38 @@
+#pragma once
+// Pushes a ball skin's palette into the shared board materials, the
+// background image and the background gradient.
+
+#include <memory>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Image;
+class Material;
+}  // namespace engine
+class BallData;
+
+class ColorController : public engine::Component {
+public:
+    static const int TINT_ID;
+    inline static ColorController* instance = nullptr;
+
+    std::shared_ptr<engine::Material> floorMaterial;
+    std::shared_ptr<engine::Material> wallMaterial;
+    std::shared_ptr<engine::Material> topMaterial;
+    std::shared_ptr<engine::Material> paintedCellMaterial;
+    engine::Image* backgroundImage = nullptr;
+
+    static engine::Material* FloorMaterial() { return instance ? instance->floorMaterial.get() : nullptr; }
+    static engine::Material* WallMaterial() { return instance ? instance->wallMaterial.get() : nullptr; }
+    static engine::Material* TopMaterial() { return instance ? instance->topMaterial.get() : nullptr; }
+    static engine::Material* PaintedCellMaterial() {
+        return instance ? instance->paintedCellMaterial.get() : nullptr;
+    }
+    static engine::Image* BackgroundImage() { return instance ? instance->backgroundImage : nullptr; }
+
+    void Awake() override { instance = this; }
+    void OnDestroy() override;
+
+    static void SetColors(const BallData& ballData);
+};
