@@ -57,9 +57,11 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptCommand& cmd) {
         return "";
     }
     if (op == "tap" || op == "key") {
-        if (auto e = arity(1); !e.empty()) return e;
+        // The name is the rest of the line: object names may hold blanks.
+        if (args == 0) return "'" + op + "' takes a name";
         cmd.op = op == "tap" ? ScriptOp::Tap : ScriptOp::Key;
         cmd.name = w[1];
+        for (size_t i = 2; i < w.size(); ++i) cmd.name += " " + w[i];
         return "";
     }
     if (op == "frames") {
