@@ -27,7 +27,7 @@ namespace {
 constexpr float kPaintedTileHeight = 0.01f;
 constexpr float kSplashAboveTile = 0.01f;
 
-engine::SceneObject* TakeAt(Zandrel::Pool* pool, Vec3 position) {
+engine::SceneObject* TakeAt(const std::shared_ptr<Zandrel::Pool>& pool, Vec3 position) {
     if (!pool) return nullptr;
     // Placed before activation, so effects that play on activation start in place.
     return pool->GetPooledObject(Zandrel::PooledObjectSettings().SetPosition(position));
@@ -49,7 +49,7 @@ void LevelController::Awake() {
     coins.clear();
     keyOnLevel = nullptr;
     ResetCellTables();
-    splashParticlePool = nullptr;
+    splashParticlePool = {};
     splashHandouts.clear();
     wallPool = Zandrel::PoolManager::GetPoolByName("wall");
     paintedCellPool = Zandrel::PoolManager::GetPoolByName("paintedCell");
@@ -61,7 +61,7 @@ void LevelController::OnDestroy() {
     if (instance != this) return;
     instance = nullptr;
     currentLevel = nullptr;
-    wallPool = paintedCellPool = coinsPool = keysPool = splashParticlePool = nullptr;
+    wallPool = paintedCellPool = coinsPool = keysPool = splashParticlePool = {};
     coins.clear();
     keyOnLevel = nullptr;
 }
@@ -185,8 +185,8 @@ void LevelController::InitCoinsAndKeys(const RollerLevel& level) {
 }
 
 void LevelController::DisposeLevel() {
-    for (Zandrel::Pool* pool : {wallPool, paintedCellPool, coinsPool, keysPool})
-        if (pool) pool->ReturnToPoolEverything(false);
+    for (const auto* pool : {&wallPool, &paintedCellPool, &coinsPool, &keysPool})
+        if (*pool) (*pool)->ReturnToPoolEverything(false);
     unpaintedCells.clear();
     ResetCellTables();
 }

@@ -4,6 +4,7 @@
 // for, and the ball skin applied to ball, splash pool and palette.
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -42,11 +43,11 @@ public:
     engine::Transform* levelField = nullptr;
 
     inline static LevelController* instance = nullptr;
-    inline static Zandrel::Pool* wallPool = nullptr;
-    inline static Zandrel::Pool* paintedCellPool = nullptr;
-    inline static Zandrel::Pool* coinsPool = nullptr;
-    inline static Zandrel::Pool* keysPool = nullptr;
-    inline static Zandrel::Pool* splashParticlePool = nullptr;
+    inline static std::shared_ptr<Zandrel::Pool> wallPool;
+    inline static std::shared_ptr<Zandrel::Pool> paintedCellPool;
+    inline static std::shared_ptr<Zandrel::Pool> coinsPool;
+    inline static std::shared_ptr<Zandrel::Pool> keysPool;
+    inline static std::shared_ptr<Zandrel::Pool> splashParticlePool;
     // In the order cells were laid out (column by column) until painting
     // starts; a painted cell leaves by swapping with the last one.
     inline static std::vector<GridPos> unpaintedCells;

@@ -1,0 +1,74 @@
+#include "app/Autoplay.h"
+
+#include <cstdio>
+#include <map>
+#include <ostream>
+
+#include "app/GameSession.h"
+#include "app/ScriptCommand.h"
+#include "engine/core/Time.h"
+#include "game/GameController.h"
+#include "game/LevelController.h"
+#include "game/LevelSolver.h"
+
+namespace app {
+namespace {
+
+engine::Vec2 SwipeOffset(RollDirection direction) {
+    const float l = kSwipeLengthPixels;
+    switch (direction) {
+        case RollDirection::Up: return {0, l};
+        case RollDirection::Down: return {0, -l};
+        case RollDirection::Left: return {-l, 0};
+        case RollDirection::Right: return {l, 0};
+    }
+    return {};
+}
+
+// What the level-complete screen's button does once the player taps it.
+void AdvanceToNextLevel() {
+    LevelController::DisposeLevel();
+    GameController::NextLevel();
+}
+
+}  // namespace
+
+int RunAutoplay(int levels, GameSession& session, std::ostream& out, std::ostream& err) {
+    // Levels repeat once the database has been played through; solve each once.
+    std::map<const RollerLevel*, LevelSolution> solutions;
+    session.Frame();  // the scene starts: the first level is set up
+    for (int played = 0; played < levels; ++played) {
+        const RollerLevel* level = LevelController::CurrentLevel();
+        const int number = GameController::CurrentLevelId() + 1;
+        if (!level) {
+            err << "autoplay: level " << number << ": no level on the board\n";
+            return 1;
+        }
+        auto it = solutions.find(level);
+        if (it == solutions.end()) it = solutions.emplace(level, SolveLevel(*level)).first;
+        const LevelSolution& solution = it->second;
+        if (!solution.Solved()) {
+            err << "autoplay: level " << number << " (index " << GameController::ActualLevelId()
+                << "): " << SolveStatusName(solution.status) << "\n";
+            return 1;
+        }
+        const double start = engine::Time::TimeSinceStart();
+        for (RollDirection move : solution.moves) {
+            session.SwipeFromMiddle(SwipeOffset(move), kDefaultDragFrames);
+            session.UntilIdle();
+        }
+        if (!GameController::IsLevelComplete()) {
+            err << "autoplay: level " << number << " is not complete after the solver's " << solution.moves.size()
+                << " moves (" << LevelController::unpaintedCells.size() << " cells left)\n";
+            return 1;
+        }
+        char line[160];
+        std::snprintf(line, sizeof line, "level %d: %zu moves, %d coins, %.2f s\n", number, solution.moves.size(),
+                      GameController::CoinsCollected(), engine::Time::TimeSinceStart() - start);
+        out << line;
+        AdvanceToNextLevel();
+    }
+    return 0;
+}
+
+}  // namespace app

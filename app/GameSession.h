@@ -1,0 +1,77 @@
+#pragma once
+// The game scene run headless: a fixed frame time, a seeded random source
+// and a finger driven through the same pointer routing a player's touches
+// take. The script runner, autoplay, tests and benchmarks drive the game
+// through it.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Math.h"
+#include "engine/ui/UIInput.h"
+
+class RollerLevelDatabase;
+namespace Zandrel {
+class SettingsStorage;
+}
+
+namespace app {
+
+struct SessionConfig {
+    uint64_t seed = 1;
+    double dt = 1.0 / 60.0;
+    // Where settings and saves live; empty keeps them in memory for the run.
+    std::string dataDir;
+    // Levels to play; null loads the shipped content.
+    std::shared_ptr<const RollerLevelDatabase> levels;
+    std::string contentDir;  // empty: the content shipped with the build
+};
+
+class GameSession {
+public:
+    // How long `UntilIdle` waits at most, in game time.
+    static constexpr double kIdleLimitSeconds = 30.0;
+
+    explicit GameSession(SessionConfig config = {});
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // False when the content could not be loaded (the reason is logged).
+    bool Ready() const { return ready_; }
+
+    engine::Engine& Engine() { return engine_; }
+    engine::Scene& Scene() { return engine_.GetScene(); }
+    engine::UIInput& Input() { return input_; }
+    double Dt() const { return config_.dt; }
+
+    void Frame();
+    void Frames(long n);
+    // Frames until `seconds` of frame time have passed.
+    void Wait(double seconds);
+
+    // A finger put down at `from`, moved to `to` in equal steps, one per
+    // frame over `frames` frames, and lifted there.
+    void Drag(engine::Vec2 from, engine::Vec2 to, int frames);
+    // The same from the middle of the screen, by `offset` pixels.
+    void SwipeFromMiddle(engine::Vec2 offset, int frames);
+    // Down and up on the middle of the UI element's rectangle, a frame each.
+    void Tap(engine::Vec2 screenPosition);
+
+    // The ball rests: no roll, bounce or completion sequence is running.
+    bool BallIdle() const;
+    // Frames until BallIdle(), at most kIdleLimitSeconds; false if it never came.
+    bool UntilIdle();
+
+private:
+    SessionConfig config_;
+    engine::Engine engine_;
+    engine::UIInput input_;
+    bool ready_ = false;
+};
+
+engine::Vec2 ScreenMiddle();
+
+}  // namespace app

@@ -1,0 +1,93 @@
+#include "app/StateDump.h"
+
+#include <algorithm>
+
+#include "app/GameSession.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "game/CameraController.h"
+#include "game/Coin.h"
+#include "game/GameController.h"
+#include "game/Key.h"
+#include "game/LevelController.h"
+#include "game/PlayerController.h"
+
+namespace app {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+json Cell(GridPos p) { return json::array({p.x, p.y}); }
+json Point(engine::Vec3 v) { return json::array({v.x, v.y, v.z}); }
+
+json LevelSection() {
+    const RollerLevel* level = LevelController::CurrentLevel();
+    json j;
+    j["current_level_id"] = GameController::CurrentLevelId();
+    j["actual_level_id"] = GameController::ActualLevelId();
+    j["size"] = level ? Cell(level->Size()) : json(nullptr);
+    j["floor"] = LevelController::unpaintedCellsAmountOverall;
+    j["unpainted"] = LevelController::unpaintedCells.size();
+    j["complete"] = GameController::IsLevelComplete();
+    return j;
+}
+
+json BallSection() {
+    PlayerController* ball = LevelController::Ball();
+    if (!ball) return nullptr;
+    json j;
+    j["cell"] = Cell(ball->LevelPosition());
+    j["position"] = Point(ball->Position());
+    j["moving"] = ball->IsMoving();
+    return j;
+}
+
+json CoinsOnBoard() {
+    // Sorted, so the list reads the same however the board keeps it.
+    std::vector<GridPos> cells;
+    for (const Coin* c : LevelController::coins) cells.push_back(c->Position());
+    std::sort(cells.begin(), cells.end());
+    json j = json::array();
+    for (GridPos p : cells) j.push_back(Cell(p));
+    return j;
+}
+
+json CameraSection() {
+    json j;
+    j["position"] = Point(CameraController::Position());
+    engine::Camera* camera = CameraController::MainCamera();
+    j["ortho_size"] = camera ? json(camera->OrthographicSize()) : json(nullptr);
+    return j;
+}
+
+json LogSection() {
+    json j = json::array();
+    for (const engine::LogLine& line : engine::Log::TakeCaptured()) {
+        if (line.level == engine::LogLevel::Info) j.push_back(line.text);
+        else j.push_back(std::string(engine::Log::LevelName(line.level)) + ": " + line.text);
+    }
+    return j;
+}
+
+}  // namespace
+
+json DumpState(GameSession& /*session*/) {
+    json j;
+    j["frame"] = engine::Time::FrameCount();
+    j["time"] = engine::Time::TimeSinceStart();
+    j["level"] = LevelSection();
+    j["ball"] = BallSection();
+    j["coins_count"] = GameController::CoinsCount();
+    j["keys_count"] = GameController::KeysCount();
+    j["coins_collected"] = GameController::CoinsCollected();
+    j["keys_collected"] = GameController::KeysCollected();
+    j["coins_on_board"] = CoinsOnBoard();
+    const Key* key = LevelController::keyOnLevel;
+    j["key_on_board"] = key ? Cell(key->Position()) : json(nullptr);
+    j["camera"] = CameraSection();
+    j["log"] = LogSection();
+    return j;
+}
+
+}  // namespace app
