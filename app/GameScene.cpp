@@ -1,11 +1,17 @@
 #include "app/GameScene.h"
 
+#include "app/scene/SceneParts.h"
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/Log.h"
+#include "framework/pool/PoolManager.h"
+#include "framework/tween/Tween.h"
 #include "game/CameraController.h"
 #include "game/GameController.h"
 #include "game/LevelController.h"
 #include "game/LevelFile.h"
+#include "store/StoreController.h"
+#include "theme/BackgroundWavesBehavior.h"
+#include "theme/ColorController.h"
 #include "ui/UIController.h"
 
 namespace app {
@@ -21,16 +27,41 @@ std::shared_ptr<const RollerLevelDatabase> LoadLevelContent(const Options& optio
     return levels;
 }
 
-void BuildGameScene(engine::Scene& scene, std::shared_ptr<const RollerLevelDatabase> levels) {
-    // The board's scene-start work comes before game flow sets up the first level.
-    engine::ExecutionOrder::Set<LevelController>(-100);
-    engine::ExecutionOrder::Set<GameController>(0);
+namespace {
 
-    scene.CreateObject("Main Camera")->AddComponent<CameraController>();
-    scene.CreateObject("Level")->AddComponent<LevelController>();
-    scene.CreateObject("UI")->AddComponent<UIController>();
-    scene.CreateObject("Game Controller")->AddComponent<GameController>()->rollerLevelDatabase =
-        std::move(levels);
+// Lower runs first, in waking and in starting. Pools are full before anyone
+// looks them up; the store has its selection before the board asks for the
+// ball skin; palette and background exist before the skin is applied; and
+// the board's start (skin, splash pool) comes before game flow's first level.
+void SetExecutionOrder() {
+    using engine::ExecutionOrder;
+    ExecutionOrder::Set<Zandrel::Tween>(-1000);
+    ExecutionOrder::Set<Zandrel::PoolManager>(-500);
+    ExecutionOrder::Set<Zandrel::UI::StoreController>(-400);
+    ExecutionOrder::Set<ColorController>(-300);
+    ExecutionOrder::Set<Zandrel::BackgroundWavesBehavior>(-300);
+    ExecutionOrder::Set<CameraController>(-200);
+    ExecutionOrder::Set<UIController>(-150);
+    ExecutionOrder::Set<LevelController>(-100);
+    ExecutionOrder::Set<GameController>(0);
+}
+
+}  // namespace
+
+void BuildGameScene(engine::Scene& scene, std::shared_ptr<const RollerLevelDatabase> levels) {
+    SetExecutionOrder();
+    const scene::BoardMaterials materials = scene::MakeBoardMaterials();
+    scene::RegisterBoardTemplates(materials);
+    scene::RegisterPickupTemplates(materials);
+    scene::RegisterBallSkinTemplates();
+    scene::BuildServices(scene);
+    scene::BuildCamera(scene);
+    scene::BuildPools(scene);
+    PlayerController* ball = scene::BuildBall(scene);
+    scene::BuildBoard(scene, ball, materials);
+    scene::BuildTheme(scene, materials);
+    scene::BuildUI(scene);
+    scene::BuildGameFlow(scene, std::move(levels));
 }
 
 }  // namespace app

@@ -1,7 +1,6 @@
 #pragma once
-// The game scene built in code, with the content it reads. Minimal form, to
-// be filled in with the board, camera, HUD and store: the singletons game
-// flow calls and the level database.
+// The game scene built in code, with the content it reads. The headless
+// host, the desktop host and the tests all build the scene through here.
 
 #include <memory>
 
@@ -15,6 +14,9 @@ namespace app {
 // file, when it holds no valid level (the game cannot start then).
 std::shared_ptr<const RollerLevelDatabase> LoadLevelContent(const Options& options);
 
+// The whole game scene: services, camera, pools, ball, board, theme, UI and
+// game flow, in the execution order that lets the board's scene-start work
+// (ball skin, splash pool) run before game flow sets up the first level.
 void BuildGameScene(engine::Scene& scene, std::shared_ptr<const RollerLevelDatabase> levels);
 
 }  // namespace app

@@ -1,0 +1,64 @@
+#pragma once
+// The authored areas of the game scene, one builder each. BuildGameScene
+// calls them in this order; each file is what an author would set up in
+// one corner of the editor.
+
+#include <memory>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class Material;
+class Scene;
+class SceneObject;
+class Transform;
+}  // namespace engine
+class BallData;
+class PlayerController;
+class RollerLevelDatabase;
+
+namespace app::scene {
+
+// The shared materials of the board; the palette reaches the board through them.
+struct BoardMaterials {
+    std::shared_ptr<engine::Material> floor, wall, top, paintedCell, coin, key, background;
+};
+BoardMaterials MakeBoardMaterials();
+
+// Services the scene's objects need from their first frame (the tween runner).
+void BuildServices(engine::Scene& scene);
+// Object templates: the board pieces of the pools "wall" and "paintedCell",
+// the pickups of "coins" and "keys", and the visual and splash of the
+// default ball skin.
+void RegisterBoardTemplates(const BoardMaterials& materials);
+void RegisterPickupTemplates(const BoardMaterials& materials);
+void RegisterBallSkinTemplates();
+// The ball skin the store selects on a first launch.
+std::shared_ptr<const BallData> DefaultBallData();
+// A spherical trigger volume of `radius` on the object.
+void AddTriggerVolume(engine::SceneObject& object, float radius);
+// The tilted camera looking down at the board.
+void BuildCamera(engine::Scene& scene);
+// The pool manager with the pools "wall", "paintedCell", "coins" and "keys".
+void BuildPools(engine::Scene& scene);
+// The ball with its trigger volume; its skin is added when the board starts.
+PlayerController* BuildBall(engine::Scene& scene);
+// The floor plane and the level board.
+void BuildBoard(engine::Scene& scene, PlayerController* ball, const BoardMaterials& materials);
+// Palette, background and the store with the default ball skin.
+void BuildTheme(engine::Scene& scene, const BoardMaterials& materials);
+// The canvas with the full-screen swipe area and the UI hub.
+void BuildUI(engine::Scene& scene);
+// Game flow over the level database.
+void BuildGameFlow(engine::Scene& scene, std::shared_ptr<const RollerLevelDatabase> levels);
+
+// Names shared between the builders.
+inline constexpr const char* kWallTemplate = "Wall";
+inline constexpr const char* kPaintedCellTemplate = "Painted Cell";
+inline constexpr const char* kCoinTemplate = "Coin";
+inline constexpr const char* kKeyTemplate = "Key";
+inline constexpr const char* kDefaultBallTemplate = "Default Ball";
+inline constexpr const char* kDefaultSplashTemplate = "Default Splash Particle";
+inline constexpr int kDefaultBallSkinId = 1;
+
+}  // namespace app::scene

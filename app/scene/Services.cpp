@@ -1,0 +1,14 @@
+// Services the game scene needs from its first frame. The tween runner is
+// made here unless a start-up module has already made one that lives on.
+#include "app/scene/SceneParts.h"
+
+#include "engine/core/Scene.h"
+#include "framework/tween/Tween.h"
+
+namespace app::scene {
+
+void BuildServices(engine::Scene& scene) {
+    if (!Zandrel::Tween::instance) scene.CreateObject("Tween")->AddComponent<Zandrel::Tween>();
+}
+
+}  // namespace app::scene

@@ -1,0 +1,13 @@
+// Trigger volumes of the authored objects.
+#include "app/scene/SceneParts.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/TriggerVolume.h"
+
+namespace app::scene {
+
+void AddTriggerVolume(engine::SceneObject& object, float radius) {
+    object.AddComponent<engine::TriggerVolume>()->SetRadius(radius);
+}
+
+}  // namespace app::scene
