@@ -36,7 +36,6 @@ void AdvanceToNextLevel() {
 int RunAutoplay(int levels, GameSession& session, std::ostream& out, std::ostream& err) {
     // Levels repeat once the database has been played through; solve each once.
     std::map<const RollerLevel*, LevelSolution> solutions;
-    session.Frame();  // the scene starts: the first level is set up
     for (int played = 0; played < levels; ++played) {
         const RollerLevel* level = LevelController::CurrentLevel();
         const int number = GameController::CurrentLevelId() + 1;

@@ -3,12 +3,19 @@
 #include <cmath>
 
 #include "app/GameScene.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Platform.h"
+#include "engine/storage/PersistentData.h"
+#include "engine/storage/Prefs.h"
+#include "framework/audio/AudioController.h"
+#include "framework/audio/AudioControllerInitModule.h"
 #include "game/GameSettingsPrefs.h"
 #include "game/LevelController.h"
 #include "game/PlayerController.h"
+#include "ui/GameAudioController.h"
 
 namespace app {
 
@@ -16,17 +23,63 @@ engine::Vec2 ScreenMiddle() {
     return {engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.5f};
 }
 
-GameSession::GameSession(SessionConfig config) : config_(std::move(config)), input_(engine_.GetScene()) {
-    engine::Random::InitState(config_.seed);
-    Zandrel::GameSettingsPrefs::SetStorage(std::make_shared<Zandrel::MemorySettingsStorage>());
-    GameContent content;
-    content.levels = config_.levels ? config_.levels : LoadLevelContent(config_.contentDir);
-    if (!content.levels) return;
-    ready_ = true;
-    engine_.GetScene().Load([content](engine::Scene& scene) { BuildGameScene(scene, content); });
+void AddGameSystems(engine::Engine& engine) {
+    engine.AddSystem(std::make_shared<engine::PhysicsSystem>());
+    engine.AddSystem(std::make_shared<engine::AudioSystem>());
+    engine.AddSystem(std::make_shared<engine::PrefsAutoSave>());
 }
 
-GameSession::~GameSession() = default;
+namespace {
+
+void OpenSettings(const SessionConfig& config) {
+    if (config.dataDir.empty()) {
+        engine::Prefs::Open({});
+    } else {
+        engine::PersistentData::Open(config.dataDir);
+    }
+    for (const auto& [key, value] : config.storedSettings) engine::Prefs::SetString(key, value);
+    Zandrel::GameSettingsPrefs::Reload();
+}
+
+void StartAudio(engine::Scene& scene, std::shared_ptr<const Zandrel::AudioSettings> settings) {
+    Zandrel::AudioController::Shutdown();
+    GameAudioController::BindVolumeToSettings();
+    if (!settings) return;
+    engine::SceneObject* initialiser = scene.CreateObject("Initialiser");
+    scene.DontDestroyOnLoad(initialiser);
+    Zandrel::AudioControllerInitModule module;
+    module.audioSettings = std::move(settings);
+    module.playRandomMusik = false;  // the scene's game sounds start the music
+    module.CreateComponent(*initialiser);
+}
+
+}  // namespace
+
+GameSession::GameSession(SessionConfig config) : config_(std::move(config)), input_(engine_.GetScene()) {
+    engine::Random::InitState(config_.seed);
+    OpenSettings(config_);
+    AddGameSystems(engine_);
+    StartAudio(engine_.GetScene(), config_.audio);
+    engine::Scene::Builder build = config_.build;
+    if (!build) {
+        std::shared_ptr<const RollerLevelDatabase> levels = config_.levels;
+        if (!levels) {
+            Options options;
+            options.contentDir = config_.contentDir;
+            levels = LoadLevelContent(options);
+        }
+        if (!levels) return;
+        build = [levels](engine::Scene& scene) { BuildGameScene(scene, levels); };
+    }
+    ready_ = true;
+    engine_.GetScene().Load(build);
+    Frame();
+}
+
+GameSession::~GameSession() {
+    engine::Prefs::Save();
+    Zandrel::AudioController::Shutdown();
+}
 
 void GameSession::Frame() {
     engine_.Tick(static_cast<float>(config_.dt));

@@ -5,6 +5,7 @@
 // through it.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -14,7 +15,7 @@
 
 class RollerLevelDatabase;
 namespace Zandrel {
-class SettingsStorage;
+struct AudioSettings;
 }
 
 namespace app {
@@ -24,9 +25,15 @@ struct SessionConfig {
     double dt = 1.0 / 60.0;
     // Where settings and saves live; empty keeps them in memory for the run.
     std::string dataDir;
-    // Levels to play; null loads the shipped content.
+    // Settings as an earlier run left them ("settings_current_level_id" -> "3").
+    std::map<std::string, std::string> storedSettings;
+    // The scene to run; empty builds the game scene over `levels`, or over
+    // the levels of `contentDir` (the shipped content when empty).
+    engine::Scene::Builder build;
     std::shared_ptr<const RollerLevelDatabase> levels;
-    std::string contentDir;  // empty: the content shipped with the build
+    std::string contentDir;
+    // Sounds for the audio service; none runs the game silent.
+    std::shared_ptr<const Zandrel::AudioSettings> audio;
 };
 
 class GameSession {
@@ -34,12 +41,13 @@ public:
     // How long `UntilIdle` waits at most, in game time.
     static constexpr double kIdleLimitSeconds = 30.0;
 
+    // Builds the scene and runs its first frame, so the first level is set up.
     explicit GameSession(SessionConfig config = {});
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // False when the content could not be loaded (the reason is logged).
+    // False when there is no scene to run: the content could not be loaded (logged).
     bool Ready() const { return ready_; }
 
     engine::Engine& Engine() { return engine_; }
@@ -57,7 +65,7 @@ public:
     void Drag(engine::Vec2 from, engine::Vec2 to, int frames);
     // The same from the middle of the screen, by `offset` pixels.
     void SwipeFromMiddle(engine::Vec2 offset, int frames);
-    // Down and up on the middle of the UI element's rectangle, a frame each.
+    // A finger put down at a point and lifted a frame later, then a frame.
     void Tap(engine::Vec2 screenPosition);
 
     // The ball rests: no roll, bounce or completion sequence is running.
@@ -73,5 +81,9 @@ private:
 };
 
 engine::Vec2 ScreenMiddle();
+
+// The systems the game needs in every host: trigger contacts, the audio
+// mixer and the settings saved at the end of each frame.
+void AddGameSystems(engine::Engine& engine);
 
 }  // namespace app

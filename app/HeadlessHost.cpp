@@ -1,26 +1,48 @@
 #include "app/HeadlessHost.h"
 
-#include <memory>
+#include <fstream>
+#include <iostream>
 #include <ostream>
+#include <sstream>
 
-#include "engine/audio/AudioMixer.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Random.h"
+#include "app/Autoplay.h"
+#include "app/GameSession.h"
+#include "app/ScriptRunner.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/storage/Prefs.h"
 
 namespace app {
+namespace {
+
+int RunScriptFile(const std::string& path, GameSession& session, std::ostream& out) {
+    std::ifstream in(path);
+    if (!in) {
+        std::cerr << "roller: cannot read the script " << path << "\n";
+        return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return RunScript(text.str(), session, out, std::cerr);
+}
+
+}  // namespace
 
 int RunHeadless(const Options& options, const engine::Scene::Builder& build, std::ostream& out) {
-    engine::Random::InitState(options.seed);
-    engine::Engine eng;
-    eng.AddSystem(std::make_shared<engine::PrefsAutoSave>());
-    // No device: playheads move as they would with sound, so runs match the desktop's.
-    eng.AddSystem(std::make_shared<engine::AudioSystem>());
-    eng.GetScene().Load(build);
-    for (long i = 0; i < options.frames; ++i) eng.Tick(static_cast<float>(options.dt));
+    // Scripted runs report the log in their dumps, not on the console.
+    if (!options.script.empty()) engine::Log::SetSink(nullptr);
+    engine::Log::ClearCaptured();
+    SessionConfig config;
+    config.seed = options.seed;
+    config.dt = options.dt;
+    config.dataDir = options.dataDir;
+    config.build = build;
+    GameSession session(config);  // has run the first frame
+    if (!session.Ready()) return 1;
+    if (!options.script.empty()) return RunScriptFile(options.script, session, out);
+    if (options.autoplay > 0) return RunAutoplay(options.autoplay, session, out, std::cerr);
+    session.Frames(options.frames - 1);
     out << "headless: " << engine::Time::FrameCount() << " frames, " << engine::Time::TimeSinceStart()
-        << " s of game time, seed " << options.seed << ", " << eng.GetScene().ObjectCount() << " objects\n";
+        << " s of game time, seed " << options.seed << ", " << session.Scene().ObjectCount() << " objects\n";
     return 0;
 }
 

@@ -15,6 +15,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
         ->check(CLI::Range(1e-4, 1.0));
     cli.add_option("--data-dir", out.dataDir, "Directory for settings and save files");
     cli.add_option("--content-dir", out.contentDir, "Directory of the authored content (levels.json, ...)");
+    auto* script = cli.add_option("--script", out.script, "Play the commands of this file headless")
+                       ->check(CLI::ExistingFile);
+    cli.add_option("--autoplay", out.autoplay, "Play this many levels headless with the solver")
+        ->check(CLI::PositiveNumber)
+        ->excludes(script);
     cli.add_option("--width", out.width, "Window width in points")->check(CLI::Range(64, 16384));
     cli.add_option("--height", out.height, "Window height in points")->check(CLI::Range(64, 16384));
     cli.add_flag("--fullscreen", out.fullscreen, "Fill the screen");

@@ -15,6 +15,9 @@ struct Options {
     double dt = 1.0 / 60.0;
     std::string dataDir;
     std::string contentDir;  // empty: the content shipped with the build
+    // Headless play: a script of commands, or the autoplay bot for N levels.
+    std::string script;
+    int autoplay = 0;
     // Desktop window.
     int width = 540;
     int height = 960;

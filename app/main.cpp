@@ -45,8 +45,9 @@ int main(int argc, char** argv) {
             engine::Prefs::Save();
             return run.exitCode;
         }
-        // Until scripted autoplay exists the fallback is the plain headless run.
+        // Without a display the bot plays a few levels instead, unless told what to run.
         std::cout << "roller: no display (" << run.reason << "), running headless instead\n";
+        if (options.script.empty() && options.autoplay == 0) options.autoplay = 3;
     }
 #endif
     // The desktop host opens it itself, once its platform knows the user's directory.

@@ -8,6 +8,7 @@ bool UIController::levelCompleteWatchedAds = false;
 
 void UIController::Init(int number) {
     levelNumber = number;
+    levelProgression = 0;
     isLevelCompleteShown = false;
 }
 

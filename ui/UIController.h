@@ -14,12 +14,15 @@ public:
 
     static void Init(int levelNumber);
     static void SetKeys();
+    // The HUD progress bar, 0..1: painted floor cells over all of them.
+    static void SetLevelProgresstion(float persentage) { levelProgression = persentage; }
     static void ShowReplayAndSkipButtons();
     static void HideReplayAndSkipButton();
     static void OpenLevelComplete(int coinsAmount, bool watchedAds);
 
     // What the minimal screens show.
     static int LevelNumber() { return levelNumber; }
+    static float LevelProgression() { return levelProgression; }
     static bool IsLevelCompleteShown() { return isLevelCompleteShown; }
     static bool LevelCompleteWatchedAds() { return levelCompleteWatchedAds; }
 
@@ -29,6 +32,7 @@ public:
 private:
     static bool isReplayAndSkipButtonShown;
     static int levelNumber;
+    inline static float levelProgression = 0;
     static bool isLevelCompleteShown;
     static bool levelCompleteWatchedAds;
 };

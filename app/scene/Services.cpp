@@ -8,7 +8,10 @@
 namespace app::scene {
 
 void BuildServices(engine::Scene& scene) {
-    if (!Zandrel::Tween::instance) scene.CreateObject("Tween")->AddComponent<Zandrel::Tween>();
+    if (Zandrel::Tween::instance) return;
+    // Fresh lists: nothing left over from an earlier run may fire here.
+    Zandrel::Tween::Init();
+    scene.CreateObject("Tween")->AddComponent<Zandrel::Tween>();
 }
 
 }  // namespace app::scene

@@ -7,7 +7,7 @@
 namespace app::scene {
 
 void AddTriggerVolume(engine::SceneObject& object, float radius) {
-    object.AddComponent<engine::TriggerVolume>()->SetRadius(radius);
+    object.AddComponent<engine::SphereTrigger>(radius);
 }
 
 }  // namespace app::scene

@@ -1,5 +1,6 @@
 // The canvas: a full-screen, invisible swipe area first, so every widget
-// added after it lies on top and takes its own presses; then the UI hub.
+// added after it lies on top and takes its own presses; then the UI hub and
+// the game's sound cues.
 #include "app/scene/SceneParts.h"
 
 #include "engine/core/Scene.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/UITouchHandler.h"
+#include "ui/GameAudioController.h"
 #include "ui/UIController.h"
 
 namespace app::scene {
@@ -28,6 +30,7 @@ void BuildUI(engine::Scene& scene) {
     touch->AddComponent<UITouchHandler>();
 
     scene.CreateObject("UI Controller", canvasObject)->AddComponent<UIController>();
+    scene.CreateObject("Game Audio")->AddComponent<GameAudioController>();
 }
 
 }  // namespace app::scene

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/Autoplay.h"
+#include "app/GameSession.h"
+#include "app/ScriptRunner.h"
+#include "engine/core/Log.h"
+#include "game/GameSettingsPrefs.h"
+
+namespace {
+
+struct ScriptRun {
+    int status;
+    std::string out, err;
+};
+
+class ScriptRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Log::SetSink(nullptr); }
+    void TearDown() override {
+        Zandrel::GameSettingsPrefs::SetStorage(nullptr);
+        engine::Log::ResetSink();
+    }
+
+    static ScriptRun RunOnShippedContent(const std::string& script, uint64_t seed = 5) {
+        engine::Log::ClearCaptured();
+        app::SessionConfig config;
+        config.seed = seed;
+        app::GameSession session(config);
+        std::ostringstream out, err;
+        const int status = app::RunScript(script, session, out, err);
+        return {status, out.str(), err.str()};
+    }
+    static std::vector<nlohmann::json> Dumps(const std::string& out) {
+        std::vector<nlohmann::json> dumps;
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);) dumps.push_back(nlohmann::json::parse(line));
+        return dumps;
+    }
+};
+
+// The first shipped level: right, then down paints it all.
+const char* kPlayFirstLevel =
+    "dump\n"
+    "swipe right   # along the top corridor\n"
+    "until-idle\n"
+    "dump\n"
+    "swipe down\n"
+    "frames 10\n"
+    "until-idle\n"
+    "wait 0.25\n"
+    "dump\n"
+    "quit\n"
+    "dump\n";
+
+TEST_F(ScriptRunnerTest, PlaysALevelAndDumpsTheSameEveryTime) {
+    const ScriptRun first = RunOnShippedContent(kPlayFirstLevel);
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(RunOnShippedContent(kPlayFirstLevel).out, first.out);
+
+    const auto dumps = Dumps(first.out);
+    ASSERT_EQ(dumps.size(), 3u);  // nothing after quit
+    const auto& start = dumps[0];
+    EXPECT_EQ(start["frame"], 1);
+    EXPECT_EQ(start["level"]["current_level_id"], 0);
+    EXPECT_EQ(start["level"]["size"], nlohmann::json::parse("[5,5]"));
+    EXPECT_EQ(start["level"]["floor"], 5);
+    EXPECT_EQ(start["level"]["unpainted"], 4);
+    EXPECT_EQ(start["ball"]["cell"], nlohmann::json::parse("[1,3]"));
+    EXPECT_FALSE(start["ball"]["moving"]);
+    EXPECT_EQ(start["coins_on_board"].size(), 3u);  // the first level: a coin or the key on every free cell
+    EXPECT_TRUE(start["key_on_board"].is_array());
+    EXPECT_TRUE(start["camera"]["ortho_size"].is_number());
+    EXPECT_TRUE(start["log"].is_array());
+
+    const auto& end = dumps[2];
+    EXPECT_EQ(end["level"]["unpainted"], 0);
+    EXPECT_TRUE(end["level"]["complete"]);
+    EXPECT_EQ(end["ball"]["cell"], nlohmann::json::parse("[3,1]"));
+    EXPECT_EQ(end["coins_collected"], 3);
+    EXPECT_EQ(end["keys_collected"], 1);
+    EXPECT_TRUE(end["coins_on_board"].empty());
+    EXPECT_TRUE(end["key_on_board"].is_null());
+    EXPECT_GT(end["time"].template get<double>(), dumps[1]["time"].template get<double>());
+}
+
+TEST_F(ScriptRunnerTest, ABadLineStopsTheRunWithStatusTwoNamingTheLine) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    // A parse error stops the run before it starts; a bad argument found while running stops it there.
+    const Case cases[] = {
+        {"dump\nswipe upward\n", "script line 2: bad direction 'upward'"},
+        {"frames 2\n\ntap NoSuchButton\ndump\n", "script line 3: no scene object named 'NoSuchButton'"},
+        {"key Hyper\n", "script line 1: unknown key 'Hyper'"},
+    };
+    for (const Case& c : cases) {
+        const ScriptRun run = RunOnShippedContent(c.script);
+        EXPECT_EQ(run.status, 2) << c.script;
+        EXPECT_TRUE(run.out.empty()) << c.script;
+        EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+    }
+}
+
+TEST_F(ScriptRunnerTest, AutoplayCompletesLevelsThroughSwipes) {
+    app::GameSession session;
+    std::ostringstream out, err;
+    EXPECT_EQ(app::RunAutoplay(3, session, out, err), 0) << err.str();
+    EXPECT_EQ(out.str().substr(0, 8), "level 1:");
+    EXPECT_NE(out.str().find("\nlevel 3: "), std::string::npos) << out.str();
+    int lines = 0;
+    for (char c : out.str()) lines += c == '\n';
+    EXPECT_EQ(lines, 3);
+}
+
+}  // namespace

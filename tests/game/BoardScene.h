@@ -1,0 +1,96 @@
+#pragma once
+// The real game scene run headless over fixture levels, for scenario tests
+// of the board, the ball, swipes, pickups and the camera.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameSession.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "framework/audio/AudioController.h"
+#include "framework/audio/AudioSettings.h"
+#include "game/GameController.h"
+#include "game/GameSettingsPrefs.h"
+#include "game/LevelController.h"
+#include "game/PlayerController.h"
+#include "tests/game/LevelTestUtil.h"
+
+inline void PrintTo(GridPos p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
+
+class BoardScene : public ::testing::Test {
+protected:
+    static constexpr float kDt = 1.0f / 60.0f;
+
+    void SetUp() override {
+        engine::Log::SetSink(nullptr);
+        engine::Log::ClearCaptured();
+        platform->SetIsMobile(true);  // so vibrations reach the record
+        engine::Platform::SetCurrent(platform);
+    }
+    void TearDown() override {
+        session.reset();
+        engine::Platform::SetCurrent(nullptr);
+        engine::Log::ResetSink();
+    }
+
+    // Every game sound as a short silent clip named after its cue.
+    static std::shared_ptr<const Zandrel::AudioSettings> SilentAudio() {
+        auto settings = std::make_shared<Zandrel::AudioSettings>();
+        for (auto [field, name] : {std::pair{&Zandrel::Sounds::buttonSound, "button"},
+                                   {&Zandrel::Sounds::swipeAudioClip, "swipe"},
+                                   {&Zandrel::Sounds::coinAudioClip, "coin"},
+                                   {&Zandrel::Sounds::keyAudioClip, "key"},
+                                   {&Zandrel::Sounds::winAudioClip, "win"}})
+            settings->sounds.*field = engine::AudioClip::Silent(name, 0.2);
+        settings->musicAudioClips = {engine::AudioClip::Silent("tune", 3.0)};
+        settings->vibrations = {25, 80};
+        return settings;
+    }
+    // How many times each cue was heard since the last call.
+    static int Heard(const std::string& clip, const std::vector<Zandrel::AudioController::PlayedAudio>& played) {
+        int n = 0;
+        for (auto& p : played) n += p.clip == clip;
+        return n;
+    }
+    static std::vector<Zandrel::AudioController::PlayedAudio> Played() {
+        return Zandrel::AudioController::TakePlayedAudio();
+    }
+    size_t Vibrations() const { return platform->Vibrations().size(); }
+
+    // Starts the game on `level` as the level with id `levelId` (which sets
+    // its coins and key); the first frame has run when this returns.
+    void Start(RollerLevel level, int levelId = 1, uint64_t seed = 7) {
+        auto database = std::make_shared<RollerLevelDatabase>();
+        database->levels.push_back(std::move(level));
+        database->levels.push_back(LevelFromRows({"S.."}));
+        levels = database;
+        app::SessionConfig config;
+        config.seed = seed;
+        config.levels = database;
+        config.storedSettings["settings_current_level_id"] = std::to_string(levelId);
+        config.audio = SilentAudio();
+        session = std::make_unique<app::GameSession>(config);
+        ASSERT_TRUE(session->Ready());
+    }
+    void Start(const std::vector<std::string>& rows, int levelId = 1) { Start(LevelFromRows(rows), levelId); }
+
+    static PlayerController& Ball() { return *LevelController::Ball(); }
+    static GridPos Cell() { return Ball().LevelPosition(); }
+    static int Unpainted() { return static_cast<int>(LevelController::unpaintedCells.size()); }
+    void Frames(long n) { session->Frames(n); }
+    // A roll asked of the board directly, as a swipe would.
+    static void Roll(int x, int z) { LevelController::TryMovePlayer({x, 0, z}); }
+    void RollAndRest(int x, int z) {
+        Roll(x, z);
+        session->UntilIdle();
+    }
+
+    std::shared_ptr<engine::HeadlessPlatform> platform = std::make_shared<engine::HeadlessPlatform>();
+    std::shared_ptr<const RollerLevelDatabase> levels;
+    std::unique_ptr<app::GameSession> session;
+};
