@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/sdl/AudioDevice.h"
 #include "engine/sdl/DeviceAudioMixer.h"
 #include "engine/sdl/FrameClock.h"
@@ -243,6 +244,7 @@ DesktopRun RunDesktop(const DesktopConfig& config, const Scene::Builder& buildSc
     if (screenshot) {
         // Sound plays nowhere, but playheads move exactly as in a headless run.
         Engine eng;
+        eng.AddSystem(std::make_shared<PhysicsSystem>());
         eng.AddSystem(std::make_shared<PrefsAutoSave>());
         eng.AddSystem(std::make_shared<AudioSystem>());
         eng.GetScene().Load(buildScene);
@@ -251,6 +253,7 @@ DesktopRun RunDesktop(const DesktopConfig& config, const Scene::Builder& buildSc
     SoftMixer mixer;
     AudioDevice audio(mixer);
     Engine eng;
+    eng.AddSystem(std::make_shared<PhysicsSystem>());
     eng.AddSystem(std::make_shared<PrefsAutoSave>());
     eng.AddSystem(std::make_shared<AudioSystem>(std::make_shared<DeviceAudioMixer>(mixer)));
     eng.GetScene().Load(buildScene);

@@ -7,7 +7,6 @@
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
 #include "engine/core/Log.h"
-#include "game/GameSettingsPrefs.h"
 
 namespace {
 
@@ -19,10 +18,7 @@ struct ScriptRun {
 class ScriptRunnerTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::Log::SetSink(nullptr); }
-    void TearDown() override {
-        Zandrel::GameSettingsPrefs::SetStorage(nullptr);
-        engine::Log::ResetSink();
-    }
+    void TearDown() override { engine::Log::ResetSink(); }
 
     static ScriptRun RunOnShippedContent(const std::string& script, uint64_t seed = 5) {
         engine::Log::ClearCaptured();

@@ -163,4 +163,16 @@ TEST_F(PlayerControllerTest, ACoinTouchedAndPaintedCountsOnceButTouchingAlwaysVi
     EXPECT_EQ(Vibrations(), vibrations + 2);
 }
 
+TEST_F(PlayerControllerTest, ARollOverPickupsCollectsEachOnceAndTheTouchesVibrate) {
+    Start({"S........"}, 0);  // 7 coins and the key
+    ASSERT_EQ(LevelController::coins.size(), 7u);
+    const size_t vibrations = Vibrations();
+    RollAndRest(1, 0);
+    EXPECT_EQ(GameController::CoinsCollected(), 7);
+    EXPECT_EQ(GameController::KeysCollected(), 1);
+    EXPECT_EQ(Heard("key", Played()), 1);
+    // The ball's volume reaches each coin before its cell is painted at this speed.
+    EXPECT_EQ(Vibrations(), vibrations + 7);
+}
+
 }  // namespace
