@@ -68,8 +68,11 @@ bool Platform::IsOpenableURL(std::string_view url) {
 
 bool Platform::OpenURL(std::string_view url) {
     if (!IsOpenableURL(url)) {
-        Log::Warning("[Platform]: refused to open link '" + std::string(url.substr(0, 200)) +
-                     "': only http and https links are opened");
+        // Shown with control characters masked so the log line stays one line.
+        std::string shown(url.substr(0, 200));
+        for (char& c : shown)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+        Log::Warning("[Platform]: refused to open link '" + shown + "': only http and https links are opened");
         return false;
     }
     LaunchURL(std::string(url));

@@ -26,7 +26,10 @@ TEST(PlatformTest, OnlyHttpAndHttpsLinksReachTheSystem) {
     for (const char* url : refused) EXPECT_FALSE(p.OpenURL(url)) << url;
     EXPECT_EQ(p.OpenedURLs().size(), std::size(opened));
     EXPECT_EQ(Log::Captured().size(), std::size(refused));
-    for (auto& line : Log::Captured()) EXPECT_EQ(line.level, LogLevel::Warning);
+    for (auto& line : Log::Captured()) {
+        EXPECT_EQ(line.level, LogLevel::Warning);
+        EXPECT_EQ(line.text.find('\n'), std::string::npos);
+    }
 }
 
 TEST(PlatformTest, ProgramsGetTheirArgumentsWithoutAShell) {
