@@ -23,8 +23,11 @@ BoardMaterials MakeBoardMaterials() {
     m.paintedCell = Tinted("Painted Cell", engine::ColorRGBA::White());
     m.coin = Tinted("Coin", {1.0f, 0.78f, 0.16f});
     m.key = Tinted("Key", {1.0f, 0.86f, 0.3f});
-    m.background = std::make_shared<engine::Material>("Background Waves");
+    // The wave layer behind the board; its lengths are authored here only.
+    m.background = std::make_shared<engine::Material>("Waves");
     m.background->SetName("Background Waves");
+    m.background->SetFloat("_Wave_Length", 6.0f);
+    m.background->SetFloat("_Short_Wave_Length", 17.0f);
     return m;
 }
 

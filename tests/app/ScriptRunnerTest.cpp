@@ -3,10 +3,17 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "app/Autoplay.h"
+#include "app/HeadlessHost.h"
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Prefs.h"
 
 namespace {
 
@@ -80,6 +87,31 @@ TEST_F(ScriptRunnerTest, PlaysALevelAndDumpsTheSameEveryTime) {
     EXPECT_TRUE(end["coins_on_board"].empty());
     EXPECT_TRUE(end["key_on_board"].is_null());
     EXPECT_GT(end["time"].template get<double>(), dumps[1]["time"].template get<double>());
+}
+
+TEST_F(ScriptRunnerTest, TheHostRunsAScriptFileWithADataDirectoryTheSameEveryTime) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("roller-script-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "play.txt") << kPlayFirstLevel;
+    app::Options options;
+    options.headless = true;
+    options.seed = 9;
+    options.script = (dir / "play.txt").string();
+    options.dataDir = (dir / "data").string();
+    auto run = [&] {
+        fs::remove_all(dir / "data");  // the same directory, as it was before the first run
+        std::ostringstream out;
+        const int status = app::RunHeadless(options, {}, out);
+        return std::pair{status, out.str()};
+    };
+    const auto first = run();
+    EXPECT_EQ(first.first, 0);
+    EXPECT_EQ(Dumps(first.second).size(), 3u);
+    EXPECT_EQ(run(), first);
+    EXPECT_TRUE(fs::exists(dir / "data" / "settings.txt"));
+    engine::Prefs::Open({});
+    fs::remove_all(dir);
 }
 
 TEST_F(ScriptRunnerTest, ABadLineStopsTheRunWithStatusTwoNamingTheLine) {

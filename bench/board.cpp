@@ -1,0 +1,111 @@
+// Board play headless: game-logic time per frame while the ball rolls, the
+// simulated frame rate of the autoplay bot, and setting up a large board.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <sstream>
+
+#include "app/Autoplay.h"
+#include "app/GameSession.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "game/GameController.h"
+#include "game/LevelController.h"
+#include "game/PlayerController.h"
+#include "game/RollerLevelDatabase.h"
+
+namespace {
+
+// A board with row 0 open for a full-width roll and walls scattered over
+// the rest (one cell in five), so the pools hold walls as well as tiles.
+RollerLevel Board(int w, int h) {
+    RollerLevel level;
+    level.size = {w, h};
+    level.startingPosition = {0, 0};
+    uint32_t seed = 12345;
+    for (int y = 0; y < h; ++y) {
+        RollerRow row;
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const bool wall = y > 0 && (seed >> 24) % 5 == 0;
+            row.row.push_back(wall ? RollerLevelCell::Wall : RollerLevelCell::Empty);
+        }
+        level.levelField.push_back(row);
+    }
+    return level;
+}
+
+std::unique_ptr<app::GameSession> SessionOn(RollerLevel level) {
+    auto database = std::make_shared<RollerLevelDatabase>();
+    database->levels.push_back(std::move(level));
+    database->levels.push_back(Board(3, 1));
+    app::SessionConfig config;
+    config.levels = database;
+    config.storedSettings["settings_current_level_id"] = "1";  // a coin per ten cells, no key
+    return std::make_unique<app::GameSession>(config);
+}
+
+// One frame of a roll along the open row, painting as it goes. The board is
+// set up afresh (untimed) before each roll so every timed frame paints.
+void BM_RollFrame(benchmark::State& state) {
+    engine::Log::SetSink(nullptr);
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    auto session = SessionOn(Board(w, h));
+    const RollerLevel& level = *LevelController::CurrentLevel();
+    long frames = 0;
+    bool rolling = false;
+    for (auto _ : state) {
+        if (!rolling) {
+            state.PauseTiming();
+            LevelController::DisposeLevel();
+            GameController::InitLevel();
+            LevelController::TryMovePlayer({1, 0, 0});
+            rolling = true;
+            state.ResumeTiming();
+        }
+        session->Frame();
+        ++frames;
+        rolling = LevelController::Ball()->IsMoving();
+        engine::Log::ClearCaptured();
+    }
+    (void)level;
+    state.counters["frames"] = static_cast<double>(frames);
+}
+BENCHMARK(BM_RollFrame)->Args({12, 20})->Args({100, 100})->Unit(benchmark::kMicrosecond);
+
+// The bot playing the shipped levels through swipes; the counter is
+// simulated frames per second of wall time, solving included.
+void BM_AutoplayHundredLevels(benchmark::State& state) {
+    engine::Log::SetSink(nullptr);
+    double frames = 0, seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        app::GameSession session;
+        const long before = engine::Time::FrameCount();
+        std::ostringstream out, err;
+        if (app::RunAutoplay(100, session, out, err) != 0) state.SkipWithError(err.str().c_str());
+        frames += static_cast<double>(engine::Time::FrameCount() - before);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        engine::Log::ClearCaptured();
+    }
+    state.counters["frames_per_second"] = frames / seconds;
+    state.counters["frames"] = frames / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_AutoplayHundredLevels)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Setting up a 100 x 100 board once the pools have grown to fit it.
+void BM_InitLevelWarmPools(benchmark::State& state) {
+    engine::Log::SetSink(nullptr);
+    auto session = SessionOn(Board(100, 100));
+    const RollerLevel& level = *LevelController::CurrentLevel();
+    for (auto _ : state) {
+        LevelController::DisposeLevel();
+        LevelController::InitLevel(level);
+        engine::Log::ClearCaptured();
+    }
+}
+BENCHMARK(BM_InitLevelWarmPools)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
