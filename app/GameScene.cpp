@@ -3,6 +3,7 @@
 #include "app/scene/SceneParts.h"
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/Log.h"
+#include "framework/audio/AudioContent.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/tween/Tween.h"
 #include "game/CameraController.h"
@@ -25,6 +26,11 @@ std::shared_ptr<const RollerLevelDatabase> LoadLevelContent(const Options& optio
         return nullptr;
     }
     return levels;
+}
+
+std::shared_ptr<const Zandrel::AudioSettings> LoadAudioContent(const Options& options) {
+    const std::string dir = options.contentDir.empty() ? ROLLER_CONTENT_DIR : options.contentDir;
+    return Zandrel::LoadAudioContent(dir + "/audio.json").audioSettings;
 }
 
 namespace {

@@ -8,6 +8,10 @@
 #include "engine/core/Scene.h"
 #include "game/RollerLevelDatabase.h"
 
+namespace Zandrel {
+struct AudioSettings;
+}
+
 namespace app {
 
 // The levels of the content directory; nullptr, with an error line naming the
@@ -17,6 +21,9 @@ std::shared_ptr<const RollerLevelDatabase> LoadLevelContent(const Options& optio
 // The whole game scene: services, camera, pools, ball, board, theme, UI and
 // game flow, in the execution order that lets the board's scene-start work
 // (ball skin, splash pool) run before game flow sets up the first level.
+// The sounds of the content directory; nullptr when its audio file is unusable (logged).
+std::shared_ptr<const Zandrel::AudioSettings> LoadAudioContent(const Options& options);
+
 void BuildGameScene(engine::Scene& scene, std::shared_ptr<const RollerLevelDatabase> levels);
 
 }  // namespace app

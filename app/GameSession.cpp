@@ -19,6 +19,18 @@
 
 namespace app {
 
+void StartAudioService(engine::Scene& scene, std::shared_ptr<const Zandrel::AudioSettings> settings) {
+    Zandrel::AudioController::Shutdown();
+    GameAudioController::BindVolumeToSettings();
+    if (!settings) return;
+    engine::SceneObject* initialiser = scene.CreateObject("Initialiser");
+    scene.DontDestroyOnLoad(initialiser);
+    Zandrel::AudioControllerInitModule module;
+    module.audioSettings = std::move(settings);
+    module.playRandomMusik = false;  // the scene's game sounds start the music
+    module.CreateComponent(*initialiser);
+}
+
 engine::Vec2 ScreenMiddle() {
     return {engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.5f};
 }
@@ -41,25 +53,13 @@ void OpenSettings(const SessionConfig& config) {
     Zandrel::GameSettingsPrefs::Reload();
 }
 
-void StartAudio(engine::Scene& scene, std::shared_ptr<const Zandrel::AudioSettings> settings) {
-    Zandrel::AudioController::Shutdown();
-    GameAudioController::BindVolumeToSettings();
-    if (!settings) return;
-    engine::SceneObject* initialiser = scene.CreateObject("Initialiser");
-    scene.DontDestroyOnLoad(initialiser);
-    Zandrel::AudioControllerInitModule module;
-    module.audioSettings = std::move(settings);
-    module.playRandomMusik = false;  // the scene's game sounds start the music
-    module.CreateComponent(*initialiser);
-}
-
 }  // namespace
 
 GameSession::GameSession(SessionConfig config) : config_(std::move(config)), input_(engine_.GetScene()) {
     engine::Random::InitState(config_.seed);
     OpenSettings(config_);
     AddGameSystems(engine_);
-    StartAudio(engine_.GetScene(), config_.audio);
+    StartAudioService(engine_.GetScene(), config_.audio);
     engine::Scene::Builder build = config_.build;
     if (!build) {
         std::shared_ptr<const RollerLevelDatabase> levels = config_.levels;

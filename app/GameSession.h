@@ -82,6 +82,10 @@ private:
 
 engine::Vec2 ScreenMiddle();
 
+// The audio service on a start-up object that outlives scene loads, playing
+// `settings` (none: the game runs silent).
+void StartAudioService(engine::Scene& scene, std::shared_ptr<const Zandrel::AudioSettings> settings);
+
 // The systems the game needs in every host: trigger contacts, the audio
 // mixer and the settings saved at the end of each frame.
 void AddGameSystems(engine::Engine& engine);

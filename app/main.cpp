@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "app/GameScene.h"
+#include "app/GameSession.h"
 #include "app/HeadlessHost.h"
 #include "app/Options.h"
 #include "engine/core/Scene.h"
@@ -40,7 +41,13 @@ int main(int argc, char** argv) {
     };
 #if ROLLER_HAS_DESKTOP
     if (!options.headless) {
-        engine::sdl::DesktopRun run = engine::sdl::RunDesktop(DesktopConfigFrom(options), buildScene);
+        // A player hears the game: the audio service starts with the scene.
+        const auto audio = app::LoadAudioContent(options);
+        const engine::Scene::Builder buildWithSound = [levels, audio](engine::Scene& scene) {
+            app::StartAudioService(scene, audio);
+            app::BuildGameScene(scene, levels);
+        };
+        engine::sdl::DesktopRun run = engine::sdl::RunDesktop(DesktopConfigFrom(options), buildWithSound);
         if (!run.noDisplay) {
             engine::Prefs::Save();
             return run.exitCode;

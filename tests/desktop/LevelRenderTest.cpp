@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "app/GameSession.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/LevelController.h"
+#include "game/PlayerController.h"
+#include "theme/ColorController.h"
+#include "tests/desktop/RenderHarness.h"
+
+using namespace engine;
+using testing_gl::Near;
+using testing_gl::PixelAt;
+
+namespace {
+
+constexpr int W = 540, H = 960;
+
+ColorRGBA Tint(const Material* m) { return m ? m->GetColor("_Tint") : ColorRGBA::Clear(); }
+
+// True when a pixel within `radius` of the screen point of `world` shows `color`.
+bool ShowsNear(const sdl::PixelImage& image, Vec3 world, ColorRGBA color, int radius = 2) {
+    const Vec3 p = Camera::Main()->WorldToScreenPoint(world);
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const int x = static_cast<int>(p.x) + dx, y = static_cast<int>(p.y) + dy;
+            if (x >= 0 && y >= 0 && x < image.width && y < image.height && Near(PixelAt(image, x, y), color))
+                return true;
+        }
+    return false;
+}
+
+// The real game scene, as the desktop shows it, at frame 30 of level 1.
+TEST(LevelRenderTest, LevelOneAtFrameThirtyShowsThePaletteAndTheBall) {
+    std::string error;
+    auto window = testing_gl::OpenWindow(W, H, false, error);
+    ASSERT_NE(window, nullptr) << error;
+    sdl::Renderer renderer;
+    ASSERT_TRUE(renderer.Init(window->IsGles(), "", error)) << error;
+    Screen::SetSize(W, H);
+    app::GameSession session;  // fresh settings: level 1; the first frame has run
+    ASSERT_TRUE(session.Ready());
+    session.Frames(29);
+    const sdl::PixelImage image = sdl::CaptureFrame(renderer, session.Scene(), W, H);
+    ASSERT_FALSE(image.rgba.empty());
+
+    const RollerLevel* level = LevelController::CurrentLevel();
+    PlayerController* ball = LevelController::Ball();
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(ball, nullptr);
+    const GridPos start = ball->LevelPosition();
+
+    // Every floor cell not under the ball shows the floor or the painted tint at its
+    // centre; every wall its tint on top. (Coins and the key sit on some floor cells.)
+    const ColorRGBA floor = Tint(ColorController::FloorMaterial()), wall = Tint(ColorController::WallMaterial());
+    const ColorRGBA painted = Tint(ColorController::PaintedCellMaterial());
+    int floorSeen = 0, wallSeen = 0, floorCells = 0;
+    for (int x = 0; x < level->Size().x; ++x)
+        for (int y = 0; y < level->Size().y; ++y) {
+            const GridPos cell{x, y};
+            if (level->IsFloor(cell)) {
+                if (cell == start) continue;
+                ++floorCells;
+                floorSeen += ShowsNear(image, {x + 0.5f, 0, y + 0.5f}, floor) ? 1 : 0;
+            } else {
+                const bool seen = ShowsNear(image, {x + 0.5f, 0.5f, y + 0.5f}, wall);
+                EXPECT_TRUE(seen) << "wall " << x << "," << y;
+                wallSeen += seen ? 1 : 0;
+            }
+        }
+    EXPECT_GT(wallSeen, 0);
+    EXPECT_GE(floorSeen * 2, floorCells) << "most floor cells show the floor tint";
+    // The ball stands on its painted start cell: the paint shows at the cell's corners.
+    bool paintSeen = false;
+    for (float cx : {0.06f, 0.94f})
+        for (float cz : {0.06f, 0.94f})
+            paintSeen = paintSeen || ShowsNear(image, {start.x + cx, 0.01f, start.y + cz}, painted, 1);
+    EXPECT_TRUE(paintSeen);
+    // The top of the ball faces up, so it shows its material's tint exactly.
+    auto* ballRenderer = ball->object().GetComponentInChildren<MeshRenderer>();
+    ASSERT_NE(ballRenderer, nullptr);
+    const Vec3 top = ballRenderer->transform().Position() + Vec3{0, ballRenderer->transform().LossyScale().y * 0.5f, 0};
+    EXPECT_TRUE(ShowsNear(image, top, Tint(ballRenderer->SharedMaterial().get()), 3));
+}
+
+}  // namespace
