@@ -24,8 +24,10 @@ std::string Tap(GameSession& session, const std::string& name) {
     if (!target) return "no scene object named '" + name + "'";
     if (!target->GetComponent<engine::Button>() && !target->GetComponent<engine::Toggle>())
         return "'" + name + "' has no button or toggle";
+    auto* rect = target->GetComponent<engine::RectTransform>();
+    if (!rect) return "'" + name + "' is not on the screen (no layout rectangle)";
     // Pressed where a finger would press it; an inactive or covered widget takes nothing.
-    session.Tap(engine::RectTransform::Of(*target).ScreenRect().Center());
+    session.Tap(rect->ScreenRect().Center());
     return "";
 }
 

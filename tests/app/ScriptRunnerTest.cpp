@@ -13,6 +13,11 @@
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/storage/Prefs.h"
 
 namespace {
@@ -112,6 +117,28 @@ TEST_F(ScriptRunnerTest, TheHostRunsAScriptFileWithADataDirectoryTheSameEveryTim
     EXPECT_TRUE(fs::exists(dir / "data" / "settings.txt"));
     engine::Prefs::Open({});
     fs::remove_all(dir);
+}
+
+TEST_F(ScriptRunnerTest, TapPressesAWidgetWhereAFingerWould) {
+    app::GameSession session;
+    engine::Scene& scene = session.Scene();
+    engine::SceneObject* canvas = scene.CreateObject("Probe Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    engine::SceneObject* button = scene.CreateObject("Probe Button", canvas);
+    engine::RectTransform::Of(*button).SetAnchoredPosition({100, -200});
+    button->AddComponent<engine::Image>();
+    int clicks = 0;
+    button->AddComponent<engine::Button>()->onClick.Add([&] { ++clicks; });
+    std::ostringstream out, err;
+    EXPECT_EQ(app::RunScript("tap Probe Button\ntap Probe Button\n", session, out, err), 0) << err.str();
+    EXPECT_EQ(clicks, 2);
+    // Covered by another widget, it takes nothing.
+    engine::SceneObject* cover = scene.CreateObject("Cover", canvas);
+    engine::RectTransform::Of(*cover).SetAnchors({0, 0}, {1, 1});
+    engine::RectTransform::Of(*cover).SetSizeDelta({0, 0});
+    cover->AddComponent<engine::Image>();
+    EXPECT_EQ(app::RunScript("tap Probe Button\n", session, out, err), 0);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(ScriptRunnerTest, ABadLineStopsTheRunWithStatusTwoNamingTheLine) {
