@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
         app::BuildGameScene(scene, levels);
     };
 #if ROLLER_HAS_DESKTOP
-    if (!options.headless) {
+    // Scripts and the bot always run headless.
+    if (!options.headless && options.script.empty() && options.autoplay == 0) {
         // A player hears the game: the audio service starts with the scene.
         const auto audio = app::LoadAudioContent(options);
         const engine::Scene::Builder buildWithSound = [levels, audio](engine::Scene& scene) {
