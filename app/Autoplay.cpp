@@ -61,9 +61,11 @@ int RunAutoplay(int levels, GameSession& session, std::ostream& out, std::ostrea
                 << " moves (" << LevelController::unpaintedCells.size() << " cells left)\n";
             return 1;
         }
+        const size_t moves = solution.moves.size();
+        const int coins = GameController::CoinsCollected();
         char line[160];
-        std::snprintf(line, sizeof line, "level %d: %zu moves, %d coins, %.2f s\n", number, solution.moves.size(),
-                      GameController::CoinsCollected(), engine::Time::TimeSinceStart() - start);
+        std::snprintf(line, sizeof line, "level %d: %zu move%s, %d coin%s, %.2f s\n", number, moves,
+                      moves == 1 ? "" : "s", coins, coins == 1 ? "" : "s", engine::Time::TimeSinceStart() - start);
         out << line;
         AdvanceToNextLevel();
     }
