@@ -93,6 +93,40 @@ void BM_AutoplayHundredLevels(benchmark::State& state) {
 }
 BENCHMARK(BM_AutoplayHundredLevels)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Painting every floor cell of a board, ten cells per 0.2 s of game time
+// (twice the pace of the fastest roll, so splashes come back to their pool
+// as they would in play). Timed: the painting alone. The cost per cell shows
+// how painting grows with the board.
+void BM_PaintWholeBoard(benchmark::State& state) {
+    engine::Log::SetSink(nullptr);
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    auto session = SessionOn(Board(w, h));
+    const RollerLevel& level = *LevelController::CurrentLevel();
+    int cells = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        LevelController::DisposeLevel();
+        LevelController::InitLevel(level);
+        cells = static_cast<int>(LevelController::unpaintedCells.size());
+        int painted = 0;
+        for (int x = 0; x < w; ++x) {
+            for (int y = 0; y < h; ++y) {
+                if (!LevelController::IsUnpainted({x, y})) continue;
+                state.ResumeTiming();
+                LevelController::PaintCell({x, y});
+                state.PauseTiming();
+                if (++painted % 10 == 0) session->Frames(12);
+            }
+        }
+        session->Wait(2.1);
+        engine::Log::ClearCaptured();
+        state.ResumeTiming();
+    }
+    state.counters["ns_per_cell"] = benchmark::Counter(
+        static_cast<double>(cells), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PaintWholeBoard)->Args({12, 20})->Args({100, 100})->Unit(benchmark::kMillisecond);
+
 // Setting up a 100 x 100 board once the pools have grown to fit it.
 void BM_InitLevelWarmPools(benchmark::State& state) {
     engine::Log::SetSink(nullptr);
