@@ -54,7 +54,7 @@ void SetExecutionOrder() {
 
 }  // namespace
 
-void BuildGameScene(engine::Scene& scene, std::shared_ptr<const RollerLevelDatabase> levels) {
+void BuildGameScene(engine::Scene& scene, std::shared_ptr<const RollerLevelDatabase> levels, bool devPanel) {
     SetExecutionOrder();
     const scene::BoardMaterials materials = scene::MakeBoardMaterials();
     scene::RegisterBoardTemplates(materials);
@@ -66,7 +66,7 @@ void BuildGameScene(engine::Scene& scene, std::shared_ptr<const RollerLevelDatab
     PlayerController* ball = scene::BuildBall(scene);
     scene::BuildBoard(scene, ball, materials);
     scene::BuildTheme(scene, materials);
-    scene::BuildUI(scene);
+    scene::BuildUI(scene, devPanel);
     scene::BuildGameFlow(scene, std::move(levels));
 }
 

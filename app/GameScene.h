@@ -24,6 +24,7 @@ std::shared_ptr<const RollerLevelDatabase> LoadLevelContent(const Options& optio
 // The sounds of the content directory; nullptr when its audio file is unusable (logged).
 std::shared_ptr<const Zandrel::AudioSettings> LoadAudioContent(const Options& options);
 
-void BuildGameScene(engine::Scene& scene, std::shared_ptr<const RollerLevelDatabase> levels);
+// The developer panel on the HUD shows only with `devPanel`.
+void BuildGameScene(engine::Scene& scene, std::shared_ptr<const RollerLevelDatabase> levels, bool devPanel = false);
 
 }  // namespace app

@@ -1,31 +1,52 @@
 #include "ui/UIController.h"
 
+#include "ui/GameAudioController.h"
+#include "ui/GameUIController.h"
+#include "ui/LevelCompleteUIController.h"
+
 UIController* UIController::instance = nullptr;
 bool UIController::isReplayAndSkipButtonShown = false;
-int UIController::levelNumber = 0;
-bool UIController::isLevelCompleteShown = false;
-bool UIController::levelCompleteWatchedAds = false;
 
-void UIController::Init(int number) {
-    levelNumber = number;
-    levelProgression = 0;
-    isLevelCompleteShown = false;
+::GameUIController* UIController::GameUIController() {
+    return instance ? instance->gameUIController : nullptr;
 }
 
-void UIController::SetKeys() {}
+::LevelCompleteUIController* UIController::LevelCompleteUIController() {
+    return instance ? instance->levelCompleteUIController : nullptr;
+}
+
+void UIController::Init(int levelNumber) {
+    if (auto* hud = GameUIController()) hud->Init(levelNumber);
+}
+
+void UIController::SetLevelProgresstion(float persentage) {
+    if (auto* hud = GameUIController()) hud->SetLevelProgression(persentage);
+}
+
+void UIController::SetKeys() {
+    if (auto* hud = GameUIController()) hud->SetKeys();
+}
 
 void UIController::ShowReplayAndSkipButtons() {
+    if (auto* hud = GameUIController()) {
+        hud->ShowReplayButton();
+        hud->ShowSkipButton();
+    }
     isReplayAndSkipButtonShown = true;
 }
 
 void UIController::HideReplayAndSkipButton() {
+    if (auto* hud = GameUIController()) {
+        hud->HideReplayButton();
+        hud->HideSkipButton();
+    }
     isReplayAndSkipButtonShown = false;
 }
 
 void UIController::OpenLevelComplete(int /*coinsAmount*/, bool watchedAds) {
     HideReplayAndSkipButton();
-    isLevelCompleteShown = true;
-    levelCompleteWatchedAds = watchedAds;
+    GameAudioController::Vibrate();
+    if (auto* screen = LevelCompleteUIController()) screen->Show(watchedAds);
 }
 
 void UIController::Awake() {

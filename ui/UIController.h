@@ -1,38 +1,39 @@
 #pragma once
-// The hub through which game logic reaches the HUD and the level-complete
-// screen. Minimal form, to be filled in with the HUD: it keeps what the
-// screens would show (level number, replay/skip pair, the level-complete
-// screen and how it was reached) without any widgets.
+// The hub through which game flow and the board reach the HUD and the
+// level-complete screen; callers never hold the widgets. Every operation
+// does nothing while the scene has no hub or the screen is not set.
 
 #include "engine/core/Component.h"
+
+class GameUIController;
+class LevelCompleteUIController;
 
 class UIController : public engine::Component {
 public:
     static UIController* instance;
 
+    // Set on the scene object before the scene wakes.
+    ::GameUIController* gameUIController = nullptr;
+    ::LevelCompleteUIController* levelCompleteUIController = nullptr;
+
+    static ::GameUIController* GameUIController();
+    static ::LevelCompleteUIController* LevelCompleteUIController();
+    // The replay and skip pair has been shown since the level started.
     static bool IsReplayAndSkipButtonShown() { return isReplayAndSkipButtonShown; }
 
+    // `levelNumber` is the number the player sees (stored level index + 1).
     static void Init(int levelNumber);
+    // `persentage` is painted floor cells / floor cells, 0..1.
+    static void SetLevelProgresstion(float persentage);
     static void SetKeys();
-    // The HUD progress bar, 0..1: painted floor cells over all of them.
-    static void SetLevelProgresstion(float persentage) { levelProgression = persentage; }
     static void ShowReplayAndSkipButtons();
     static void HideReplayAndSkipButton();
+    // The coin amount is not shown anywhere.
     static void OpenLevelComplete(int coinsAmount, bool watchedAds);
-
-    // What the minimal screens show.
-    static int LevelNumber() { return levelNumber; }
-    static float LevelProgression() { return levelProgression; }
-    static bool IsLevelCompleteShown() { return isLevelCompleteShown; }
-    static bool LevelCompleteWatchedAds() { return levelCompleteWatchedAds; }
 
     void Awake() override;
     void OnDestroy() override;
 
 private:
     static bool isReplayAndSkipButtonShown;
-    static int levelNumber;
-    inline static float levelProgression = 0;
-    static bool isLevelCompleteShown;
-    static bool levelCompleteWatchedAds;
 };

@@ -47,8 +47,9 @@ PlayerController* BuildBall(engine::Scene& scene);
 void BuildBoard(engine::Scene& scene, PlayerController* ball, const BoardMaterials& materials);
 // Palette, background and the store with the default ball skin.
 void BuildTheme(engine::Scene& scene, const BoardMaterials& materials);
-// The canvas with the full-screen swipe area and the UI hub.
-void BuildUI(engine::Scene& scene);
+// The canvas with the full-screen swipe area, the UI hub and the game's
+// screens; the HUD's developer panel shows only with `devPanel`.
+void BuildUI(engine::Scene& scene, bool devPanel);
 // Game flow over the level database.
 void BuildGameFlow(engine::Scene& scene, std::shared_ptr<const RollerLevelDatabase> levels);
 

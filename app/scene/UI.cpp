@@ -3,6 +3,7 @@
 // the game's sound cues.
 #include "app/scene/SceneParts.h"
 
+#include "app/scene/GameUIScene.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -14,7 +15,7 @@
 
 namespace app::scene {
 
-void BuildUI(engine::Scene& scene) {
+void BuildUI(engine::Scene& scene, bool devPanel) {
     engine::SceneObject* canvasObject = scene.CreateObject("Canvas");
     canvasObject->AddComponent<engine::Canvas>();
     auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
@@ -29,7 +30,7 @@ void BuildUI(engine::Scene& scene) {
     image->SetColor(engine::ColorRGBA::Clear());
     touch->AddComponent<UITouchHandler>();
 
-    scene.CreateObject("UI Controller", canvasObject)->AddComponent<UIController>();
+    BuildGameUI(scene, *scene.CreateObject("UI Controller", canvasObject)->AddComponent<UIController>(), devPanel);
     scene.CreateObject("Game Audio")->AddComponent<GameAudioController>();
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <set>
+#include <string>
 
 #include "app/GameScene.h"
 #include "engine/core/Engine.h"
@@ -12,6 +13,9 @@
 #include "game/GameSettingsPrefs.h"
 #include "game/LevelController.h"
 #include "tests/game/LevelTestUtil.h"
+#include "engine/ui/Text.h"
+#include "ui/GameUIController.h"
+#include "ui/LevelCompleteUIController.h"
 #include "ui/UIController.h"
 
 namespace {
@@ -61,7 +65,7 @@ protected:
         EXPECT_EQ(GameController::CurrentLevelId(), current);
         EXPECT_EQ(GameController::ActualLevelId(), actual);
         EXPECT_EQ(BoardLevel(), actual);
-        EXPECT_EQ(UIController::LevelNumber(), current + 1);
+        EXPECT_EQ(UIController::GameUIController()->currentLevelText->GetText(), std::to_string(current + 1));
     }
 
     std::shared_ptr<const RollerLevelDatabase> database_;
@@ -137,8 +141,8 @@ TEST_F(GameControllerTest, FinishLevelOpensTheScreenOnceAndCreditsNothing) {
     GameController::FinishLevel(false);
     GameController::FinishLevel(true);  // a rewarded skip ending late
     EXPECT_TRUE(GameController::IsLevelComplete());
-    EXPECT_TRUE(UIController::IsLevelCompleteShown());
-    EXPECT_FALSE(UIController::LevelCompleteWatchedAds());
+    EXPECT_TRUE(UIController::LevelCompleteUIController()->IsOpen());
+    EXPECT_FALSE(UIController::LevelCompleteUIController()->watchedAds);
     EXPECT_EQ(GameController::CoinsCount(), 0);
 
     GameController::NextLevel();

@@ -1,0 +1,14 @@
+#include "app/scene/GameUIScene.h"
+
+#include "ui/GameUIController.h"
+#include "ui/UIController.h"
+
+namespace app::scene {
+
+void BuildGameUI(engine::Scene& scene, UIController& hub, bool devPanel) {
+    hub.gameUIController = BuildHud(scene, devPanel);
+    hub.levelCompleteUIController = BuildLevelComplete(scene);
+    BuildSettingsWindow(scene, hub.gameUIController->object());
+}
+
+}  // namespace app::scene

@@ -1,0 +1,30 @@
+#pragma once
+// The game's own screens: the HUD, the level-complete canvas and the
+// settings window with the button that opens it. Every pressable widget's
+// object carries a stable name so scripts can tap it.
+
+namespace engine {
+class Scene;
+class SceneObject;
+}  // namespace engine
+class UIController;
+class GameUIController;
+class LevelCompleteUIController;
+class SettingsUIController;
+
+namespace app::scene {
+
+// Sorting orders: the HUD over the swipe area, the windows over the HUD.
+inline constexpr int kHudSortingOrder = 10;
+inline constexpr int kSettingsSortingOrder = 20;
+inline constexpr int kLevelCompleteSortingOrder = 30;
+
+GameUIController* BuildHud(engine::Scene& scene, bool devPanel);
+LevelCompleteUIController* BuildLevelComplete(engine::Scene& scene);
+// The window, and its open button under `buttonParent` (the HUD's canvas).
+SettingsUIController* BuildSettingsWindow(engine::Scene& scene, engine::SceneObject& buttonParent);
+
+// All three, handed to the hub. The developer panel shows only with `devPanel`.
+void BuildGameUI(engine::Scene& scene, UIController& hub, bool devPanel);
+
+}  // namespace app::scene

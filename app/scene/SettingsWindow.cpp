@@ -1,0 +1,89 @@
+// The settings window with its sound and vibration switches, and the round
+// button in the HUD's top-left corner that opens it. Tapping the dimmed area
+// around the window or its close button closes it.
+
+#include <string>
+
+#include "app/scene/GameUIScene.h"
+#include "app/scene/UIWidgets.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "ui/AudioToggle.h"
+#include "ui/SettingsUIController.h"
+#include "ui/VibrationToggle.h"
+
+namespace app::scene {
+namespace {
+
+using engine::SceneObject;
+
+// A labelled on/off switch row; the switch's value change calls `T::Toggle`.
+template <class T>
+void BuildSwitchRow(engine::Scene& scene, SceneObject* panel, const std::string& name, const std::string& caption,
+                    float y) {
+    SceneObject* row = MakeElement(scene, name + "Row", panel, anchors::kCenter, {0, y}, {700, 130});
+    AddLabel(scene, name + "Caption", row, caption, 52, palette::kInk, engine::TextAnchor::MiddleLeft);
+
+    SceneObject* track = MakeElement(scene, name, row, {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {0, 0}, {200, 96});
+    AddImage(*track, palette::kTrack, "pill")->SetRaycastTarget(true);
+    AddLabel(scene, name + "Off", track, "OFF", 36, palette::kMuted);
+    SceneObject* on = MakeFill(scene, name + "On", track);
+    engine::Image* onFace = AddImage(*on, palette::kGo, "pill");
+    auto* toggle = track->AddComponent<engine::Toggle>();
+    toggle->SetGraphic(onFace);
+
+    auto* behaviour = track->AddComponent<T>();
+    behaviour->toggle = toggle;
+    toggle->onValueChanged.Add([behaviour](bool) { behaviour->Toggle(); });
+}
+
+}  // namespace
+
+SettingsUIController* BuildSettingsWindow(engine::Scene& scene, engine::SceneObject& buttonParent) {
+    SceneObject* root = MakeCanvas(scene, "SettingsCanvas", kSettingsSortingOrder);
+    auto* window = root->AddComponent<SettingsUIController>();
+    window->canvas = root->GetComponent<engine::Canvas>();
+    window->canvasRectangle = &engine::RectTransform::Of(*root);
+
+    SceneObject* background = MakeFill(scene, "SettingsBackground", root);
+    // The image fades to full alpha; the group keeps the dimming see-through.
+    background->AddComponent<engine::CanvasGroup>()->SetAlpha(0.6f);
+    window->backgroundImage = AddImage(*background, palette::kShade);
+
+    SceneObject* closeArea = MakeFill(scene, "SettingsClosePanel", root);
+    window->closePanelGroup = closeArea->AddComponent<engine::CanvasGroup>();
+    AddImage(*closeArea, {0, 0, 0, 0})->SetRaycastTarget(true);
+    closeArea->AddComponent<engine::Button>()->onClick.Add([window] { window->CloseWindow(); });
+
+    SceneObject* panel = MakeElement(scene, "SettingsPanel", root, anchors::kCenter, {0, 0}, {860, 820});
+    window->panel = &engine::RectTransform::Of(*panel);
+    AddImage(*panel, palette::kPaper, "rounded:48")->SetRaycastTarget(true);  // taps on the window stay in it
+    SceneObject* title = MakeElement(scene, "SettingsTitle", panel, anchors::kTop, {0, -110}, {700, 100});
+    AddLabel(scene, "SettingsTitleText", title, "SETTINGS", 72, palette::kInk);
+    BuildSwitchRow<AudioToggle>(scene, panel, "AudioToggle", "SOUND", 90);
+    BuildSwitchRow<VibrationToggle>(scene, panel, "VibrationToggle", "VIBRATION", -70);
+
+    engine::Button* close = MakeButton(scene, "SettingsCloseButton", panel, anchors::kBottom, {0, 130}, {420, 130},
+                                       palette::kAccent);
+    AddLabel(scene, "SettingsCloseButtonCaption", &close->object(), "CLOSE", 52, palette::kPaper);
+    close->onClick.Add([window] { window->CloseWindow(); });
+
+    window->canvas->SetEnabled(false);
+
+    engine::Button* open = MakeButton(scene, "SettingsButton", &buttonParent, anchors::kTopLeft, {90, -170},
+                                      {112, 112}, palette::kInk, "circle");
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* line = MakeElement(scene, "SettingsButtonLine" + std::to_string(i + 1), &open->object(),
+                                        anchors::kCenter, {0, static_cast<float>(1 - i) * 18}, {52, 9});
+        AddImage(*line, palette::kPaper, "pill");
+    }
+    open->onClick.Add([window] { window->OpenWindow(); });
+    return window;
+}
+
+}  // namespace app::scene

@@ -1,0 +1,18 @@
+#pragma once
+// The sound switch: on exactly when the stored volume is 1; switching it
+// stores 1 or 0 and applies it to the music and the playing sounds at once.
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Toggle;
+}
+
+class AudioToggle : public engine::Component {
+public:
+    engine::Toggle* toggle = nullptr;  // authored; its value change calls Toggle()
+    bool isActive = false;
+
+    void Awake() override;
+    void Toggle();
+};

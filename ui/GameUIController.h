@@ -1,0 +1,134 @@
+#pragma once
+// The HUD: level numbers and progress bar, the level caption, key icons,
+// the start overlay and tutorial hint, the store ("balls") button, the
+// replay and skip buttons and the developer panel. The button handlers are
+// bound to the HUD's buttons in the authored scene.
+//
+// Replay and skip have three positions (hidden, shown small, open full).
+// The first press opens a button, the second acts; 5 s after opening it
+// falls back to small. Every change first kills the button's running
+// animation group, so a stale callback never acts after a newer change.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "framework/tween/TweenCase.h"
+#include "framework/tween/TweenCaseCollection.h"
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class CanvasScaler;
+class Image;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+class GameUIController : public engine::Component {
+public:
+    // Anchored x of the replay/skip images, and of the store button.
+    static constexpr float HIDDEN_X = 250;
+    static constexpr float SHOWN_X = 120;
+    static constexpr float OPEN_X = 0;
+    static constexpr float SKIP_Y = 250;
+    static constexpr float REPLAY_Y = 450;
+    static constexpr float BALLS_SHOWN_X = 0;
+    static constexpr float BALLS_HIDDEN_X = 280;
+    static constexpr float BALLS_Y = 450;
+    static constexpr float MOVE_TIME = 0.4f;
+    static constexpr float COLLAPSE_DELAY = 5;
+    static constexpr float MAIN_MENU_FADE_TIME = 0.5f;
+
+    // What a replay or skip button is doing, for scripts and tests.
+    enum class ButtonState { Hidden, Shown, Opening, Open };
+
+    // Authored references.
+    engine::CanvasScaler* canvasScalerRef = nullptr;
+    engine::Text* currentLevelText = nullptr;
+    engine::Text* nextLevelText = nullptr;
+    engine::Image* levelProgressionFill = nullptr;
+    engine::Text* levelNumber = nullptr;
+    engine::Button* skipButton = nullptr;
+    engine::CanvasGroup* skipButtonFullInfo = nullptr;
+    engine::Image* skipButtonSmallInfo = nullptr;
+    engine::Button* replayButton = nullptr;
+    engine::CanvasGroup* replayButtonFullInfo = nullptr;
+    engine::Image* replayButtonSmallInfo = nullptr;
+    engine::Button* ballsButton = nullptr;
+    engine::Button* mainMenuButton = nullptr;
+    engine::CanvasGroup* mainMenuGroup = nullptr;
+    engine::CanvasGroup* tutorialGroup = nullptr;
+    std::vector<engine::Image*> keys;
+    std::string activeKeySprite, disabledKeySprite;
+    engine::ColorRGBA activeKeyColor = engine::ColorRGBA::White();
+    engine::ColorRGBA disabledKeyColor = engine::ColorRGBA::White();
+    engine::SceneObject* devPanel = nullptr;
+
+    // Running animation groups.
+    Zandrel::TweenCaseCollectionPtr replayCases;
+    Zandrel::TweenCaseCollectionPtr skipCases;
+    Zandrel::TweenCasePtr ballsCase;
+    Zandrel::TweenCasePtr tutorialCase;
+    bool isReplayOpened = false;
+    bool isSkipButtonOpened = false;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void Init(int currentLevelNumber);
+    void SetKeys();
+    void SetLevelProgression(float persentage);
+    void SetupUIForScreenRatio();
+
+    // Button handlers.
+    void SkipButton();
+    void ReplayButton();
+    void OpenStoreButton();
+    void MainMenuClick();
+
+    void ShowSkipButton();
+    void HideSkipButton();
+    void ShowReplayButton();
+    void HideReplayButton();
+    void ShowBallsButton();
+    void HideBallsButton();
+
+    // Developer panel.
+    void FirstLevelDevButton();
+    void PrevLevelDevButton();
+    void NextLevelDevButton();
+    void ColorDevButton();
+    void HideDevButton();
+
+    ButtonState SkipButtonState() const { return isSkipButtonOpened ? ButtonState::Open : skipState; }
+    ButtonState ReplayButtonState() const { return isReplayOpened ? ButtonState::Open : replayState; }
+    bool IsBallsButtonShown() const { return isBallsButtonShown; }
+
+private:
+    // One of the two two-press buttons with its parts.
+    struct PressButton {
+        engine::Button* button;
+        engine::CanvasGroup* fullInfo;
+        engine::Image* smallInfo;
+        Zandrel::TweenCaseCollectionPtr& cases;
+        bool& isOpened;
+        ButtonState& state;
+        float y;
+    };
+    PressButton Skip();
+    PressButton Replay();
+
+    // Slides to x = 0 with the full caption; open once the caption is in.
+    // `collapse` runs 5 s later unless the button changes first.
+    void Open(PressButton b, void (GameUIController::*collapse)());
+    // Slides to `x` with the small caption.
+    void Place(PressButton b, float x, ButtonState state);
+    void MoveBallsButton(float x);
+    static void PlayClickSound();
+
+    ButtonState skipState = ButtonState::Hidden;
+    ButtonState replayState = ButtonState::Hidden;
+    bool isBallsButtonShown = true;
+};

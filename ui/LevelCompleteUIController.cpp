@@ -1,0 +1,74 @@
+#include "ui/LevelCompleteUIController.h"
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/ads/AdsManager.h"
+#include "framework/tween/TweenExtensions.h"
+#include "game/GameController.h"
+#include "game/LevelController.h"
+#include "store/ChestRoomController.h"
+#include "store/StoreController.h"
+#include "ui/ScreenRatio.h"
+
+void LevelCompleteUIController::Awake() { SetupUIForScreenRatio(); }
+
+void LevelCompleteUIController::OnDestroy() {
+    if (popInCase && !popInCase->isCompleted) popInCase->Kill();
+}
+
+void LevelCompleteUIController::SetupUIForScreenRatio() { ::SetupUIForScreenRatio(canvasScalerRef); }
+
+bool LevelCompleteUIController::IsOpen() const { return canvas->object().ActiveSelf(); }
+
+void LevelCompleteUIController::Show(bool watchedAdsValue) {
+    levelText->SetText("LEVEL " + std::to_string(GameController::CurrentLevelId() + 1));
+    const int keys = GameController::KeysCount() + GameController::KeysCollected();
+    chest = keys > 2;
+    nextButtonText->SetText(chest ? "OPEN CHEST" : "NEXT");
+    nextButtonBackground->SetColor(chest ? chestButtonColor : nextButtonColor);
+    watchedAds = watchedAdsValue;
+    Show();
+}
+
+void LevelCompleteUIController::Show() {
+    canvas->object().SetActive(true);
+    // A pop-in left running by an earlier opening must not fight this one.
+    if (popInCase && !popInCase->isCompleted) popInCase->Kill();
+    engine::Transform& button = nextButtonTransform->transform();
+    button.SetLocalScale({0, 0, 0});
+    nextButtonTransform->object().SetActive(true);
+    popInCase = Zandrel::DOScale(button, 1.0f, POP_IN_TIME)->SetEasing(Zandrel::Ease::Type::BackOut);
+}
+
+void LevelCompleteUIController::NextButton() {
+    if (chest) {
+        Zandrel::UI::ChestRoomController::OpenChestRoom(GameController::CoinsCount(),
+                                                        Zandrel::UI::StoreController::GetRandomLockedProduct());
+        GameController::SetKeysCount(0);
+        GameController::SetKeysCollected(0);
+    } else if (!watchedAds) {
+        Zandrel::AdsManager::ShowInterstitial(nullptr);
+    }
+    Hide();
+}
+
+void LevelCompleteUIController::Hide() {
+    canvas->object().SetActive(false);
+    if (popInCase && !popInCase->isCompleted) popInCase->Kill();
+    nextButtonTransform->transform().SetLocalScale({0, 0, 0});
+    nextButtonTransform->object().SetActive(false);
+    LevelController::DisposeLevel();
+    GameController::NextLevel();
+}
+
+void LevelCompleteUIController::GetX3Button() {
+    const engine::Ref<LevelCompleteUIController> self(this);
+    Zandrel::AdsManager::ShowRewardBasedVideo(Zandrel::AdvertisingModules::Dummy, [self](bool finished) {
+        if (finished && self) self.Get()->reward *= 3;
+    });
+}

@@ -1,0 +1,39 @@
+#include "ui/SettingsUIController.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/tween/TweenExtensions.h"
+
+void SettingsUIController::Awake() {
+    hidePosition = {panel->AnchoredPosition().x, HIDDEN_BELOW - panel->Size().y};
+}
+
+void SettingsUIController::OpenWindow() {
+    if (isWindowOpened) return;
+    isWindowOpened = true;
+    canvas->SetEnabled(true);
+    engine::ColorRGBA clear = backgroundImage->Color();
+    clear.a = 0;
+    backgroundImage->SetColor(clear);
+    closePanelGroup->SetAlpha(0);
+    panel->SetAnchoredPosition(hidePosition);
+    Zandrel::DOFade(*backgroundImage, 1, 0.3f);
+    Zandrel::DOFade(*closePanelGroup, 1, 0.4f);
+    Zandrel::DOAnchoredPosition(*panel, {0, 0, 0}, 0.4f)->SetEasing(Zandrel::Ease::Type::QuadOut);
+}
+
+void SettingsUIController::CloseWindow() {
+    if (!isWindowOpened) return;
+    isWindowOpened = false;
+    Zandrel::DOFade(*backgroundImage, 0, 0.3f);
+    Zandrel::DOFade(*closePanelGroup, 0, 0.4f);
+    const engine::Ref<SettingsUIController> self(this);
+    Zandrel::DOAnchoredPosition(*panel, {hidePosition.x, hidePosition.y, 0}, 0.4f)
+        ->SetEasing(Zandrel::Ease::Type::QuadOut)
+        ->OnComplete([self] {
+            // Reopened while sliding away: the window stays drawn.
+            if (self && !self->isWindowOpened) self->canvas->SetEnabled(false);
+        });
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The settings window: slides up from below the screen over a darkening
+// background and slides back down. A request that matches the current state
+// is ignored; neither direction stops the other's tweens, the later one
+// simply wins.
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Canvas;
+class CanvasGroup;
+class Image;
+class RectTransform;
+}  // namespace engine
+
+class SettingsUIController : public engine::Component {
+public:
+    // Below the bottom of a reference-sized screen.
+    static constexpr float HIDDEN_BELOW = -1920;
+
+    // Authored references.
+    engine::Canvas* canvas = nullptr;               // enabled while open or closing
+    engine::RectTransform* canvasRectangle = nullptr;  // no operation uses it
+    engine::Image* backgroundImage = nullptr;
+    engine::CanvasGroup* closePanelGroup = nullptr;
+    engine::RectTransform* panel = nullptr;
+
+    engine::Vec2 hidePosition;
+    bool isWindowOpened = false;
+
+    bool IsWindowOpened() const { return isWindowOpened; }
+
+    void Awake() override;
+    // Button handlers.
+    void OpenWindow();
+    void CloseWindow();
+};
