@@ -24,7 +24,11 @@ LevelCompleteUIController* BuildLevelComplete(engine::Scene& scene);
 // The window, and its open button under `buttonParent` (the HUD's canvas).
 SettingsUIController* BuildSettingsWindow(engine::Scene& scene, engine::SceneObject& buttonParent);
 
-// All three, handed to the hub. The developer panel shows only with `devPanel`.
+// The store screen and the chest room.
+void BuildStoreScreens(engine::Scene& scene);
+
+// The HUD, the level-complete screen and the settings window, handed to the
+// hub, with the store screens they open. The developer panel shows only with `devPanel`.
 void BuildGameUI(engine::Scene& scene, UIController& hub, bool devPanel);
 
 }  // namespace app::scene

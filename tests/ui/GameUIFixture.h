@@ -1,0 +1,128 @@
+#pragma once
+// The game scene over small fixture levels, with a tween runner, a portrait
+// screen, settings in memory and an advert module that the test steers.
+// Widgets are pressed where a finger would press them.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "app/GameScene.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIInput.h"
+#include "framework/ads/AdsManager.h"
+#include "framework/tween/Tween.h"
+#include "game/GameSettingsPrefs.h"
+#include "tests/game/LevelTestUtil.h"
+#include "ui/GameUIController.h"
+#include "ui/LevelCompleteUIController.h"
+#include "ui/UIController.h"
+
+namespace uitest {
+
+// Counts what is shown; a rewarded video pays `pays` at once, or waits for
+// Finish() when `answerLater` is set.
+class FakeAds : public Zandrel::AdvertisingHandler {
+public:
+    bool IsInterstitialLoaded() override { return true; }
+    void ShowInterstitial(InterstitialCallback callback) override {
+        ++interstitials;
+        if (callback) callback(true);
+    }
+    bool IsRewardedVideoLoaded() override { return true; }
+    void ShowRewardedVideo(RewardedVideoCallback callback) override {
+        ++rewarded;
+        if (answerLater)
+            pending = std::move(callback);
+        else
+            callback(pays);
+    }
+    void Finish(bool hasReward) {
+        auto callback = std::move(pending);
+        pending = nullptr;
+        if (callback) callback(hasReward);
+    }
+
+    int interstitials = 0;
+    int rewarded = 0;
+    bool pays = false;
+    bool answerLater = false;
+    RewardedVideoCallback pending;
+};
+
+class GameUIFixture : public ::testing::Test {
+protected:
+    static constexpr float kDt = 1.0f / 60.0f;
+
+    void SetUp() override {
+        engine::Log::SetSink(nullptr);
+        engine::Log::ClearCaptured();
+        engine::Random::InitState(5);
+        engine::Screen::SetSize(1080, 1920);
+        Zandrel::GameSettingsPrefs::SetStorage(storage);
+        Zandrel::Tween::Init();
+        Zandrel::Tween::EndTweenCaseCollection();
+        Zandrel::AdsManager::SetModuleHandler(Zandrel::AdvertisingModules::Dummy, ads);
+    }
+    void TearDown() override {
+        engine_.reset();
+        Zandrel::Tween::Init();
+        Zandrel::AdsManager::SetModuleHandler(Zandrel::AdvertisingModules::Dummy, nullptr);
+        Zandrel::GameSettingsPrefs::SetStorage(nullptr);
+        engine::Log::ResetSink();
+    }
+
+    // The first frame starts the scene and sets up the first level.
+    void StartGame(int levels = 3) {
+        auto database = std::make_shared<RollerLevelDatabase>();
+        for (int i = 0; i < levels; ++i) database->levels.push_back(LevelFromRows({"#####", "#S..#", "#####"}));
+        engine_ = std::make_unique<engine::Engine>();
+        engine_->GetScene().Load([database](engine::Scene& scene) {
+            scene.CreateObject("Tween")->AddComponent<Zandrel::Tween>();
+            app::BuildGameScene(scene, database);
+        });
+        engine_->Tick(kDt);
+    }
+
+    engine::Scene& scene() { return engine_->GetScene(); }
+    static GameUIController& hud() { return *UIController::GameUIController(); }
+    static LevelCompleteUIController& levelComplete() { return *UIController::LevelCompleteUIController(); }
+
+    void Wait(double seconds) {
+        for (long n = std::lround(seconds / kDt); n > 0; --n) engine_->Tick(kDt);
+    }
+
+    // Down and up on the on-screen part of the named widget. False when the
+    // press landed on something else (or off the screen).
+    bool Tap(const std::string& name) {
+        engine::SceneObject* target = scene().Find(name, true);
+        EXPECT_NE(target, nullptr) << name;
+        if (!target) return false;
+        const engine::Rect r = engine::RectTransform::Of(*target).ScreenRect();
+        const float x0 = std::max(r.x, 0.0f), x1 = std::min(r.x + r.width, 1080.0f);
+        const float y0 = std::max(r.y, 0.0f), y1 = std::min(r.y + r.height, 1920.0f);
+        if (x1 <= x0 || y1 <= y0) return false;
+        const engine::Vec2 at{(x0 + x1) / 2, (y0 + y1) / 2};
+        engine::UIInput input(scene());
+        input.PointerDown(at);
+        bool onTarget = false;
+        for (engine::SceneObject* o = input.PressedObject(); o; o = o->Parent()) onTarget |= o == target;
+        input.PointerUp(at);
+        return onTarget;
+    }
+
+    static float X(engine::Button* button) { return engine::RectTransform::Of(button->object()).AnchoredPosition().x; }
+
+    std::shared_ptr<Zandrel::MemorySettingsStorage> storage = std::make_shared<Zandrel::MemorySettingsStorage>();
+    std::shared_ptr<FakeAds> ads = std::make_shared<FakeAds>();
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace uitest

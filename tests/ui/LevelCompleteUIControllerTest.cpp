@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/GameController.h"
+#include "store/ChestRoomController.h"
+#include "tests/ui/GameUIFixture.h"
+
+namespace uitest {
+namespace {
+
+using Zandrel::UI::ChestRoomController;
+
+class LevelCompleteUIControllerTest : public GameUIFixture {};
+
+TEST_F(LevelCompleteUIControllerTest, ButtonReadsOpenChestFromThreeHeldKeys) {
+    struct Case {
+        int stored, collected;
+        bool chest;
+    };
+    StartGame();
+    for (const Case c : {Case{2, 0, false}, Case{2, 1, true}, Case{3, 0, true}, Case{0, 1, false}}) {
+        GameController::SetKeysCount(c.stored);
+        GameController::SetKeysCollected(c.collected);
+        levelComplete().Show(false);
+        EXPECT_EQ(levelComplete().chest, c.chest) << c.stored << "+" << c.collected;
+        EXPECT_EQ(levelComplete().nextButtonText->GetText(), c.chest ? "OPEN CHEST" : "NEXT");
+        EXPECT_EQ(levelComplete().nextButtonBackground->Color(),
+                  c.chest ? levelComplete().chestButtonColor : levelComplete().nextButtonColor);
+    }
+    EXPECT_NE(levelComplete().chestButtonColor, levelComplete().nextButtonColor);
+}
+
+TEST_F(LevelCompleteUIControllerTest, ChestPathOpensTheRoomTakesTheKeysAndShowsNoInterstitial) {
+    Zandrel::GameSettingsPrefs::Set("coins_count", 40);
+    Zandrel::GameSettingsPrefs::Set("keys_count", 2);
+    StartGame();
+    GameController::SetKeysCollected(1);
+    GameController::SetCoinsCollected(5);
+    GameController::FinishLevel(false);
+    Wait(0.55);
+    ASSERT_TRUE(Tap("NextButton"));
+    EXPECT_TRUE(ChestRoomController::IsChestRoomOpened());
+    EXPECT_EQ(ChestRoomController::CoinsAmount(), 40);  // before this level's coins
+    EXPECT_EQ(ads->interstitials, 0);
+    // The next level started with no keys to credit; the coins were credited.
+    EXPECT_EQ(GameController::KeysCount(), 0);
+    EXPECT_EQ(GameController::KeysCollected(), 0);
+    EXPECT_EQ(GameController::CoinsCount(), 45);
+    EXPECT_EQ(GameController::CurrentLevelId(), 1);
+    EXPECT_FALSE(levelComplete().IsOpen());
+    for (const engine::Image* icon : hud().keys) EXPECT_EQ(icon->Color(), hud().disabledKeyColor);
+}
+
+TEST_F(LevelCompleteUIControllerTest, TitleShowsTheNumberOfTheLevelJustCompleted) {
+    Zandrel::GameSettingsPrefs::Set("current_level_id", 4);
+    Zandrel::GameSettingsPrefs::Set("actual_level_id", 1);
+    StartGame();
+    EXPECT_EQ(hud().levelNumber->GetText(), "LEVEL 5");
+    EXPECT_EQ(hud().currentLevelText->GetText(), "5");
+    EXPECT_EQ(hud().nextLevelText->GetText(), "6");
+    GameController::FinishLevel(false);
+    EXPECT_EQ(levelComplete().levelText->GetText(), "LEVEL 5");
+    Wait(0.55);
+    ASSERT_TRUE(Tap("NextButton"));
+    EXPECT_EQ(hud().levelNumber->GetText(), "LEVEL 6");
+    EXPECT_FLOAT_EQ(hud().levelProgressionFill->FillAmount(), 0);
+}
+
+TEST_F(LevelCompleteUIControllerTest, MainButtonPopsInPastFullSizeFromZeroOnEveryOpening) {
+    StartGame();
+    engine::Transform& button = levelComplete().nextButtonTransform->transform();
+    levelComplete().Show(false);
+    EXPECT_FLOAT_EQ(button.LocalScale().x, 0);
+    float largest = 0;
+    for (int i = 0; i < 40; ++i) {
+        Wait(kDt);
+        largest = std::max(largest, button.LocalScale().x);
+    }
+    EXPECT_GT(largest, 1.02f);
+    EXPECT_FLOAT_EQ(button.LocalScale().x, 1);
+
+    // Left mid-animation, the next opening starts again from nothing.
+    levelComplete().Show(false);
+    Wait(0.2);
+    levelComplete().Show(false);
+    EXPECT_FLOAT_EQ(button.LocalScale().x, 0);
+    Wait(0.55);
+    EXPECT_FLOAT_EQ(button.LocalScale().x, 1);
+}
+
+TEST_F(LevelCompleteUIControllerTest, X3OfferTriplesTheRewardOnlyWhenTheAdvertPays) {
+    StartGame();
+    levelComplete().reward = 10;
+    ads->pays = false;
+    levelComplete().GetX3Button();
+    EXPECT_EQ(levelComplete().reward, 10);
+    ads->pays = true;
+    levelComplete().GetX3Button();
+    EXPECT_EQ(levelComplete().reward, 30);
+    EXPECT_EQ(ads->rewarded, 2);
+    EXPECT_EQ(GameController::CoinsCount(), 0);  // credits nothing
+}
+
+}  // namespace
+}  // namespace uitest
