@@ -197,4 +197,7 @@ void GameUIController::ColorDevButton() { engine::Log::Info("[UI Module] Dev but
 
 void GameUIController::HideDevButton() { devPanel->SetActive(false); }
 
-void GameUIController::PlayClickSound() { Zandrel::AudioController::PlayButtonSoundStub(); }
+void GameUIController::PlayClickSound() {
+    const Zandrel::AudioSettings* settings = Zandrel::AudioController::AudioSettings();
+    if (settings) Zandrel::AudioController::PlaySound(settings->sounds.buttonSound, 1, 1);
+}

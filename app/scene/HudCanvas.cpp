@@ -21,7 +21,7 @@ using engine::Vec2;
 using engine::SceneObject;
 
 void BuildProgress(engine::Scene& scene, SceneObject* canvas, GameUIController& hud) {
-    SceneObject* bar = MakeElement(scene, "LevelProgress", canvas, anchors::kTop, {0, -170}, {560, 30});
+    SceneObject* bar = MakeElement(scene, "LevelProgress", canvas, anchors::kTop, {0, -170}, {440, 30});
     AddImage(*bar, palette::kTrack, "pill");
     SceneObject* fill = MakeFill(scene, "LevelProgressFill", bar);
     hud.levelProgressionFill = AddImage(*fill, palette::kAccent, "pill");
@@ -34,11 +34,13 @@ void BuildProgress(engine::Scene& scene, SceneObject* canvas, GameUIController& 
         AddImage(*badge, color, "circle");
         return AddLabel(scene, name + "Text", badge, "1", 48, palette::kPaper);
     };
-    hud.currentLevelText = levelBadge("CurrentLevel", -340, palette::kAccent);
-    hud.nextLevelText = levelBadge("NextLevel", 340, palette::kMuted);
+    hud.currentLevelText = levelBadge("CurrentLevel", -290, palette::kAccent);
+    hud.nextLevelText = levelBadge("NextLevel", 290, palette::kMuted);
 
-    SceneObject* caption = MakeElement(scene, "LevelCaption", canvas, anchors::kTop, {0, -270}, {600, 70});
-    hud.levelNumber = AddLabel(scene, "LevelNumberText", caption, "LEVEL 1", 52, palette::kInk);
+    // Light on a dark pill, readable over any background.
+    SceneObject* caption = MakeElement(scene, "LevelCaption", canvas, anchors::kTop, {0, -272}, {300, 74});
+    AddImage(*caption, {0.13f, 0.15f, 0.22f, 0.45f}, "pill");
+    hud.levelNumber = AddLabel(scene, "LevelNumberText", caption, "LEVEL 1", 46, palette::kPaper);
 }
 
 void BuildKeys(engine::Scene& scene, SceneObject* canvas, GameUIController& hud) {
@@ -103,13 +105,14 @@ void BuildSideButtons(engine::Scene& scene, SceneObject* canvas, GameUIControlle
 void BuildStartOverlay(engine::Scene& scene, SceneObject* canvas, GameUIController& hud) {
     SceneObject* overlay = MakeFill(scene, "MainMenu", canvas);
     hud.mainMenuGroup = overlay->AddComponent<engine::CanvasGroup>();
-    // Low in the middle, clear of the screen's centre where swipes start.
-    hud.mainMenuButton = MakeButton(scene, "MainMenuButton", overlay, anchors::kBottom, {0, 330}, {560, 150},
+    // Low in the middle, clear of the screen's centre where swipes start and
+    // of the buttons on the right edge.
+    hud.mainMenuButton = MakeButton(scene, "MainMenuButton", overlay, anchors::kBottom, {0, 760}, {560, 150},
                                     palette::kGo);
     AddLabel(scene, "MainMenuButtonCaption", &hud.mainMenuButton->object(), "TAP TO PLAY", 52, palette::kPaper);
     hud.mainMenuButton->onClick.Add([h = &hud] { h->MainMenuClick(); });
 
-    SceneObject* tutorial = MakeElement(scene, "Tutorial", canvas, anchors::kBottom, {0, 330}, {760, 150});
+    SceneObject* tutorial = MakeElement(scene, "Tutorial", canvas, anchors::kBottom, {0, 760}, {700, 130});
     hud.tutorialGroup = tutorial->AddComponent<engine::CanvasGroup>();
     hud.tutorialGroup->SetAlpha(0);
     AddImage(*tutorial, {0.13f, 0.15f, 0.22f, 0.55f}, "pill");

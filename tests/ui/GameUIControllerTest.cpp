@@ -5,7 +5,9 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/audio/AudioController.h"
 #include "game/GameController.h"
+#include "store/StoreUIController.h"
 #include "tests/ui/GameUIFixture.h"
 
 namespace uitest {
@@ -113,6 +115,27 @@ TEST_F(GameUIControllerTest, AWatchedSkipAdvertCompletesTheLevelAndItsNextShowsN
     Wait(0.55);
     ASSERT_TRUE(Tap("NextButton"));
     EXPECT_EQ(ads->interstitials, 1);
+}
+
+TEST_F(GameUIControllerTest, PressesAndTheStoreButtonsReturnClick) {
+    const auto clicks = [] {
+        int n = 0;
+        for (const auto& played : Zandrel::AudioController::TakePlayedAudio()) {
+            EXPECT_EQ(played.clip, Zandrel::AudioController::AudioSettings()->sounds.buttonSound->Name());
+            EXPECT_FLOAT_EQ(played.pitch, 1);
+            ++n;
+        }
+        return n;
+    };
+    clicks();
+    ASSERT_TRUE(Tap("SkipButton"));
+    EXPECT_EQ(clicks(), 1);
+    UIController::HideReplayAndSkipButton();  // no press, but the store button slides back
+    EXPECT_EQ(clicks(), 1);
+    Wait(0.45);
+    ASSERT_TRUE(Tap("StoreButton"));
+    EXPECT_TRUE(Zandrel::UI::StoreUIController::IsStoreOpened());
+    EXPECT_EQ(clicks(), 1);
 }
 
 TEST_F(GameUIControllerTest, KeyIconsShowStoredPlusCollectedKeys) {

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIInput.h"
@@ -66,7 +67,8 @@ protected:
         engine::Log::ClearCaptured();
         engine::Random::InitState(5);
         engine::Screen::SetSize(1080, 1920);
-        Zandrel::GameSettingsPrefs::SetStorage(storage);
+        engine::Prefs::Open({});  // in memory
+        Zandrel::GameSettingsPrefs::Reload();
         Zandrel::Tween::Init();
         Zandrel::Tween::EndTweenCaseCollection();
         Zandrel::AdsManager::SetModuleHandler(Zandrel::AdvertisingModules::Dummy, ads);
@@ -75,7 +77,8 @@ protected:
         engine_.reset();
         Zandrel::Tween::Init();
         Zandrel::AdsManager::SetModuleHandler(Zandrel::AdvertisingModules::Dummy, nullptr);
-        Zandrel::GameSettingsPrefs::SetStorage(nullptr);
+        engine::Prefs::Open({});
+        Zandrel::GameSettingsPrefs::Reload();
         engine::Log::ResetSink();
     }
 
@@ -120,7 +123,6 @@ protected:
 
     static float X(engine::Button* button) { return engine::RectTransform::Of(button->object()).AnchoredPosition().x; }
 
-    std::shared_ptr<Zandrel::MemorySettingsStorage> storage = std::make_shared<Zandrel::MemorySettingsStorage>();
     std::shared_ptr<FakeAds> ads = std::make_shared<FakeAds>();
     std::unique_ptr<engine::Engine> engine_;
 };
