@@ -89,6 +89,7 @@ TEST_F(GameUIControllerTest, CompletingTheLevelHidesAnOpenButtonForGood) {
     ASSERT_EQ(hud().SkipButtonState(), State::Open);
     GameController::FinishLevel(false);
     EXPECT_TRUE(levelComplete().IsOpen());
+    EXPECT_EQ(platform->Vibrations(), std::vector<int64_t>{kVibrationMs});
     Wait(6);  // past the pending collapse
     EXPECT_EQ(hud().SkipButtonState(), State::Hidden);
     EXPECT_FLOAT_EQ(X(hud().skipButton), 250);
@@ -179,7 +180,7 @@ TEST_F(GameUIControllerTest, WideScreensScaleTheCanvasesByHeight) {
         float match;
     };
     for (const Case c : {Case{1080, 1920, 0}, Case{720, 1600, 0}, Case{1536, 2048, 1}}) {
-        engine::Screen::SetSize(c.width, c.height);
+        platform->SetScreenSize(c.width, c.height);
         StartGame();
         EXPECT_FLOAT_EQ(hud().canvasScalerRef->MatchWidthOrHeight(), c.match) << c.width << "x" << c.height;
         EXPECT_FLOAT_EQ(levelComplete().canvasScalerRef->MatchWidthOrHeight(), c.match);

@@ -1,11 +1,13 @@
 #pragma once
-// The game scene over small fixture levels, with a tween runner, a portrait
-// screen, settings in memory and an advert module that the test steers.
+// The game scene over small fixture levels, with a tween runner, the audio
+// service, a portrait screen, settings in memory and an advert module that
+// the test steers.
 // Widgets are pressed where a finger would press them.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -14,14 +16,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/HeadlessPlatform.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIInput.h"
 #include "framework/ads/AdsManager.h"
+#include "framework/audio/AudioController.h"
+#include "framework/audio/AudioControllerInitModule.h"
 #include "framework/tween/Tween.h"
 #include "game/GameSettingsPrefs.h"
 #include "tests/game/LevelTestUtil.h"
+#include "ui/GameAudioController.h"
 #include "ui/GameUIController.h"
 #include "ui/LevelCompleteUIController.h"
 #include "ui/UIController.h"
@@ -61,20 +67,28 @@ public:
 class GameUIFixture : public ::testing::Test {
 protected:
     static constexpr float kDt = 1.0f / 60.0f;
+    static constexpr int kVibrationMs = 30;
 
     void SetUp() override {
         engine::Log::SetSink(nullptr);
         engine::Log::ClearCaptured();
         engine::Random::InitState(5);
-        engine::Screen::SetSize(1080, 1920);
         engine::Prefs::Open({});  // in memory
         Zandrel::GameSettingsPrefs::Reload();
         Zandrel::Tween::Init();
         Zandrel::Tween::EndTweenCaseCollection();
         Zandrel::AdsManager::SetModuleHandler(Zandrel::AdvertisingModules::Dummy, ads);
+        GameAudioController::BindVolumeToSettings();
+        GameAudioController::lastVibrationTime = std::numeric_limits<float>::lowest();
+        platform->SetIsMobile(true);
+        platform->SetScreenSize(1080, 1920);
+        engine::Platform::SetCurrent(platform);
     }
     void TearDown() override {
         engine_.reset();
+        Zandrel::AudioController::Shutdown();
+        Zandrel::AudioController::BindVolumeSetting(nullptr, nullptr);
+        engine::Platform::SetCurrent(nullptr);
         Zandrel::Tween::Init();
         Zandrel::AdsManager::SetModuleHandler(Zandrel::AdvertisingModules::Dummy, nullptr);
         engine::Prefs::Open({});
@@ -86,9 +100,18 @@ protected:
     void StartGame(int levels = 3) {
         auto database = std::make_shared<RollerLevelDatabase>();
         for (int i = 0; i < levels; ++i) database->levels.push_back(LevelFromRows({"#####", "#S..#", "#####"}));
+        Zandrel::AudioController::Shutdown();
         engine_ = std::make_unique<engine::Engine>();
         engine_->GetScene().Load([database](engine::Scene& scene) {
-            scene.CreateObject("Tween")->AddComponent<Zandrel::Tween>();
+            engine::SceneObject* services = scene.CreateObject("Services");
+            services->AddComponent<Zandrel::Tween>();
+            auto settings = std::make_shared<Zandrel::AudioSettings>();
+            settings->sounds.buttonSound = engine::AudioClip::Silent("button", 0.1);
+            settings->vibrations = {kVibrationMs, 4 * kVibrationMs};
+            Zandrel::AudioControllerInitModule audio;
+            audio.audioSettings = settings;
+            audio.playRandomMusik = false;
+            audio.CreateComponent(*services);
             app::BuildGameScene(scene, database);
         });
         engine_->Tick(kDt);
@@ -109,8 +132,10 @@ protected:
         EXPECT_NE(target, nullptr) << name;
         if (!target) return false;
         const engine::Rect r = engine::RectTransform::Of(*target).ScreenRect();
-        const float x0 = std::max(r.x, 0.0f), x1 = std::min(r.x + r.width, 1080.0f);
-        const float y0 = std::max(r.y, 0.0f), y1 = std::min(r.y + r.height, 1920.0f);
+        const float width = static_cast<float>(engine::Screen::Width());
+        const float height = static_cast<float>(engine::Screen::Height());
+        const float x0 = std::max(r.x, 0.0f), x1 = std::min(r.x + r.width, width);
+        const float y0 = std::max(r.y, 0.0f), y1 = std::min(r.y + r.height, height);
         if (x1 <= x0 || y1 <= y0) return false;
         const engine::Vec2 at{(x0 + x1) / 2, (y0 + y1) / 2};
         engine::UIInput input(scene());
@@ -123,6 +148,7 @@ protected:
 
     static float X(engine::Button* button) { return engine::RectTransform::Of(button->object()).AnchoredPosition().x; }
 
+    std::shared_ptr<engine::HeadlessPlatform> platform = std::make_shared<engine::HeadlessPlatform>();
     std::shared_ptr<FakeAds> ads = std::make_shared<FakeAds>();
     std::unique_ptr<engine::Engine> engine_;
 };

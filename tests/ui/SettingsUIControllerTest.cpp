@@ -5,7 +5,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
-#include "framework/audio/AudioController.h"
 #include "tests/ui/GameUIFixture.h"
 #include "ui/AudioToggle.h"
 #include "ui/SettingsUIController.h"
@@ -80,7 +79,6 @@ TEST_F(SettingsUIControllerTest, SwitchesShowTheStoredSettings) {
     for (const Case c : {Case{1, true, true}, Case{0, false, false}, Case{0.5f, true, false}}) {
         GameSettingsPrefs::Set("volume", c.volume);
         GameSettingsPrefs::Set("vibration", c.vibration);
-        Zandrel::AudioController::SetVolume(c.volume);
         StartGame();
         auto* sound = scene().FindObjectOfType<AudioToggle>(true);
         auto* vibration = scene().FindObjectOfType<VibrationToggle>(true);
@@ -92,16 +90,15 @@ TEST_F(SettingsUIControllerTest, SwitchesShowTheStoredSettings) {
 
 TEST_F(SettingsUIControllerTest, FlippingASwitchStoresIt) {
     GameSettingsPrefs::Set("vibration", true);
-    Zandrel::AudioController::SetVolume(1);
     StartGame();
     Tap("SettingsButton");
     Wait(0.45);
     ASSERT_TRUE(Tap("VibrationToggle"));
     EXPECT_FALSE(GameSettingsPrefs::Get<bool>("vibration"));
     ASSERT_TRUE(Tap("AudioToggle"));
-    EXPECT_EQ(Zandrel::AudioController::GetVolume(), 0);
+    EXPECT_EQ(GameSettingsPrefs::Get<float>("volume"), 0);
     ASSERT_TRUE(Tap("AudioToggle"));
-    EXPECT_EQ(Zandrel::AudioController::GetVolume(), 1);
+    EXPECT_EQ(GameSettingsPrefs::Get<float>("volume"), 1);
 }
 
 }  // namespace
