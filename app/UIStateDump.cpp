@@ -1,0 +1,87 @@
+#include "app/UIStateDump.h"
+
+#include "engine/core/Scene.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/audio/AudioController.h"
+#include "ui/GameUIController.h"
+#include "ui/LevelCompleteUIController.h"
+#include "ui/SettingsUIController.h"
+#include "ui/UIController.h"
+
+namespace app {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+const char* StateName(GameUIController::ButtonState state) {
+    switch (state) {
+        case GameUIController::ButtonState::Hidden: return "hidden";
+        case GameUIController::ButtonState::Shown: return "shown";
+        case GameUIController::ButtonState::Opening: return "opening";
+        case GameUIController::ButtonState::Open: return "open";
+    }
+    return "hidden";
+}
+
+int KeysLit(const GameUIController& hud) {
+    int lit = 0;
+    for (const engine::Image* icon : hud.keys)
+        if (icon->Sprite() == hud.activeKeySprite && icon->Color() == hud.activeKeyColor) ++lit;
+    return lit;
+}
+
+json LevelComplete(const LevelCompleteUIController* screen) {
+    json j;
+    j["open"] = screen && screen->IsOpen();
+    j["title"] = screen ? json(screen->levelText->GetText()) : json(nullptr);
+    j["button_text"] = screen ? json(screen->nextButtonText->GetText()) : json(nullptr);
+    return j;
+}
+
+}  // namespace
+
+json DumpUI(const engine::Scene& scene) {
+    const GameUIController* hud = UIController::GameUIController();
+    if (!hud) return nullptr;
+    json j;
+    j["level_text"] = hud->levelNumber->GetText();
+    j["current_level_text"] = hud->currentLevelText->GetText();
+    j["next_level_text"] = hud->nextLevelText->GetText();
+    j["progress"] = hud->levelProgressionFill->FillAmount();
+    j["keys_lit"] = KeysLit(*hud);
+    j["replay"] = StateName(hud->ReplayButtonState());
+    j["skip"] = StateName(hud->SkipButtonState());
+    j["store_button"] = hud->IsBallsButtonShown() ? "shown" : "hidden";
+    j["level_complete"] = LevelComplete(UIController::LevelCompleteUIController());
+    const auto* settings = scene.FindObjectOfType<SettingsUIController>(true);
+    j["settings_open"] = settings && settings->IsWindowOpened();
+    return j;
+}
+
+json DumpAudio() {
+    json played = json::array();
+    for (const Zandrel::AudioController::PlayedAudio& p : Zandrel::AudioController::TakePlayedAudio()) {
+        if (p.type != Zandrel::AudioController::AudioType::Sound) continue;
+        json entry;
+        entry["clip"] = p.clip;
+        entry["volume"] = p.volume;
+        entry["pitch"] = p.pitch;
+        played.push_back(entry);
+    }
+    json j;
+    j["played"] = played;
+    j["music"] = Zandrel::AudioController::PlayingMusic();
+    return j;
+}
+
+json DumpVibrations(const engine::HeadlessPlatform& platform, std::size_t& seen) {
+    json j = json::array();
+    const auto& all = platform.Vibrations();
+    for (std::size_t i = seen; i < all.size(); ++i) j.push_back(all[i]);
+    seen = all.size();
+    return j;
+}
+
+}  // namespace app
