@@ -7,9 +7,12 @@
 #include "app/GameSession.h"
 #include "app/ScriptCommand.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "game/GameController.h"
 #include "game/LevelController.h"
 #include "game/LevelSolver.h"
+#include "ui/LevelCompleteUIController.h"
+#include "ui/UIController.h"
 
 namespace app {
 namespace {
@@ -25,10 +28,15 @@ engine::Vec2 SwipeOffset(RollDirection direction) {
     return {};
 }
 
-// What the level-complete screen's button does once the player taps it.
-void AdvanceToNextLevel() {
-    LevelController::DisposeLevel();
-    GameController::NextLevel();
+// Taps the level-complete screen's main button ("NEXT" or "OPEN CHEST")
+// once it has popped in, as a player would. True when the next level started.
+bool PressNext(GameSession& session) {
+    LevelCompleteUIController* screen = UIController::LevelCompleteUIController();
+    if (!screen || !screen->IsOpen()) return false;
+    session.Wait(LevelCompleteUIController::POP_IN_TIME);
+    const int before = GameController::CurrentLevelId();
+    session.Tap(screen->nextButtonTransform->ScreenRect().Center());
+    return GameController::CurrentLevelId() == before + 1 && !screen->IsOpen();
 }
 
 }  // namespace
@@ -67,7 +75,10 @@ int RunAutoplay(int levels, GameSession& session, std::ostream& out, std::ostrea
         std::snprintf(line, sizeof line, "level %d: %zu move%s, %d coin%s, %.2f s\n", number, moves,
                       moves == 1 ? "" : "s", coins, coins == 1 ? "" : "s", engine::Time::TimeSinceStart() - start);
         out << line;
-        AdvanceToNextLevel();
+        if (!PressNext(session)) {
+            err << "autoplay: level " << number << ": the level-complete screen did not lead to the next level\n";
+            return 1;
+        }
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The autoplay bot: plays levels with the solver's moves, swiping through
-// the same pointer routing a player's finger takes.
+// the same pointer routing a player's finger takes, and taps the
+// level-complete screen's button to go on to the next level.
 
 #include <iosfwd>
 

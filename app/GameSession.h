@@ -4,6 +4,7 @@
 // take. The script runner, autoplay, tests and benchmarks drive the game
 // through it.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -72,6 +73,9 @@ public:
     bool BallIdle() const;
     // Frames until BallIdle(), at most kIdleLimitSeconds; false if it never came.
     bool UntilIdle();
+
+    // Vibrations of the platform already reported by a dump.
+    std::size_t vibrationsDumped = 0;
 
 private:
     SessionConfig config_;

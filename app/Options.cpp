@@ -20,6 +20,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     cli.add_option("--autoplay", out.autoplay, "Play this many levels headless with the solver")
         ->check(CLI::PositiveNumber)
         ->excludes(script);
+    cli.add_flag("--dev", out.dev, "Show the developer panel (first, previous and next level)");
     cli.add_option("--width", out.width, "Window width in points")->check(CLI::Range(64, 16384));
     cli.add_option("--height", out.height, "Window height in points")->check(CLI::Range(64, 16384));
     cli.add_flag("--fullscreen", out.fullscreen, "Fill the screen");

@@ -18,6 +18,7 @@ struct Options {
     // Headless play: a script of commands, or the autoplay bot for N levels.
     std::string script;
     int autoplay = 0;
+    bool dev = false;  // show the HUD's developer panel
     // Desktop window.
     int width = 540;
     int height = 960;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/GameSession.h"
+#include "app/UIStateDump.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -72,7 +73,7 @@ json LogSection() {
 
 }  // namespace
 
-json DumpState(GameSession& /*session*/) {
+json DumpState(GameSession& session) {
     json j;
     j["frame"] = engine::Time::FrameCount();
     j["time"] = engine::Time::TimeSinceStart();
@@ -86,6 +87,9 @@ json DumpState(GameSession& /*session*/) {
     const Key* key = LevelController::keyOnLevel;
     j["key_on_board"] = key ? Cell(key->Position()) : json(nullptr);
     j["camera"] = CameraSection();
+    j["ui"] = DumpUI(session.Scene());
+    j["audio"] = DumpAudio();
+    j["vibrations"] = DumpVibrations(session.vibrationsDumped);
     j["log"] = LogSection();
     return j;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioController.h"
@@ -76,9 +77,11 @@ json DumpAudio() {
     return j;
 }
 
-json DumpVibrations(const engine::HeadlessPlatform& platform, std::size_t& seen) {
+json DumpVibrations(std::size_t& seen) {
     json j = json::array();
-    const auto& all = platform.Vibrations();
+    const auto* platform = dynamic_cast<const engine::HeadlessPlatform*>(&engine::Platform::Current());
+    if (!platform) return j;
+    const auto& all = platform->Vibrations();
     for (std::size_t i = seen; i < all.size(); ++i) j.push_back(all[i]);
     seen = all.size();
     return j;

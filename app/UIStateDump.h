@@ -8,16 +8,17 @@
 #include <nlohmann/json.hpp>
 
 namespace engine {
-class HeadlessPlatform;
 class Scene;
-}  // namespace engine
+}
 
 namespace app {
 
 nlohmann::ordered_json DumpUI(const engine::Scene& scene);
 // Takes the sounds started since the previous call.
 nlohmann::ordered_json DumpAudio();
-// The vibrations after the first `seen`; moves `seen` past them.
-nlohmann::ordered_json DumpVibrations(const engine::HeadlessPlatform& platform, std::size_t& seen);
+// Milliseconds of the current platform's vibrations after the first `seen`
+// (none off the headless platform, which does not record them); moves
+// `seen` past them.
+nlohmann::ordered_json DumpVibrations(std::size_t& seen);
 
 }  // namespace app

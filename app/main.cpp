@@ -36,8 +36,8 @@ int main(int argc, char** argv) {
     if (auto code = app::ParseOptions(argc, argv, options)) return *code;
     auto levels = app::LoadLevelContent(options);
     if (!levels) return 1;
-    const engine::Scene::Builder buildScene = [levels](engine::Scene& scene) {
-        app::BuildGameScene(scene, levels);
+    const engine::Scene::Builder buildScene = [levels, dev = options.dev](engine::Scene& scene) {
+        app::BuildGameScene(scene, levels, dev);
     };
 #if ROLLER_HAS_DESKTOP
     // Scripts and the bot always run headless.

@@ -26,6 +26,9 @@ public:
     // The product in the selection slot of `type`; nullptr while nothing of that type is selected.
     static StoreProduct* GetSelectedProduct(StoreProductType type);
     static bool TryToSelectProduct(int id);
+    // A random product the player does not own; nullptr when every one is
+    // owned, which in this form is always.
+    static StoreProduct* GetRandomLockedProduct() { return nullptr; }
 
 private:
     int selectedCharacterSkinId = 0;

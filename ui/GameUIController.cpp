@@ -44,14 +44,6 @@ void GameUIController::Awake() {
     isSkipButtonOpened = false;
 }
 
-void GameUIController::OnDestroy() {
-    // The runner outlives the scene; nothing of this HUD may run after it.
-    KillIfRunning(replayCases);
-    KillIfRunning(skipCases);
-    KillIfRunning(ballsCase);
-    KillIfRunning(tutorialCase);
-}
-
 void GameUIController::SetupUIForScreenRatio() { ::SetupUIForScreenRatio(canvasScalerRef); }
 
 void GameUIController::Init(int currentLevelNumber) {

@@ -8,6 +8,8 @@
 // The first press opens a button, the second acts; 5 s after opening it
 // falls back to small. Every change first kills the button's running
 // animation group, so a stale callback never acts after a newer change.
+// The tween runner outlives the scene: every callback holds a handle to the
+// HUD and does nothing once the HUD is gone.
 
 #include <string>
 #include <vector>
@@ -75,7 +77,6 @@ public:
     bool isSkipButtonOpened = false;
 
     void Awake() override;
-    void OnDestroy() override;
 
     void Init(int currentLevelNumber);
     void SetKeys();

@@ -17,10 +17,6 @@
 
 void LevelCompleteUIController::Awake() { SetupUIForScreenRatio(); }
 
-void LevelCompleteUIController::OnDestroy() {
-    if (popInCase && !popInCase->isCompleted) popInCase->Kill();
-}
-
 void LevelCompleteUIController::SetupUIForScreenRatio() { ::SetupUIForScreenRatio(canvasScalerRef); }
 
 bool LevelCompleteUIController::IsOpen() const { return canvas->object().ActiveSelf(); }

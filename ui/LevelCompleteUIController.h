@@ -42,7 +42,6 @@ public:
     bool chest = false;
 
     void Awake() override;
-    void OnDestroy() override;
 
     void Show(bool watchedAds);
     void Show();

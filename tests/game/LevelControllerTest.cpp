@@ -1,12 +1,14 @@
 #include <set>
 
 #include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
 #include "framework/pool/PoolManager.h"
 #include "game/Coin.h"
 #include "game/Key.h"
 #include "tests/game/BoardScene.h"
 #include "theme/BallData.h"
 #include "theme/BallSkin.h"
+#include "ui/GameUIController.h"
 #include "ui/UIController.h"
 
 namespace {
@@ -44,7 +46,7 @@ TEST_F(LevelControllerTest, CoinsAndKeyFollowTheLevelIdAndNeverShareACellOrTheSt
         for (GridPos p : cells) EXPECT_TRUE(LevelController::IsUnpainted(p));
         // Right after set-up exactly the start is painted.
         EXPECT_EQ(Unpainted(), 22);
-        EXPECT_FLOAT_EQ(UIController::LevelProgression(), 0.0f);  // the HUD resets after the board
+        EXPECT_FLOAT_EQ(UIController::GameUIController()->levelProgressionFill->FillAmount(), 0.0f);  // the HUD resets after the board
     }
 }
 

@@ -5,6 +5,7 @@
 #include "game/Coin.h"
 #include "game/Key.h"
 #include "tests/game/BoardScene.h"
+#include "ui/LevelCompleteUIController.h"
 #include "ui/UIController.h"
 
 namespace {
@@ -101,7 +102,7 @@ TEST_F(PlayerControllerTest, TheLastCellPlaysSquashJumpWinSoundSquashThenFinishe
         if (p.y > 0.5f) rose = true;
         if (rose && landed < 0 && p.y == 0.5f) landed = frame;
         if (won < 0 && Heard("win", Played()) > 0) won = frame;
-        if (UIController::IsLevelCompleteShown()) finished = frame;
+        if (UIController::LevelCompleteUIController()->IsOpen()) finished = frame;
         else EXPECT_TRUE(Ball().IsMoving()) << "frame " << frame;
     }
     EXPECT_TRUE(squashedBeforeJump);
@@ -112,7 +113,7 @@ TEST_F(PlayerControllerTest, TheLastCellPlaysSquashJumpWinSoundSquashThenFinishe
     EXPECT_EQ(Cell(), (GridPos{2, 0}));
     EXPECT_FALSE(Ball().IsMoving());
     EXPECT_TRUE(GameController::IsLevelComplete());
-    EXPECT_FALSE(UIController::LevelCompleteWatchedAds());
+    EXPECT_FALSE(UIController::LevelCompleteUIController()->watchedAds);
     EXPECT_EQ(Ball().LocalScale(), engine::Vec3::One());
 }
 
@@ -171,8 +172,9 @@ TEST_F(PlayerControllerTest, ARollOverPickupsCollectsEachOnceAndTheTouchesVibrat
     EXPECT_EQ(GameController::CoinsCollected(), 7);
     EXPECT_EQ(GameController::KeysCollected(), 1);
     EXPECT_EQ(Heard("key", Played()), 1);
-    // The ball's volume reaches each coin before its cell is painted at this speed.
-    EXPECT_EQ(Vibrations(), vibrations + 7);
+    // The ball's volume reaches each coin before its cell is painted at this
+    // speed; the roll completes the level, which vibrates once more.
+    EXPECT_EQ(Vibrations(), vibrations + 7 + 1);
 }
 
 }  // namespace

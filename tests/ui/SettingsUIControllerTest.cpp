@@ -28,15 +28,16 @@ TEST_F(SettingsUIControllerTest, OpensAndClosesOnceEach) {
     const engine::Vec2 hidden = window().hidePosition;
     EXPECT_FLOAT_EQ(hidden.y, -1920 - window().panel->Size().y);
 
-    window().CloseWindow();  // already closed: nothing starts
-    EXPECT_EQ(RunningTweens(), 0);
+    const int before = RunningTweens();  // the background's own
+    window().CloseWindow();              // already closed: nothing starts
+    EXPECT_EQ(RunningTweens(), before);
     EXPECT_FALSE(window().canvas->Enabled());
 
     ASSERT_TRUE(Tap("SettingsButton"));
     EXPECT_TRUE(window().IsWindowOpened());
     EXPECT_TRUE(window().canvas->Enabled());
     const int opening = RunningTweens();
-    EXPECT_EQ(opening, 3);
+    EXPECT_EQ(opening, before + 3);
     Wait(0.2);
     const engine::Vec2 halfway = PanelAt();
     EXPECT_GT(halfway.y, hidden.y);

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/GameSession.h"
+#include "app/ScriptRunner.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+std::vector<nlohmann::json> Dumps(const std::string& out) {
+    std::vector<nlohmann::json> dumps;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) dumps.push_back(nlohmann::json::parse(line));
+    return dumps;
+}
+
+// The first shipped level (right, then down), its level-complete screen,
+// "NEXT", then the settings window opened and closed.
+const char* kPlayAndGoOn =
+    "dump\n"
+    "swipe right\n"
+    "until-idle\n"
+    "dump\n"
+    "swipe down\n"
+    "until-idle\n"
+    "wait 0.6\n"
+    "dump\n"
+    "tap NextButton\n"
+    "dump\n"
+    "tap SettingsButton\n"
+    "wait 0.5\n"
+    "dump\n"
+    "tap SettingsCloseButton\n"
+    "wait 0.5\n"
+    "dump\n";
+
+TEST(ScriptedScreensTest, AScriptPlaysALevelWatchesTheHudAndGoesOnThroughNext) {
+    engine::Log::SetSink(nullptr);
+    app::SessionConfig config;
+    config.seed = 5;
+    app::GameSession session(config);
+    std::ostringstream out, err;
+    ASSERT_EQ(app::RunScript(kPlayAndGoOn, session, out, err), 0) << err.str();
+    engine::Log::ResetSink();
+    const auto dumps = Dumps(out.str());
+    ASSERT_EQ(dumps.size(), 6u);
+
+    const auto& start = dumps[0]["ui"];
+    EXPECT_EQ(start["level_text"], "LEVEL 1");
+    EXPECT_EQ(start["current_level_text"], "1");
+    EXPECT_EQ(start["next_level_text"], "2");
+    EXPECT_EQ(start["progress"], 0.0);
+    EXPECT_EQ(start["replay"], "hidden");
+    EXPECT_EQ(start["skip"], "hidden");
+    EXPECT_EQ(start["store_button"], "shown");
+    EXPECT_FALSE(start["level_complete"]["open"]);
+    EXPECT_FALSE(start["settings_open"]);
+    EXPECT_TRUE(dumps[0]["audio"]["played"].is_array());
+    EXPECT_TRUE(dumps[0]["vibrations"].is_array());
+
+    const auto& moved = dumps[1]["ui"];
+    EXPECT_GT(moved["progress"].get<double>(), 0.0);
+    EXPECT_LT(moved["progress"].get<double>(), 1.0);
+    EXPECT_EQ(moved["replay"], "shown");
+    EXPECT_EQ(moved["skip"], "shown");
+    EXPECT_EQ(moved["store_button"], "hidden");
+
+    const auto& done = dumps[2]["ui"];
+    EXPECT_TRUE(dumps[2]["level"]["complete"]);
+    EXPECT_EQ(done["progress"], 1.0);
+    EXPECT_EQ(done["keys_lit"], 1);  // the first level's key
+    EXPECT_EQ(done["replay"], "hidden");
+    EXPECT_EQ(done["store_button"], "shown");
+    EXPECT_TRUE(done["level_complete"]["open"]);
+    EXPECT_EQ(done["level_complete"]["title"], "LEVEL 1");
+    EXPECT_EQ(done["level_complete"]["button_text"], "NEXT");
+    const int coins = dumps[2]["coins_collected"];
+    EXPECT_GT(coins, 0);
+    EXPECT_EQ(dumps[2]["coins_count"], 0);  // credited only when the screen closes
+
+    const auto& next = dumps[3];
+    EXPECT_EQ(next["level"]["current_level_id"], 1);
+    EXPECT_FALSE(next["level"]["complete"]);
+    EXPECT_EQ(next["coins_count"], coins);
+    EXPECT_EQ(next["keys_count"], 1);
+    EXPECT_EQ(next["ui"]["level_text"], "LEVEL 2");
+    EXPECT_EQ(next["ui"]["current_level_text"], "2");
+    EXPECT_EQ(next["ui"]["progress"], 0.0);
+    EXPECT_FALSE(next["ui"]["level_complete"]["open"]);
+
+    EXPECT_TRUE(dumps[4]["ui"]["settings_open"]);
+    EXPECT_FALSE(dumps[5]["ui"]["settings_open"]);
+}
+
+}  // namespace
