@@ -18,12 +18,12 @@ namespace app {
 // file, when it holds no valid level (the game cannot start then).
 std::shared_ptr<const RollerLevelDatabase> LoadLevelContent(const Options& options);
 
-// The whole game scene: services, camera, pools, ball, board, theme, UI and
-// game flow, in the execution order that lets the board's scene-start work
-// (ball skin, splash pool) run before game flow sets up the first level.
 // The sounds of the content directory; nullptr when its audio file is unusable (logged).
 std::shared_ptr<const Zandrel::AudioSettings> LoadAudioContent(const Options& options);
 
+// The whole game scene: services, camera, pools, ball, board, theme, UI and
+// game flow, in the execution order that lets the board's scene-start work
+// (ball skin, splash pool) run before game flow sets up the first level.
 // The developer panel on the HUD shows only with `devPanel`.
 void BuildGameScene(engine::Scene& scene, std::shared_ptr<const RollerLevelDatabase> levels, bool devPanel = false);
 

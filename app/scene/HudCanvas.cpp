@@ -47,7 +47,7 @@ void BuildKeys(engine::Scene& scene, SceneObject* canvas, GameUIController& hud)
     hud.activeKeySprite = "circle";
     hud.disabledKeySprite = "rounded:14";
     hud.activeKeyColor = palette::kGold;
-    hud.disabledKeyColor = {0.55f, 0.58f, 0.66f, 0.45f};
+    hud.disabledKeyColor = {0.35f, 0.38f, 0.46f, 0.55f};
     for (int i = 0; i < 3; ++i) {
         SceneObject* key = MakeElement(scene, "KeyIcon" + std::to_string(i + 1), canvas, anchors::kTop,
                                        {static_cast<float>(i - 1) * 78, -350}, {56, 56});
@@ -105,18 +105,18 @@ void BuildSideButtons(engine::Scene& scene, SceneObject* canvas, GameUIControlle
 void BuildStartOverlay(engine::Scene& scene, SceneObject* canvas, GameUIController& hud) {
     SceneObject* overlay = MakeFill(scene, "MainMenu", canvas);
     hud.mainMenuGroup = overlay->AddComponent<engine::CanvasGroup>();
-    // Low in the middle, clear of the screen's centre where swipes start and
-    // of the buttons on the right edge.
-    hud.mainMenuButton = MakeButton(scene, "MainMenuButton", overlay, anchors::kBottom, {0, 760}, {560, 150},
+    // Low in the middle, clear of the board, of the screen's centre where
+    // swipes start and of the buttons on the right edge.
+    hud.mainMenuButton = MakeButton(scene, "MainMenuButton", overlay, anchors::kBottom, {0, 330}, {560, 150},
                                     palette::kGo);
     AddLabel(scene, "MainMenuButtonCaption", &hud.mainMenuButton->object(), "TAP TO PLAY", 52, palette::kPaper);
     hud.mainMenuButton->onClick.Add([h = &hud] { h->MainMenuClick(); });
 
-    SceneObject* tutorial = MakeElement(scene, "Tutorial", canvas, anchors::kBottom, {0, 760}, {700, 130});
+    SceneObject* tutorial = MakeElement(scene, "Tutorial", canvas, anchors::kBottom, {0, 330}, {560, 130});
     hud.tutorialGroup = tutorial->AddComponent<engine::CanvasGroup>();
     hud.tutorialGroup->SetAlpha(0);
     AddImage(*tutorial, {0.13f, 0.15f, 0.22f, 0.55f}, "pill");
-    AddLabel(scene, "TutorialText", tutorial, "SWIPE TO ROLL THE BALL", 42, palette::kPaper);
+    AddLabel(scene, "TutorialText", tutorial, "SWIPE TO ROLL", 46, palette::kPaper);
     tutorial->SetActive(false);
 }
 
