@@ -44,9 +44,9 @@ int main(int argc, char** argv) {
     if (!options.headless && options.script.empty() && options.autoplay == 0) {
         // A player hears the game: the audio service starts with the scene.
         const auto audio = app::LoadAudioContent(options);
-        const engine::Scene::Builder buildWithSound = [levels, audio](engine::Scene& scene) {
+        const engine::Scene::Builder buildWithSound = [levels, audio, dev = options.dev](engine::Scene& scene) {
             app::StartAudioService(scene, audio);
-            app::BuildGameScene(scene, levels);
+            app::BuildGameScene(scene, levels, dev);
         };
         engine::sdl::DesktopRun run = engine::sdl::RunDesktop(DesktopConfigFrom(options), buildWithSound);
         if (!run.noDisplay) {
