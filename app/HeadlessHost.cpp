@@ -10,6 +10,7 @@
 #include "app/ScriptRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/HeadlessPlatform.h"
 
 namespace app {
 namespace {
@@ -31,6 +32,10 @@ int RunHeadless(const Options& options, const engine::Scene::Builder& build, std
     // Scripted runs report the log in their dumps, not on the console.
     if (!options.script.empty()) engine::Log::SetSink(nullptr);
     engine::Log::ClearCaptured();
+    // The headless host stands in for the phone: its vibrator records what
+    // the game asks for, and dumps report it.
+    if (auto* platform = dynamic_cast<engine::HeadlessPlatform*>(&engine::Platform::Current()))
+        platform->SetIsMobile(true);
     SessionConfig config;
     config.seed = options.seed;
     config.dt = options.dt;

@@ -36,19 +36,16 @@ int main(int argc, char** argv) {
     if (auto code = app::ParseOptions(argc, argv, options)) return *code;
     auto levels = app::LoadLevelContent(options);
     if (!levels) return 1;
-    const engine::Scene::Builder buildScene = [levels, dev = options.dev](engine::Scene& scene) {
+    // A player hears the game, and scripted runs report what it plays.
+    const auto audio = app::LoadAudioContent(options);
+    const engine::Scene::Builder buildScene = [levels, audio, dev = options.dev](engine::Scene& scene) {
+        app::StartAudioService(scene, audio);
         app::BuildGameScene(scene, levels, dev);
     };
 #if ROLLER_HAS_DESKTOP
     // Scripts and the bot always run headless.
     if (!options.headless && options.script.empty() && options.autoplay == 0) {
-        // A player hears the game: the audio service starts with the scene.
-        const auto audio = app::LoadAudioContent(options);
-        const engine::Scene::Builder buildWithSound = [levels, audio, dev = options.dev](engine::Scene& scene) {
-            app::StartAudioService(scene, audio);
-            app::BuildGameScene(scene, levels, dev);
-        };
-        engine::sdl::DesktopRun run = engine::sdl::RunDesktop(DesktopConfigFrom(options), buildWithSound);
+        engine::sdl::DesktopRun run = engine::sdl::RunDesktop(DesktopConfigFrom(options), buildScene);
         if (!run.noDisplay) {
             engine::Prefs::Save();
             return run.exitCode;
