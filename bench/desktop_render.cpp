@@ -1,7 +1,9 @@
 // Cost of a rendered frame at the phone's 540 x 960 pixels on whatever GL
-// there is (Mesa's software renderer off-screen in CI), for a scene shaped
-// like a level: board tiles and walls, painted cells, the ball with its
-// trail and a splash, the background with its waves and the HUD.
+// there is (Mesa's software renderer off-screen in CI): the game's level 1,
+// split into its game logic (the engine's tick) and its drawing; and a
+// denser scene shaped like a bigger level: board tiles and walls, painted
+// cells, the ball with its trail and a splash, the background with its
+// waves and a HUD.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -9,6 +11,7 @@
 
 #include <cstdlib>
 
+#include "app/GameSession.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -181,14 +184,54 @@ void BM_RenderLevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderLevelFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The frame's CPU side only (no GL): walking the scene and building the UI quads.
-void BM_EngineTickOfTheSameScene(benchmark::State& state) {
-    Screen::SetSize(W, H);
-    Engine eng;
-    eng.GetScene().Load(BuildLevelLikeScene);
-    for (auto _ : state) eng.Tick(1.0f / 60.0f);
+// Level 1 of the game as a player first sees it, 30 frames in.
+struct LevelOne {
+    app::GameSession session;
+    LevelOne() {
+        Screen::SetSize(W, H);
+        session.Frames(29);
+    }
+};
+
+void BM_LevelOneRender(benchmark::State& state) {
+    Gl& gl = TheGl();
+    if (!gl.ok) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    LevelOne level;
+    gl.target.Bind();
+    for (auto _ : state) {
+        gl.renderer.Render(level.session.Scene(), W, H);
+        glFinish();
+    }
+    state.counters["draw_calls"] = static_cast<double>(gl.renderer.Stats().drawCalls);
 }
-BENCHMARK(BM_EngineTickOfTheSameScene)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelOneRender)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The game-logic share: one engine frame of level 1, nothing drawn.
+void BM_LevelOneGameLogic(benchmark::State& state) {
+    LevelOne level;
+    for (auto _ : state) level.session.Frame();
+}
+BENCHMARK(BM_LevelOneGameLogic)->Unit(benchmark::kMicrosecond);
+
+// A whole desktop frame without the swap: logic, then drawing.
+void BM_LevelOneWholeFrame(benchmark::State& state) {
+    Gl& gl = TheGl();
+    if (!gl.ok) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    LevelOne level;
+    gl.target.Bind();
+    for (auto _ : state) {
+        level.session.Frame();
+        gl.renderer.Render(level.session.Scene(), W, H);
+        glFinish();
+    }
+}
+BENCHMARK(BM_LevelOneWholeFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
