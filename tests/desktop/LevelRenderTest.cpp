@@ -4,6 +4,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIDrawList.h"
 #include "game/LevelController.h"
 #include "game/PlayerController.h"
 #include "theme/ColorController.h"
@@ -32,7 +34,7 @@ bool ShowsNear(const sdl::PixelImage& image, Vec3 world, ColorRGBA color, int ra
 }
 
 // The real game scene, as the desktop shows it, at frame 30 of level 1.
-TEST(LevelRenderTest, LevelOneAtFrameThirtyShowsThePaletteAndTheBall) {
+TEST(LevelRenderTest, LevelOneAtFrameThirtyShowsThePaletteTheBallAndTheHud) {
     std::string error;
     auto window = testing_gl::OpenWindow(W, H, false, error);
     ASSERT_NE(window, nullptr) << error;
@@ -82,6 +84,23 @@ TEST(LevelRenderTest, LevelOneAtFrameThirtyShowsThePaletteAndTheBall) {
     ASSERT_NE(ballRenderer, nullptr);
     const Vec3 top = ballRenderer->transform().Position() + Vec3{0, ballRenderer->transform().LossyScale().y * 0.5f, 0};
     EXPECT_TRUE(ShowsNear(image, top, Tint(ballRenderer->SharedMaterial().get()), 3));
+
+    // The HUD's level caption is drawn: letters of its colour with gaps between them.
+    const UIDrawItem* caption = nullptr;
+    const std::vector<UIDrawItem> ui = BuildUIDrawList(session.Scene());
+    for (const UIDrawItem& item : ui)
+        if (auto* text = dynamic_cast<const Text*>(item.graphic); text && text->GetText().find("LEVEL") != std::string::npos)
+            caption = &item;
+    ASSERT_NE(caption, nullptr) << "no HUD text naming the level";
+    const ColorRGBA ink = caption->graphic->Color();
+    int inked = 0, blank = 0;
+    for (int y = static_cast<int>(caption->rect.y); y < static_cast<int>(caption->rect.y + caption->rect.height); ++y)
+        for (int x = static_cast<int>(caption->rect.x); x < static_cast<int>(caption->rect.x + caption->rect.width); ++x) {
+            if (x < 0 || y < 0 || x >= W || y >= H) continue;
+            (Near(PixelAt(image, x, y), ink, 8) ? inked : blank) += 1;
+        }
+    EXPECT_GT(inked, 50);
+    EXPECT_GT(blank, inked);
 }
 
 }  // namespace
