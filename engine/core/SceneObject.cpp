@@ -80,6 +80,7 @@ void SceneObject::RefreshActive() {
             scene_->OnObjectActivated(*this);
         } else {
             scene_->OnObjectDeactivated(*this);
+            if (activationListener_) activationListener_->OnLeftHierarchy(*this, listenerTag_);
         }
         return;
     }
@@ -92,6 +93,7 @@ void SceneObject::RefreshActive() {
             scene_->OnObjectActivated(*o);
         } else {
             scene_->OnObjectDeactivated(*o);
+            if (o->activationListener_) o->activationListener_->OnLeftHierarchy(*o, o->listenerTag_);
         }
     }
 }

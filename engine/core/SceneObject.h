@@ -2,6 +2,7 @@
 // A scene object: name, tag, active flag, a transform and its components.
 // Objects are owned by their Scene; hold them through ObjectRef / Ref<T>.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -15,6 +16,17 @@
 namespace engine {
 
 class Scene;
+class SceneObject;
+
+// Told when an object stops being active in the hierarchy (pools use it to
+// find free copies without walking every copy).
+class ActivationListener {
+public:
+    virtual void OnLeftHierarchy(SceneObject& object, uint32_t tag) = 0;
+
+protected:
+    ~ActivationListener() = default;
+};
 
 class SceneObject : public std::enable_shared_from_this<SceneObject> {
 public:
@@ -80,6 +92,12 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
+    // One listener per object; nullptr removes it. `tag` is handed back in each call.
+    void SetActivationListener(ActivationListener* listener, uint32_t tag) {
+        activationListener_ = listener;
+        listenerTag_ = tag;
+    }
+
     // Called by Transform after re-parenting.
     void OnHierarchyActiveMaybeChanged(bool wasActive);
 
@@ -110,6 +128,8 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     bool persistent_ = false;  // kept across scene loads
+    ActivationListener* activationListener_ = nullptr;
+    uint32_t listenerTag_ = 0;
 };
 
 // A handle to a scene object that tells whether the object still exists.

@@ -14,8 +14,16 @@ engine::Transform* Pool::ObjectsContainer() const {
     return container ? &container->transform() : nullptr;
 }
 
+Pool::~Pool() {
+    for (const engine::ObjectRef& ref : pooledObjects)
+        if (engine::SceneObject* copy = ref.Get()) copy->SetActivationListener(nullptr, 0);
+}
+
+void Pool::OnLeftHierarchy(engine::SceneObject& /*copy*/, uint32_t index) { maybeFree_.insert(index); }
+
 void Pool::Initialize() {
     pooledObjects.clear();
+    maybeFree_.clear();
     if (settings_.type == PoolType::Multi) {
         engine::Log::Error("[PoolManager] Pools with several templates are not supported: \"" + settings_.name + "\"");
         return;
@@ -40,6 +48,9 @@ engine::SceneObject* Pool::AddObjectToPool(const char* nameAddition) {
     ++manager_->spawnedObjectAmount;
     copy->SetName(copy->Name() + nameAddition + std::to_string(manager_->spawnedObjectAmount));
     copy->SetActive(false);
+    const auto index = static_cast<uint32_t>(pooledObjects.size());
+    copy->SetActivationListener(this, index);
+    maybeFree_.insert(index);
     pooledObjects.emplace_back(copy);
     return copy;
 }
@@ -52,19 +63,30 @@ engine::SceneObject* Pool::GetPooledObject(const PooledObjectSettings& settings)
     if (!inited) Initialize();
 
     engine::SceneObject* chosen = nullptr;
-    for (const engine::ObjectRef& ref : pooledObjects) {
-        engine::SceneObject* copy = ref.Get();
-        if (!copy) continue;  // destroyed behind the pool's back: never hand it out
-        const bool inUse = settings.useActiveOnHierarchy ? copy->ActiveInHierarchy() : copy->ActiveSelf();
+    uint32_t chosenIndex = 0;
+    for (auto it = maybeFree_.begin(); it != maybeFree_.end();) {
+        const uint32_t index = *it;
+        engine::SceneObject* copy = index < pooledObjects.size() ? pooledObjects[index].Get() : nullptr;
+        if (!copy || copy->ActiveInHierarchy()) {
+            // In use, or destroyed behind the pool's back: never hand it out.
+            it = maybeFree_.erase(it);
+            continue;
+        }
+        const bool inUse = settings.useActiveOnHierarchy ? false : copy->ActiveSelf();
         if (!inUse) {
             chosen = copy;
+            chosenIndex = index;
+            maybeFree_.erase(it);
             break;
         }
+        ++it;  // on by its own flag under an inactive parent: free only by the hierarchy test
     }
     if (!chosen) {
         if (!settings_.autoSizeIncrement || !inited) return nullptr;
         chosen = AddObjectToPool(" e");
         if (!chosen) return nullptr;
+        chosenIndex = static_cast<uint32_t>(pooledObjects.size() - 1);
+        maybeFree_.erase(chosenIndex);
     }
 
     engine::Transform& t = chosen->transform();
@@ -74,6 +96,7 @@ engine::SceneObject* Pool::GetPooledObject(const PooledObjectSettings& settings)
     if (settings.applyEulerRotation) t.SetEulerAngles(settings.eulerRotation);
     if (settings.applyLocalScale) t.SetLocalScale(settings.localScale);
     chosen->SetActive(settings.activate);
+    if (!chosen->ActiveInHierarchy()) maybeFree_.insert(chosenIndex);
     return chosen;
 }
 
@@ -91,6 +114,7 @@ void Pool::Clear() {
     for (const engine::ObjectRef& ref : pooledObjects)
         if (engine::SceneObject* copy = ref.Get()) copy->scene().DestroyImmediate(copy);
     pooledObjects.clear();
+    maybeFree_.clear();
 }
 
 }  // namespace Zandrel

@@ -2,6 +2,8 @@
 // A set of ready-made copies of one object template. A copy is free while it
 // is inactive: whoever deactivates a handed-out copy gives it back.
 
+#include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,9 +15,12 @@ namespace Zandrel {
 
 class PoolManager;
 
-class Pool {
+class Pool : private engine::ActivationListener {
 public:
     explicit Pool(PoolSettings settings) : settings_(std::move(settings)) {}
+    Pool(const Pool&) = delete;
+    Pool& operator=(const Pool&) = delete;
+    ~Pool();
 
     const std::string& Name() const { return settings_.name; }
     PoolType Type() const { return settings_.type; }
@@ -43,7 +48,12 @@ public:
 private:
     friend class PoolManager;
     engine::SceneObject* AddObjectToPool(const char* nameAddition);
+    void OnLeftHierarchy(engine::SceneObject& copy, uint32_t index) override;
 
+    // Indices of copies that may be free: every copy not active in the hierarchy is
+    // here (copies tell the pool when they leave it), so the first free copy in
+    // creation order is found without walking the copies in use.
+    std::set<uint32_t> maybeFree_;
     PoolSettings settings_;
     PoolManager* manager_ = nullptr;  // cleared when the manager goes
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "framework/pool/PoolManager.h"
 
@@ -139,6 +140,55 @@ TEST_F(PoolTest, AuthoredPoolsAreFilledWhenTheManagerWakesAndCopiesDestroyedElse
     SceneObject* next = wall->GetPooledObject(true);
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next, wall->pooledObjects[1].Get());
+}
+
+}  // namespace
+
+namespace {
+
+// The first free copy in creation order, walked the slow way.
+SceneObject* FirstFreeByWalk(const Pool& pool, bool byHierarchy) {
+    for (auto& ref : pool.pooledObjects) {
+        SceneObject* copy = ref.Get();
+        if (!copy) continue;
+        if (!(byHierarchy ? copy->ActiveInHierarchy() : copy->ActiveSelf())) return copy;
+    }
+    return nullptr;
+}
+
+TEST_F(PoolTest, HandOutMatchesAWalkInCreationOrderWhateverFreesTheCopies) {
+    auto pool = PoolManager::AddPool(PoolSettings("coins", "Coin", 8, true));
+    ASSERT_TRUE(pool);
+    SceneObject* closedBox = scene.CreateObject("closed box");
+    closedBox->SetActive(false);
+    engine::Random::InitState(5);
+    for (int step = 0; step < 600; ++step) {
+        const int action = engine::Random::Range(0, 6);
+        auto& copies = pool->pooledObjects;
+        SceneObject* some = copies[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(copies.size())))].Get();
+        if (action == 0 && some) {
+            some->SetActive(false);  // its holder gives it back
+        } else if (action == 1 && some) {
+            some->SetActive(true);  // switched on behind the pool's back
+        } else if (action == 2 && some) {
+            // Under an inactive parent: free by the hierarchy test only.
+            some->transform().SetParent(engine::Random::Range(0, 2) ? &closedBox->transform() : nullptr);
+        } else if (action == 3 && some && engine::Random::Range(0, 10) == 0) {
+            scene.DestroyImmediate(some);
+        } else {
+            const bool byHierarchy = engine::Random::Range(0, 2) == 1;
+            PooledObjectSettings settings(engine::Random::Range(0, 4) != 0, byHierarchy);
+            SceneObject* expected = FirstFreeByWalk(*pool, byHierarchy);
+            const size_t before = copies.size();
+            SceneObject* got = pool->GetPooledObject(settings);
+            if (expected) {
+                ASSERT_EQ(got, expected) << "step " << step;
+            } else {
+                ASSERT_EQ(copies.size(), before + 1) << "step " << step;
+                ASSERT_EQ(got, copies.back().Get());
+            }
+        }
+    }
 }
 
 }  // namespace
