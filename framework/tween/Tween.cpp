@@ -137,6 +137,13 @@ void Tween::Init(int updateCapacity, int fixedCapacity, int lateCapacity, bool l
     const int capacities[LIST_COUNT] = {updateCapacity, fixedCapacity, lateCapacity};
     for (int i = 0; i < LIST_COUNT; ++i) {
         TweenList& list = g_lists[i];
+        // Cases of the old lists lose their slots: a later Kill on one must not touch the new lists.
+        for (auto& slot : list.tweens) {
+            if (!slot) continue;
+            slot->registeredList_ = -1;
+            slot->activeId = -1;
+            slot->isActive = false;
+        }
         list = TweenList{};
         list.tweens.resize(static_cast<size_t>(std::max(0, capacities[i])));
         list.killingTweens.reserve(list.tweens.size());

@@ -78,6 +78,17 @@ TEST_F(TweenTest, MisuseOfACaseLeavesTheListSound) {
     EXPECT_EQ(Count(), 0);
 }
 
+TEST_F(TweenTest, ACaseFromBeforeInitCanBeKilledWithoutTouchingTheNewLists) {
+    TweenCasePtr old = Tween::DelayedCall(0.25f, Note("old"));
+    Tween::Init();
+    TweenCasePtr fresh = Tween::DelayedCall(0.25f, Note("fresh"));
+    old->Kill();
+    Frame();
+    Frame();
+    EXPECT_EQ(j, (Journal{"fresh"}));
+    EXPECT_EQ(Count(), 0);
+}
+
 TEST_F(TweenTest, CollectionGathersCasesStartedWhileOpenAndNeverCompletesWithAKilledMember) {
     EXPECT_TRUE(TweenCaseCollection{}.IsComplete()) << "an empty collection is complete";
 
