@@ -105,9 +105,9 @@ void BuildLevelLikeScene(Scene& scene) {
     auto waves = std::make_shared<Material>("Waves");
     waves->SetFloat("_Height", 0.6f);
     waves->SetFloat("_Wave_Height", 0.01f);
-    waves->SetFloat("_Wave_Length", 0.7f);
+    waves->SetFloat("_Wave_Length", 6);
     waves->SetFloat("_Short_Wave_Height", 0.004f);
-    waves->SetFloat("_Short_Wave_Length", 0.2f);
+    waves->SetFloat("_Short_Wave_Length", 17);
     auto* layer = Element(scene, back, {0, 0}, {1, 1}, {}, {}).object().AddComponent<Image>();
     layer->SetColor({1, 1, 1, 0.3f});
     layer->SetMaterial(waves);

@@ -112,7 +112,10 @@ void main() {
 
 // A surface across the rectangle whose mean sits at u_height (0 bottom,
 // 1 top), rippled by a long and a short sine wave drifting in opposite
-// directions; below it the layer's colour, above it nothing.
+// directions; below it the layer's colour, above it nothing. Heights are
+// shares of the rectangle's height; a wave length is the phase, in radians,
+// that the wave runs through across the rectangle's width (6 is about one
+// wave on screen).
 const char* const WAVES_FRAGMENT = R"(
 in vec2 v_uv;
 in vec4 v_color;
@@ -125,11 +128,10 @@ uniform float u_shortWaveHeight;
 uniform float u_shortWaveLength;
 uniform float u_time;
 out vec4 o_color;
-const float TAU = 6.2831853;
 void main() {
     float x = v_uv.x;
-    float longWave = sin(TAU * (x / max(u_waveLength, 0.01) + u_time * 0.15));
-    float shortWave = sin(TAU * (x / max(u_shortWaveLength, 0.01) - u_time * 0.35));
+    float longWave = sin(x * u_waveLength + u_time * 0.9);
+    float shortWave = sin(x * u_shortWaveLength - u_time * 2.2);
     float surface = u_height + u_waveHeight * longWave + u_shortWaveHeight * shortWave;
     float aa = max(fwidth(v_uv.y), 1e-4);
     float below = 1.0 - smoothstep(surface - aa, surface + aa, v_uv.y);

@@ -239,9 +239,9 @@ TEST(RenderSmokeTest, BackgroundCanvasDrawsBehindMeshesWithTheWaveLayer) {
     auto waves = std::make_shared<Material>("Waves");
     waves->SetFloat("_Height", 0.25f);
     waves->SetFloat("_Wave_Height", 0.01f);
-    waves->SetFloat("_Wave_Length", 0.5f);
+    waves->SetFloat("_Wave_Length", 6);
     waves->SetFloat("_Short_Wave_Height", 0.005f);
-    waves->SetFloat("_Short_Wave_Length", 0.2f);
+    waves->SetFloat("_Short_Wave_Length", 17);
     std::string error;
     auto image = testing_gl::RenderScene(
         [&](Scene& scene) {
