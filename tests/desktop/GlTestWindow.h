@@ -13,6 +13,18 @@
 
 namespace testing_gl {
 
+// Keeps SDL video and the GL driver loaded for the whole run: unloading
+// the driver between tests would turn its caches into leaks of an unknown
+// module that the leak checker cannot attribute. Call it with the video
+// driver of the test chosen.
+inline void PinGlDriver() {
+    static bool pinned = false;
+    if (pinned || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::string(driver) == "offscreen") setenv("EGL_PLATFORM", "surfaceless", 0);
+    pinned = SDL_GL_LoadLibrary(nullptr) == 0;
+}
+
 inline std::unique_ptr<engine::sdl::Window> OpenWindow(int width, int height, bool gles, std::string& error) {
     engine::sdl::WindowConfig config;
     config.width = width;
@@ -27,13 +39,7 @@ inline std::unique_ptr<engine::sdl::Window> OpenWindow(int width, int height, bo
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "");
         window = engine::sdl::Window::Create(config, error);
     }
-    // Keep SDL video and the GL driver loaded for the whole run: unloading
-    // the driver between tests would turn its caches into leaks of an
-    // unknown module that the leak checker cannot attribute.
-    static bool pinned = false;
-    if (window && !pinned) {
-        pinned = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
-    }
+    if (window) PinGlDriver();
     return window;
 }
 
