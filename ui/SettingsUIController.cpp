@@ -37,3 +37,9 @@ void SettingsUIController::CloseWindow() {
             if (self && !self->isWindowOpened) self->canvas->SetEnabled(false);
         });
 }
+
+bool SettingsUIController::OnBack() {
+    if (!isWindowOpened) return false;
+    CloseWindow();
+    return true;
+}

@@ -2,10 +2,11 @@
 // The settings window: slides up from below the screen over a darkening
 // background and slides back down. A request that matches the current state
 // is ignored; neither direction stops the other's tweens, the later one
-// simply wins.
+// simply wins. The back action (Esc, a phone's back key) closes it.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/BackHandler.h"
 
 namespace engine {
 class Canvas;
@@ -14,7 +15,7 @@ class Image;
 class RectTransform;
 }  // namespace engine
 
-class SettingsUIController : public engine::Component {
+class SettingsUIController : public engine::Component, public engine::BackHandler {
 public:
     // Below the bottom of a reference-sized screen.
     static constexpr float HIDDEN_BELOW = -1920;
@@ -35,4 +36,7 @@ public:
     // Button handlers.
     void OpenWindow();
     void CloseWindow();
+
+    // Closes an open window; false when it is closed or closing already.
+    bool OnBack() override;
 };

@@ -7,6 +7,8 @@
 #include "game/LevelController.h"
 #include "game/LevelSolver.h"
 #include "game/PlayerController.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/SettingsUIController.h"
 
 using namespace engine;
 using namespace engine::sdl;
@@ -41,6 +43,28 @@ TEST(KeyPlayTest, ArrowKeysAloneFinishLevelOne) {
         EXPECT_NE(LevelController::Ball()->LevelPosition(), before) << "each key press rolls the ball";
     }
     EXPECT_TRUE(GameController::IsLevelComplete());
+}
+
+// Esc closes the open screen first and leaves the game only when none is open.
+TEST(KeyPlayTest, EscClosesTheSettingsWindowThenQuits) {
+    Screen::SetSize(540, 960);
+    app::GameSession session;
+    ASSERT_TRUE(session.Ready());
+    InputRouter router(session.Scene());
+    SceneObject* button = session.Scene().Find("SettingsButton");
+    auto* window = session.Scene().FindObjectOfType<SettingsUIController>(true);
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(window, nullptr);
+    const Vec2 at = RectTransform::Of(*button).ScreenRect().Center();
+    router.Handle({InputAction::PointerDown, at, {}, {}});
+    router.Handle({InputAction::PointerUp, at, {}, {}});
+    session.Wait(0.5);
+    ASSERT_TRUE(window->IsWindowOpened());
+
+    EXPECT_EQ(router.Handle({InputAction::Back, {}, {}, {}}), InputRouter::HostAction::None);
+    EXPECT_FALSE(window->IsWindowOpened());
+    session.Wait(0.5);  // slid away
+    EXPECT_EQ(router.Handle({InputAction::Back, {}, {}, {}}), InputRouter::HostAction::Quit);
 }
 
 }  // namespace
