@@ -42,7 +42,7 @@ void AudioController::Init(std::shared_ptr<const Zandrel::AudioSettings> setting
         return;
     }
     instance = this;
-    targetGameObject = target;
+    targetObject = target;
     audioSettings = std::move(settings);
     if (!audioSettings) {
         engine::Log::Error(
@@ -58,7 +58,7 @@ const AudioSettings* AudioController::AudioSettings() {
 }
 
 engine::AudioSource* AudioController::CreateAudioSource() {
-    engine::SceneObject* target = targetGameObject.Get();
+    engine::SceneObject* target = targetObject.Get();
     if (!target) return nullptr;
     ++lastSourceID;
     engine::AudioSource* source = target->AddComponent<engine::AudioSource>();

@@ -35,7 +35,7 @@ public:
     AudioController(const AudioController&) = delete;
     AudioController& operator=(const AudioController&) = delete;
 
-    void Init(std::shared_ptr<const Zandrel::AudioSettings> settings, engine::SceneObject* targetGameObject);
+    void Init(std::shared_ptr<const Zandrel::AudioSettings> settings, engine::SceneObject* targetObject);
 
     // The instance's settings; nullptr when there is no instance or it has none.
     static const Zandrel::AudioSettings* AudioSettings();
@@ -62,7 +62,7 @@ public:
     static void Shutdown();
 
     int lastSourceID = 0;
-    engine::ObjectRef targetGameObject;
+    engine::ObjectRef targetObject;
     std::shared_ptr<const Zandrel::AudioSettings> audioSettings;
     std::vector<engine::Ref<engine::AudioSource>> audioSources;
     std::vector<engine::Ref<engine::AudioSource>> activeSounds;
