@@ -48,8 +48,6 @@ public:
     // lifts a held pointer).
     std::vector<InputEvent> Map(const SDL_Event& event);
 
-    bool PointerHeld() const { return active_ != Pointer::None; }
-
 private:
     enum class Pointer { None, Mouse, Finger };
 
