@@ -1,20 +1,25 @@
 #include "game/Pickup.h"
 
-#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
+#include "framework/tween/Tween.h"
 
-namespace pickup {
-
-void Place(engine::Component& pickup, engine::MeshRenderer* mesh, GridPos cell) {
-    pickup.transform().SetPosition({cell.x + 0.5f, 0.5f, cell.y + 0.5f});
-    if (mesh) mesh->SetEnabled(true);
+void Pickup::Place(GridPos cell) {
+    position = cell;
+    ++placement;
+    transform().SetPosition({cell.x + 0.5f, 0.5f, cell.y + 0.5f});
+    if (meshRenderer) meshRenderer->SetEnabled(true);
 }
 
-void Hide(engine::MeshRenderer* mesh, engine::ParticleEffect* particle) {
-    if (mesh) mesh->SetEnabled(false);
-    if (particle) particle->Play();
+void Pickup::Hide() {
+    if (meshRenderer) meshRenderer->SetEnabled(false);
+    if (pickUpParticle) pickUpParticle->Play();
+    Zandrel::Tween::DelayedCall(DISABLE_DELAY, [self = engine::Ref<Pickup>(this), expected = placement] {
+        Pickup* pickup = self.Get();
+        if (!pickup || pickup->placement != expected) return;
+        pickup->object().SetActive(false);
+        if (pickup->meshRenderer) pickup->meshRenderer->SetEnabled(true);
+    });
 }
-
-}  // namespace pickup
