@@ -223,19 +223,8 @@ void LevelController::PaintCell(GridPos cellPosition) {
     const int cell = CellIndex(cellPosition);
     if (cell < 0 || unpaintedIndex[static_cast<size_t>(cell)] < 0) return;
 
-    if (keyOnLevel && keyOnLevel->Position() == cellPosition && !keyOnLevel->Collected()) {
-        keyOnLevel->Collect();
-        GameController::SetKeysCollected(GameController::KeysCollected() + 1);
-        keyOnLevel = nullptr;
-    }
-    if (int c = coinIndex[static_cast<size_t>(cell)]; c >= 0) {
-        Coin* coin = coins[static_cast<size_t>(c)];
-        if (!coin->Collecting()) {
-            coin->Collect();
-            GameController::coinsCollected += 1;
-            RemoveCoin(coin);
-        }
-    }
+    if (keyOnLevel && keyOnLevel->Position() == cellPosition) CollectKey(*keyOnLevel);
+    if (int c = coinIndex[static_cast<size_t>(cell)]; c >= 0) CollectCoin(*coins[static_cast<size_t>(c)]);
 
     const Vec3 tile{cellPosition.x + 0.5f, kPaintedTileHeight, cellPosition.y + 0.5f};
     TakeAt(paintedCellPool, tile);
@@ -265,6 +254,20 @@ void LevelController::SpawnSplash(Vec3 tilePosition) {
         if (it == splashHandouts.end() || it->second != serial) return;
         p->SetActive(false);
     });
+}
+
+void LevelController::CollectKey(Key& key) {
+    if (key.Collected()) return;
+    key.Collect();
+    GameController::SetKeysCollected(GameController::KeysCollected() + 1);
+    keyOnLevel = nullptr;
+}
+
+void LevelController::CollectCoin(Coin& coin) {
+    if (coin.Collecting()) return;
+    coin.Collect();
+    GameController::SetCoinsCollected(GameController::CoinsCollected() + 1);
+    RemoveCoin(&coin);
 }
 
 void LevelController::RemoveCoin(Coin* coin) {

@@ -72,6 +72,10 @@ public:
     static GridPos FindFinalMovementLevelPosition(GridPos levelDirection);
     static void PaintCell(GridPos cellPosition);
     static void RemoveCoin(Coin* coin);
+    // Collect the pickup and count it, unless it is being collected already;
+    // the ball's touch and the painting of its cell both come here.
+    static void CollectKey(Key& key);
+    static void CollectCoin(Coin& coin);
     static void FinishedMovement();
     static bool CheckLevelComplition();
     static void ChangeBallSkin(const BallData& skinData);

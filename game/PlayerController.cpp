@@ -215,19 +215,9 @@ void PlayerController::ChangeSkin(const BallData& skinData) {
 
 void PlayerController::OnTriggerEnter(engine::SceneObject& other) {
     if (other.CompareTag("Key")) {
-        Key* key = other.GetComponent<Key>();
-        if (key && !key->Collected()) {
-            key->Collect();
-            GameController::SetKeysCollected(GameController::KeysCollected() + 1);
-            LevelController::keyOnLevel = nullptr;
-        }
+        if (Key* key = other.GetComponent<Key>()) LevelController::CollectKey(*key);
     } else if (other.CompareTag("Coin")) {
         GameAudioController::Vibrate();
-        Coin* coin = other.GetComponent<Coin>();
-        if (coin && !coin->Collecting()) {
-            coin->Collect();
-            GameController::SetCoinsCollected(GameController::CoinsCollected() + 1);
-            LevelController::RemoveCoin(coin);
-        }
+        if (Coin* coin = other.GetComponent<Coin>()) LevelController::CollectCoin(*coin);
     }
 }
