@@ -12,6 +12,7 @@
 #include "game/Coin.h"
 #include "game/GameController.h"
 #include "game/Key.h"
+#include "game/LevelRoll.h"
 #include "game/PlayerController.h"
 #include "store/StoreController.h"
 #include "theme/BackgroundWavesBehavior.h"
@@ -205,18 +206,11 @@ void LevelController::TryMovePlayer(IntVec3 direction) {
 
 bool LevelController::CheckMovementDirection(GridPos levelDirection) {
     if (!currentLevel || !Ball()) return false;
-    return currentLevel->GetLevelCell(Ball()->LevelPosition() + levelDirection) == RollerLevelCell::Empty;
+    return currentLevel->IsFloor(Ball()->LevelPosition() + levelDirection);
 }
 
 GridPos LevelController::FindFinalMovementLevelPosition(GridPos levelDirection) {
-    GridPos p = Ball()->LevelPosition();
-    const GridPos size = currentLevel->Size();
-    for (;;) {
-        p += levelDirection;
-        if (p.x >= size.x || p.x < 0 || p.y >= size.y || p.y < 0) break;
-        if (currentLevel->GetLevelCell(p) == RollerLevelCell::Wall) break;
-    }
-    return p - levelDirection;
+    return RollDestination(*currentLevel, Ball()->LevelPosition(), levelDirection);
 }
 
 void LevelController::PaintCell(GridPos cellPosition) {

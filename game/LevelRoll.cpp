@@ -37,7 +37,10 @@ std::optional<RollDirection> ParseDirection(std::string_view name) {
 }
 
 GridPos RollDestination(const RollerLevel& level, GridPos from, RollDirection direction) {
-    const GridPos step = DirectionOffset(direction);
+    return RollDestination(level, from, DirectionOffset(direction));
+}
+
+GridPos RollDestination(const RollerLevel& level, GridPos from, GridPos step) {
     GridPos p = from;
     while (level.IsFloor(p + step)) p += step;
     return p;

@@ -23,6 +23,8 @@ std::optional<RollDirection> ParseDirection(std::string_view name);
 // The last floor cell before a wall or the edge, starting from `from`.
 // Equal to `from` when the neighbouring cell is not floor (no roll).
 GridPos RollDestination(const RollerLevel& level, GridPos from, RollDirection direction);
+// The same for a `step` of one cell along an axis.
+GridPos RollDestination(const RollerLevel& level, GridPos from, GridPos step);
 
 struct ReplayResult {
     GridPos ballCell;
