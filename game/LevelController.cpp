@@ -205,7 +205,8 @@ void LevelController::TryMovePlayer(IntVec3 direction) {
 }
 
 bool LevelController::CheckMovementDirection(GridPos levelDirection) {
-    if (!currentLevel || !Ball()) return false;
+    // No direction is no roll; the roll rule would never leave the ball's cell.
+    if (!currentLevel || !Ball() || levelDirection == GridPos{}) return false;
     return currentLevel->IsFloor(Ball()->LevelPosition() + levelDirection);
 }
 

@@ -57,10 +57,10 @@ TEST_F(LevelControllerTest, ABoardTooSmallForItsPickupsGetsWhatFits) {
     EXPECT_EQ(LevelController::keyOnLevel, nullptr);
 }
 
-TEST_F(LevelControllerTest, ASwipeIntoAWallOrTheEdgeChangesNothing) {
+TEST_F(LevelControllerTest, ASwipeIntoAWallOrTheEdgeOrNowhereChangesNothing) {
     Start({"#S..", "#..."});
     Played();
-    for (auto [x, z] : {std::pair{-1, 0}, std::pair{0, 1}}) {  // a wall, the edge
+    for (auto [x, z] : {std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, 0}}) {  // a wall, the edge, no direction
         Roll(x, z);
         Frames(20);
         EXPECT_EQ(Cell(), (GridPos{1, 1}));
