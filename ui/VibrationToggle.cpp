@@ -1,16 +1,14 @@
 #include "ui/VibrationToggle.h"
 
 #include "engine/ui/Toggle.h"
-#include "game/GameSettingsPrefs.h"
-
-using Zandrel::GameSettingsPrefs;
+#include "ui/GameAudioController.h"
 
 void VibrationToggle::Awake() {
-    isActive = GameSettingsPrefs::Get<bool>(VIBRATION_KEY);
+    isActive = GameAudioController::VibrationEnabled();
     toggle->SetIsOnWithoutNotify(isActive);
 }
 
 void VibrationToggle::Toggle() {
     isActive = toggle->IsOn();
-    GameSettingsPrefs::Set(VIBRATION_KEY, isActive);
+    GameAudioController::SetVibrationEnabled(isActive);
 }

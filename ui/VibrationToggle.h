@@ -1,5 +1,6 @@
 #pragma once
-// The vibration switch over the stored setting "vibration".
+// The vibration switch over the stored setting "vibration", which the game
+// sounds own.
 
 #include "engine/core/Component.h"
 
@@ -9,8 +10,6 @@ class Toggle;
 
 class VibrationToggle : public engine::Component {
 public:
-    static constexpr const char* VIBRATION_KEY = "vibration";
-
     engine::Toggle* toggle = nullptr;  // authored; its value change calls Toggle()
     bool isActive = false;
 
