@@ -17,17 +17,6 @@
 namespace app {
 namespace {
 
-engine::Vec2 SwipeOffset(RollDirection direction) {
-    const float l = kSwipeLengthPixels;
-    switch (direction) {
-        case RollDirection::Up: return {0, l};
-        case RollDirection::Down: return {0, -l};
-        case RollDirection::Left: return {-l, 0};
-        case RollDirection::Right: return {l, 0};
-    }
-    return {};
-}
-
 // Taps the level-complete screen's main button ("NEXT" or "OPEN CHEST")
 // once it has popped in, as a player would. True when the next level started.
 bool PressNext(GameSession& session) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <sstream>
 
 namespace app {
@@ -35,12 +36,9 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptCommand& cmd) {
         cmd.op = ScriptOp::Swipe;
         cmd.name = w[1];
         cmd.frames = kDefaultDragFrames;
-        const float l = kSwipeLengthPixels;
-        if (w[1] == "left") cmd.to = {-l, 0};
-        else if (w[1] == "right") cmd.to = {l, 0};
-        else if (w[1] == "up") cmd.to = {0, l};
-        else if (w[1] == "down") cmd.to = {0, -l};
-        else return "bad direction '" + w[1] + "' (left, right, up or down)";
+        const std::optional<RollDirection> direction = ParseDirection(w[1]);
+        if (!direction) return "bad direction '" + w[1] + "' (left, right, up or down)";
+        cmd.to = SwipeOffset(*direction);
         return "";
     }
     if (op == "drag") {
@@ -87,6 +85,11 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptCommand& cmd) {
 }
 
 }  // namespace
+
+engine::Vec2 SwipeOffset(RollDirection direction) {
+    const GridPos step = DirectionOffset(direction);
+    return engine::Vec2{static_cast<float>(step.x), static_cast<float>(step.y)} * kSwipeLengthPixels;
+}
 
 ParsedScript ParseScript(std::string_view text) {
     std::vector<ScriptCommand> commands;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/LevelRoll.h"
 
 namespace app {
 
@@ -32,6 +33,9 @@ using ParsedScript = std::variant<std::vector<ScriptCommand>, ScriptError>;
 // Frames a drag is spread over, and the length of a `swipe`.
 inline constexpr int kDefaultDragFrames = 6;
 inline constexpr float kSwipeLengthPixels = 120.0f;
+
+// A swipe of kSwipeLengthPixels that rolls the ball in `direction`.
+engine::Vec2 SwipeOffset(RollDirection direction);
 
 ParsedScript ParseScript(std::string_view text);
 
