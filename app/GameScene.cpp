@@ -1,5 +1,7 @@
 #include "app/GameScene.h"
 
+#include <string>
+
 #include "app/scene/SceneParts.h"
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/Log.h"
@@ -16,10 +18,17 @@
 #include "ui/UIController.h"
 
 namespace app {
+namespace {
+
+// A file of the content directory: --content-dir, else the content shipped with the build.
+std::string ContentFile(const Options& options, const char* name) {
+    return (options.contentDir.empty() ? std::string(ROLLER_CONTENT_DIR) : options.contentDir) + "/" + name;
+}
+
+}  // namespace
 
 std::shared_ptr<const RollerLevelDatabase> LoadLevelContent(const Options& options) {
-    const std::string dir = options.contentDir.empty() ? ROLLER_CONTENT_DIR : options.contentDir;
-    const std::string path = dir + "/levels.json";
+    const std::string path = ContentFile(options, "levels.json");
     auto levels = std::make_shared<RollerLevelDatabase>(LoadLevelDatabase(path));
     if (levels->LevelsAmount() == 0) {
         engine::Log::Error("[Levels]: " + path + ": no valid level; the game cannot start");
@@ -29,8 +38,7 @@ std::shared_ptr<const RollerLevelDatabase> LoadLevelContent(const Options& optio
 }
 
 std::shared_ptr<const Zandrel::AudioSettings> LoadAudioContent(const Options& options) {
-    const std::string dir = options.contentDir.empty() ? ROLLER_CONTENT_DIR : options.contentDir;
-    return Zandrel::LoadAudioContent(dir + "/audio.json").audioSettings;
+    return Zandrel::LoadAudioContent(ContentFile(options, "audio.json")).audioSettings;
 }
 
 namespace {
