@@ -12,8 +12,7 @@ struct Volume {
 }  // namespace
 
 TweenCasePtr DOVolume(engine::AudioSource& target, float volume, float time, bool unscaledTime, TweenType tweenType) {
-    return detail::StartProperty<engine::AudioSource, float, Volume>(target, &target.object(), volume, time,
-                                                                      unscaledTime, tweenType);
+    return detail::StartProperty<Volume>(target, volume, time, unscaledTime, tweenType);
 }
 
 }  // namespace Zandrel

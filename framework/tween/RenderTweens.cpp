@@ -56,13 +56,11 @@ TweenCasePtr DOColor(const std::shared_ptr<engine::Material>& target, int colorI
 
 TweenCasePtr DOColor(engine::TrailRenderer& target, ColorRGBA color, float time, bool unscaledTime,
                      TweenType tweenType) {
-    return detail::StartProperty<engine::TrailRenderer, ColorRGBA, TrailColor>(target, &target.object(), color, time,
-                                                                                unscaledTime, tweenType);
+    return detail::StartProperty<TrailColor>(target, color, time, unscaledTime, tweenType);
 }
 
 TweenCasePtr DOFade(engine::TrailRenderer& target, float alpha, float time, bool unscaledTime, TweenType tweenType) {
-    return detail::StartProperty<engine::TrailRenderer, float, TrailAlpha>(target, &target.object(), alpha, time,
-                                                                            unscaledTime, tweenType);
+    return detail::StartProperty<TrailAlpha>(target, alpha, time, unscaledTime, tweenType);
 }
 
 }  // namespace Zandrel

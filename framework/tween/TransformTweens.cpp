@@ -63,12 +63,6 @@ struct LocalRotation {
     static void Set(Transform& t, Quat q) { t.SetLocalRotation(q); }
 };
 
-template <class Property, class Value>
-TweenCasePtr Start(Transform& t, Value result, float time, bool unscaledTime, TweenType tweenType) {
-    return detail::StartProperty<Transform, Value, Property>(t, &t.object(), std::move(result), time, unscaledTime,
-                                                             tweenType);
-}
-
 // Two phases over one case: start -> first, then first -> second.
 class TweenCasePushScale final : public TweenCaseFunction<Transform, Vec3> {
 public:
@@ -133,19 +127,20 @@ private:
 }  // namespace
 
 TweenCasePtr DOScale(Transform& target, Vec3 scale, float time, bool unscaledTime, TweenType tweenType) {
-    return Start<LocalScale>(target, scale, time, unscaledTime, tweenType);
+    return detail::StartProperty<LocalScale>(target, scale, time, unscaledTime, tweenType);
 }
 TweenCasePtr DOScale(Transform& target, float scale, float time, bool unscaledTime, TweenType tweenType) {
-    return Start<LocalScale>(target, Vec3(scale, scale, scale), time, unscaledTime, tweenType);
+    return detail::StartProperty<LocalScale>(target, Vec3(scale, scale, scale), time, unscaledTime,
+                                             tweenType);
 }
 TweenCasePtr DOScaleX(Transform& target, float x, float time, bool unscaledTime, TweenType tweenType) {
-    return Start<LocalScaleAxis<0>>(target, x, time, unscaledTime, tweenType);
+    return detail::StartProperty<LocalScaleAxis<0>>(target, x, time, unscaledTime, tweenType);
 }
 TweenCasePtr DOScaleY(Transform& target, float y, float time, bool unscaledTime, TweenType tweenType) {
-    return Start<LocalScaleAxis<1>>(target, y, time, unscaledTime, tweenType);
+    return detail::StartProperty<LocalScaleAxis<1>>(target, y, time, unscaledTime, tweenType);
 }
 TweenCasePtr DOScaleZ(Transform& target, float z, float time, bool unscaledTime, TweenType tweenType) {
-    return Start<LocalScaleAxis<2>>(target, z, time, unscaledTime, tweenType);
+    return detail::StartProperty<LocalScaleAxis<2>>(target, z, time, unscaledTime, tweenType);
 }
 
 TweenCasePtr DOPushScale(Transform& target, Vec3 firstScale, Vec3 secondScale, float firstScaleTime,
@@ -163,48 +158,49 @@ TweenCasePtr DOPushScale(Transform& target, float firstScale, float secondScale,
 }
 
 TweenCasePtr DOMove(Transform& target, Vec3 position, float time, bool unscaledTime, TweenType tweenType) {
-    return Start<Position>(target, position, time, unscaledTime, tweenType);
+    return detail::StartProperty<Position>(target, position, time, unscaledTime, tweenType);
 }
 TweenCasePtr DOMoveX(Transform& target, float x, float time, bool unscaledTime, TweenType tweenType) {
-    return Start<PositionAxis<0>>(target, x, time, unscaledTime, tweenType);
+    return detail::StartProperty<PositionAxis<0>>(target, x, time, unscaledTime, tweenType);
 }
 TweenCasePtr DOMoveY(Transform& target, float y, float time, bool unscaledTime, TweenType tweenType) {
-    return Start<PositionAxis<1>>(target, y, time, unscaledTime, tweenType);
+    return detail::StartProperty<PositionAxis<1>>(target, y, time, unscaledTime, tweenType);
 }
 TweenCasePtr DOMoveZ(Transform& target, float z, float time, bool unscaledTime, TweenType tweenType) {
-    return Start<PositionAxis<2>>(target, z, time, unscaledTime, tweenType);
+    return detail::StartProperty<PositionAxis<2>>(target, z, time, unscaledTime, tweenType);
 }
 TweenCasePtr DOLocalMove(Transform& target, Vec3 position, float time, bool unscaledTime, TweenType tweenType) {
-    return Start<LocalPosition>(target, position, time, unscaledTime, tweenType);
+    return detail::StartProperty<LocalPosition>(target, position, time, unscaledTime, tweenType);
 }
 TweenCasePtr DOLocalMoveX(Transform& target, float x, float time, bool unscaledTime, TweenType tweenType) {
-    return Start<LocalPositionAxis<0>>(target, x, time, unscaledTime, tweenType);
+    return detail::StartProperty<LocalPositionAxis<0>>(target, x, time, unscaledTime, tweenType);
 }
 TweenCasePtr DOLocalMoveY(Transform& target, float y, float time, bool unscaledTime, TweenType tweenType) {
-    return Start<LocalPositionAxis<1>>(target, y, time, unscaledTime, tweenType);
+    return detail::StartProperty<LocalPositionAxis<1>>(target, y, time, unscaledTime, tweenType);
 }
 TweenCasePtr DOLocalMoveZ(Transform& target, float z, float time, bool unscaledTime, TweenType tweenType) {
-    return Start<LocalPositionAxis<2>>(target, z, time, unscaledTime, tweenType);
+    return detail::StartProperty<LocalPositionAxis<2>>(target, z, time, unscaledTime, tweenType);
 }
 TweenCasePtr DoPath(Transform& target, std::vector<Vec3> points, float time, bool unscaledTime, TweenType tweenType) {
     return detail::StartCase<TweenCasePath>(&target.object(), time, unscaledTime, tweenType, target, std::move(points));
 }
 
 TweenCasePtr DORotate(Transform& target, Vec3 eulerAngles, float time, bool unscaledTime, TweenType tweenType) {
-    return Start<EulerAngles>(target, eulerAngles, time, unscaledTime, tweenType);
+    return detail::StartProperty<EulerAngles>(target, eulerAngles, time, unscaledTime, tweenType);
 }
 TweenCasePtr DORotate(Transform& target, Quat rotation, float time, bool unscaledTime, TweenType tweenType) {
-    return Start<Rotation>(target, rotation, time, unscaledTime, tweenType);
+    return detail::StartProperty<Rotation>(target, rotation, time, unscaledTime, tweenType);
 }
 TweenCasePtr DOLocalRotate(Transform& target, Quat rotation, float time, bool unscaledTime, TweenType tweenType) {
-    return Start<LocalRotation>(target, rotation, time, unscaledTime, tweenType);
+    return detail::StartProperty<LocalRotation>(target, rotation, time, unscaledTime, tweenType);
 }
 TweenCasePtr DOLocalRotate(Transform& target, Vec3 eulerAngles, float time, bool unscaledTime, TweenType tweenType) {
-    return Start<LocalEulerAngles>(target, eulerAngles, time, unscaledTime, tweenType);
+    return detail::StartProperty<LocalEulerAngles>(target, eulerAngles, time, unscaledTime, tweenType);
 }
 
 TweenCasePtr DOLookAt(Transform& target, Vec3 point, float time, bool unscaledTime, TweenType tweenType) {
-    return Start<Rotation>(target, TweenMath::LookRotation(point - target.Position()), time, unscaledTime, tweenType);
+    return detail::StartProperty<Rotation>(target, TweenMath::LookRotation(point - target.Position()), time,
+                                           unscaledTime, tweenType);
 }
 
 TweenCasePtr DOLookAt2D(Transform& target, Vec3 point, LookAtType type, float time, bool unscaledTime,
@@ -222,7 +218,7 @@ TweenCasePtr DOLookAt2D(Transform& target, Vec3 point, LookAtType type, float ti
             angles = {0, std::atan2(d.x, d.z) * engine::Mathf::Rad2Deg, 0};
             break;
     }
-    return Start<Rotation>(target, Quat::Euler(angles), time, unscaledTime, tweenType);
+    return detail::StartProperty<Rotation>(target, Quat::Euler(angles), time, unscaledTime, tweenType);
 }
 
 }  // namespace Zandrel

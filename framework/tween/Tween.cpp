@@ -280,43 +280,33 @@ void Tween::RunPass(TweenType tweenType) {
 
 // ---- Case factories ---------------------------------------------------------
 
-namespace {
-template <class Case>
-TweenCasePtr Launch(std::shared_ptr<Case> tween, float time, bool unscaledTime, TweenType type) {
-    tween->delay = time;
-    tween->isUnscaled = unscaledTime;
-    tween->tweenType = type;
-    return tween->StartTween();
-}
-}  // namespace
-
 TweenCasePtr Tween::DelayedCall(float delay, TweenCallback callback, bool unscaledTime, TweenType tweenType) {
-    auto tween = std::make_shared<TweenCaseDefault>();
-    tween->onCompleteCallback.push_back(std::move(callback));
-    return Launch(std::move(tween), delay, unscaledTime, tweenType);
+    return detail::StartCase<TweenCaseDefault>(nullptr, delay, unscaledTime, tweenType)
+        ->OnComplete(std::move(callback));
 }
 
 TweenCasePtr Tween::DoFloat(float startValue, float resultValue, float time, TweenCaseFloat::TweenFloatCallback callback,
                             bool unscaledTime, TweenType tweenType) {
-    return Launch(std::make_shared<TweenCaseFloat>(startValue, resultValue, std::move(callback)), time, unscaledTime,
-                 tweenType);
+    return detail::StartCase<TweenCaseFloat>(nullptr, time, unscaledTime, tweenType, startValue, resultValue,
+                                             std::move(callback));
 }
 
 TweenCasePtr Tween::DoColor(engine::ColorRGBA startValue, engine::ColorRGBA resultValue, float time,
                             TweenCaseColor::TweenColorCallback callback, bool unscaledTime, TweenType tweenType) {
-    return Launch(std::make_shared<TweenCaseColor>(startValue, resultValue, std::move(callback)), time, unscaledTime,
-                 tweenType);
+    return detail::StartCase<TweenCaseColor>(nullptr, time, unscaledTime, tweenType, startValue, resultValue,
+                                             std::move(callback));
 }
 
 TweenCasePtr Tween::NextFrame(TweenCallback callback, int framesOffset, bool unscaledTime, TweenType updateMethod) {
     if (!FindList(updateMethod)) return nullptr;
-    return Launch(std::make_shared<TweenCaseNextFrame>(std::move(callback), framesOffset), ENDLESS, unscaledTime,
-                 updateMethod);
+    return detail::StartCase<TweenCaseNextFrame>(nullptr, ENDLESS, unscaledTime, updateMethod,
+                                                 std::move(callback), framesOffset);
 }
 
 TweenCasePtr Tween::DoWaitForCondition(TweenCaseCondition::TweenConditionCallback callback, bool unscaledTime,
                                        TweenType tweenType) {
-    return Launch(std::make_shared<TweenCaseCondition>(std::move(callback)), ENDLESS, unscaledTime, tweenType);
+    return detail::StartCase<TweenCaseCondition>(nullptr, ENDLESS, unscaledTime, tweenType,
+                                                 std::move(callback));
 }
 
 // ---- Collections and list-wide operations -----------------------------------

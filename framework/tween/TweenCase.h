@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -76,5 +77,22 @@ private:
     friend class Tween;
     int registeredList_ = -1;  // the list holding the case, fixed at registration
 };
+
+namespace detail {
+
+// Makes a case of kind Case, sets its duration, time mode and list, and registers it.
+// A null `owner` leaves the case tied to no scene object.
+template <class Case, class... Args>
+TweenCasePtr StartCase(engine::SceneObject* owner, float time, bool unscaledTime, TweenType tweenType,
+                       Args&&... args) {
+    auto tween = std::make_shared<Case>(std::forward<Args>(args)...);
+    tween->parentObject = engine::ObjectRef(owner);
+    tween->delay = time;
+    tween->isUnscaled = unscaledTime;
+    tween->tweenType = tweenType;
+    return tween->StartTween();
+}
+
+}  // namespace detail
 
 }  // namespace Zandrel

@@ -36,21 +36,11 @@ public:
 
 namespace detail {
 
-template <class Case, class... Args>
-TweenCasePtr StartCase(engine::SceneObject* owner, float time, bool unscaledTime, TweenType tweenType, Args&&... args) {
-    auto tween = std::make_shared<Case>(std::forward<Args>(args)...);
-    tween->parentObject = engine::ObjectRef(owner);
-    tween->SetTime(time);
-    tween->SetUnscaledMode(unscaledTime);
-    tween->SetType(tweenType);
-    return tween->StartTween();
-}
-
-template <class Target, class Value, class Property>
-TweenCasePtr StartProperty(Target& target, engine::SceneObject* owner, Value result, float time, bool unscaledTime,
-                           TweenType tweenType) {
-    return StartCase<TweenCaseProperty<Target, Value, Property>>(owner, time, unscaledTime, tweenType, target,
-                                                                 std::move(result));
+// A property case on a component: it dies with the component's scene object.
+template <class Property, class Target, class Value>
+TweenCasePtr StartProperty(Target& target, Value result, float time, bool unscaledTime, TweenType tweenType) {
+    return StartCase<TweenCaseProperty<Target, Value, Property>>(&target.object(), time, unscaledTime,
+                                                                 tweenType, target, std::move(result));
 }
 
 }  // namespace detail

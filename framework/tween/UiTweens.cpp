@@ -51,42 +51,39 @@ struct GroupAlpha {
     static void Set(engine::CanvasGroup& g, float a) { g.SetAlpha(a); }
 };
 
-template <class Property, class Target, class Value>
-TweenCasePtr Start(Target& target, Value result, float time, bool unscaledTime, TweenType tweenType) {
-    return detail::StartProperty<Target, Value, Property>(target, &target.object(), result, time, unscaledTime,
-                                                          tweenType);
-}
-
 }  // namespace
 
 TweenCasePtr DOAnchoredPosition(engine::RectTransform& target, Vec3 position, float time, bool unscaledTime,
                                 TweenType tweenType) {
-    return Start<AnchoredPosition>(target, Vec3(position.x, position.y, 0), time, unscaledTime, tweenType);
+    return detail::StartProperty<AnchoredPosition>(target, Vec3(position.x, position.y, 0), time,
+                                                   unscaledTime, tweenType);
 }
 TweenCasePtr DOSize(engine::RectTransform& target, Vec2 size, float time, bool unscaledTime, TweenType tweenType) {
-    return Start<SizeDelta>(target, size, time, unscaledTime, tweenType);
+    return detail::StartProperty<SizeDelta>(target, size, time, unscaledTime, tweenType);
 }
 TweenCasePtr DOSizeScale(engine::RectTransform& target, float scale, float time, bool unscaledTime,
                          TweenType tweenType) {
-    return Start<SizeDelta>(target, target.SizeDelta() * scale, time, unscaledTime, tweenType);
+    return detail::StartProperty<SizeDelta>(target, target.SizeDelta() * scale, time, unscaledTime,
+                                            tweenType);
 }
 
 TweenCasePtr DOFade(engine::Graphic& target, float alpha, float time, bool unscaledTime, TweenType tweenType) {
-    return Start<GraphicAlpha>(target, alpha, time, unscaledTime, tweenType);
+    return detail::StartProperty<GraphicAlpha>(target, alpha, time, unscaledTime, tweenType);
 }
 TweenCasePtr DOColor(engine::Graphic& target, ColorRGBA color, float time, bool unscaledTime, TweenType tweenType) {
-    return Start<GraphicColor>(target, color, time, unscaledTime, tweenType);
+    return detail::StartProperty<GraphicColor>(target, color, time, unscaledTime, tweenType);
 }
 TweenCasePtr DOFillAmount(engine::Image& target, float fillAmount, float time, bool unscaledTime,
                           TweenType tweenType) {
-    return Start<FillAmount>(target, fillAmount, time, unscaledTime, tweenType);
+    return detail::StartProperty<FillAmount>(target, fillAmount, time, unscaledTime, tweenType);
 }
 TweenCasePtr DOFontSize(engine::Text& target, int fontSize, float time, bool unscaledTime, TweenType tweenType) {
-    return Start<FontSize>(target, static_cast<float>(fontSize), time, unscaledTime, tweenType);
+    return detail::StartProperty<FontSize>(target, static_cast<float>(fontSize), time, unscaledTime,
+                                           tweenType);
 }
 
 TweenCasePtr DOFade(engine::CanvasGroup& target, float alpha, float time, bool unscaledTime, TweenType tweenType) {
-    return Start<GroupAlpha>(target, alpha, time, unscaledTime, tweenType);
+    return detail::StartProperty<GroupAlpha>(target, alpha, time, unscaledTime, tweenType);
 }
 
 }  // namespace Zandrel
