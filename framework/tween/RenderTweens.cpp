@@ -9,19 +9,6 @@ namespace {
 
 using engine::ColorRGBA;
 
-struct TrailColor {
-    static ColorRGBA Get(engine::TrailRenderer& t) { return t.Color(); }
-    static void Set(engine::TrailRenderer& t, ColorRGBA c) { t.SetColor(c); }
-};
-struct TrailAlpha {
-    static float Get(engine::TrailRenderer& t) { return t.Color().a; }
-    static void Set(engine::TrailRenderer& t, float a) {
-        ColorRGBA c = t.Color();
-        c.a = a;
-        t.SetColor(c);
-    }
-};
-
 template <class T>
 TweenCasePtr StartAction(T start, T end, typename TweenCaseAction<T>::Action action, float time, bool unscaledTime,
                          TweenType tweenType) {
@@ -56,11 +43,13 @@ TweenCasePtr DOColor(const std::shared_ptr<engine::Material>& target, int colorI
 
 TweenCasePtr DOColor(engine::TrailRenderer& target, ColorRGBA color, float time, bool unscaledTime,
                      TweenType tweenType) {
-    return detail::StartProperty<TrailColor>(target, color, time, unscaledTime, tweenType);
+    return detail::StartProperty<ColorProperty<engine::TrailRenderer>>(target, color, time, unscaledTime,
+                                                                       tweenType);
 }
 
 TweenCasePtr DOFade(engine::TrailRenderer& target, float alpha, float time, bool unscaledTime, TweenType tweenType) {
-    return detail::StartProperty<TrailAlpha>(target, alpha, time, unscaledTime, tweenType);
+    return detail::StartProperty<AlphaProperty<engine::TrailRenderer>>(target, alpha, time, unscaledTime,
+                                                                       tweenType);
 }
 
 }  // namespace Zandrel

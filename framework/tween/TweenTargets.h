@@ -26,6 +26,24 @@ public:
     void DefaultComplete() override { Property::Set(*this->tweenObject, this->resultValue); }
 };
 
+// The colour of any target with Color() and SetColor() (graphics, trails).
+template <class Target>
+struct ColorProperty {
+    static engine::ColorRGBA Get(Target& t) { return t.Color(); }
+    static void Set(Target& t, engine::ColorRGBA c) { t.SetColor(c); }
+};
+
+// Its alpha alone: r, g, b are re-read and kept on every pass.
+template <class Target>
+struct AlphaProperty {
+    static float Get(Target& t) { return t.Color().a; }
+    static void Set(Target& t, float a) {
+        engine::ColorRGBA c = t.Color();
+        c.a = a;
+        t.SetColor(c);
+    }
+};
+
 // An action case that dies with the scene object it works on.
 template <class T>
 class TweenCaseObjectAction final : public TweenCaseAction<T> {

@@ -26,18 +26,6 @@ struct SizeDelta {
     static Vec2 Get(engine::RectTransform& r) { return r.SizeDelta(); }
     static void Set(engine::RectTransform& r, Vec2 v) { r.SetSizeDelta(v); }
 };
-struct GraphicAlpha {
-    static float Get(engine::Graphic& g) { return g.Color().a; }
-    static void Set(engine::Graphic& g, float a) {
-        ColorRGBA c = g.Color();
-        c.a = a;
-        g.SetColor(c);
-    }
-};
-struct GraphicColor {
-    static ColorRGBA Get(engine::Graphic& g) { return g.Color(); }
-    static void Set(engine::Graphic& g, ColorRGBA c) { g.SetColor(c); }
-};
 struct FillAmount {
     static float Get(engine::Image& i) { return i.FillAmount(); }
     static void Set(engine::Image& i, float f) { i.SetFillAmount(f); }
@@ -68,10 +56,12 @@ TweenCasePtr DOSizeScale(engine::RectTransform& target, float scale, float time,
 }
 
 TweenCasePtr DOFade(engine::Graphic& target, float alpha, float time, bool unscaledTime, TweenType tweenType) {
-    return detail::StartProperty<GraphicAlpha>(target, alpha, time, unscaledTime, tweenType);
+    return detail::StartProperty<AlphaProperty<engine::Graphic>>(target, alpha, time, unscaledTime,
+                                                                 tweenType);
 }
 TweenCasePtr DOColor(engine::Graphic& target, ColorRGBA color, float time, bool unscaledTime, TweenType tweenType) {
-    return detail::StartProperty<GraphicColor>(target, color, time, unscaledTime, tweenType);
+    return detail::StartProperty<ColorProperty<engine::Graphic>>(target, color, time, unscaledTime,
+                                                                 tweenType);
 }
 TweenCasePtr DOFillAmount(engine::Image& target, float fillAmount, float time, bool unscaledTime,
                           TweenType tweenType) {
