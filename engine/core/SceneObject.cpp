@@ -70,32 +70,29 @@ void SceneObject::CollectActiveChanges(std::vector<SceneObject*>& changed) {
     for (Transform* child : transform_.Children()) child->object().CollectActiveChanges(changed);
 }
 
+void SceneObject::AnnounceActiveChange() {
+    if (activeInHierarchy_) {
+        scene_->OnObjectActivated(*this);
+        return;
+    }
+    scene_->OnObjectDeactivated(*this);
+    if (activationListener_) activationListener_->OnLeftHierarchy(*this, listenerTag_);
+}
+
 void SceneObject::RefreshActive() {
     if (transform_.Children().empty()) {
         // The common case (pooled leaves): no list needed.
         bool now = ComputeActiveInHierarchy();
         if (now == activeInHierarchy_) return;
         activeInHierarchy_ = now;
-        if (now) {
-            scene_->OnObjectActivated(*this);
-        } else {
-            scene_->OnObjectDeactivated(*this);
-            if (activationListener_) activationListener_->OnLeftHierarchy(*this, listenerTag_);
-        }
+        AnnounceActiveChange();
         return;
     }
     // Flags first for the whole subtree, then callbacks, so OnEnable sees a settled hierarchy.
     std::vector<SceneObject*> changed;
     CollectActiveChanges(changed);
-    for (SceneObject* o : changed) {
-        if (o->destroyed_) continue;
-        if (o->activeInHierarchy_) {
-            scene_->OnObjectActivated(*o);
-        } else {
-            scene_->OnObjectDeactivated(*o);
-            if (o->activationListener_) o->activationListener_->OnLeftHierarchy(*o, o->listenerTag_);
-        }
-    }
+    for (SceneObject* o : changed)
+        if (!o->destroyed_) o->AnnounceActiveChange();
 }
 
 }  // namespace engine

@@ -118,6 +118,8 @@ private:
     // Brings activeInHierarchy_ of this subtree up to date and runs the callbacks.
     void RefreshActive();
     void CollectActiveChanges(std::vector<SceneObject*>& changed);
+    // The callbacks for a changed activeInHierarchy_: the components', then the listener's.
+    void AnnounceActiveChange();
 
     Scene* scene_;
     std::string name_;
