@@ -1,13 +1,11 @@
-// Desktop helpers shared by hosts: the per-user data directory and starting
+// Desktop helpers shared by hosts: the per-user data directory and running
 // programs without a shell.
 
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <thread>
 
-#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 
 extern char** environ;
@@ -39,34 +37,12 @@ std::string DesktopUserDataDirectory(std::string_view appName) {
     return {};
 }
 
-bool SpawnDetached(const std::vector<std::string>& argv) {
-    pid_t pid = Start(argv);
-    if (pid < 0) {
-        Log::Warning("[Platform]: could not start '" + (argv.empty() ? std::string() : argv[0]) + "'");
-        return false;
-    }
-    // Reap it in the background so it does not linger as a zombie.
-    std::thread([pid] {
-        int status = 0;
-        waitpid(pid, &status, 0);
-    }).detach();
-    return true;
-}
-
 int RunProgram(const std::vector<std::string>& argv) {
     pid_t pid = Start(argv);
     if (pid < 0) return -1;
     int status = 0;
     if (waitpid(pid, &status, 0) != pid) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-bool SpawnURLOpener(const std::string& url) {
-#if defined(__APPLE__)
-    return SpawnDetached({"open", url});
-#else
-    return SpawnDetached({"xdg-open", url});
-#endif
 }
 
 }  // namespace engine

@@ -71,12 +71,8 @@ private:
 // $HOME/.local/share/<app>; empty when neither variable is set.
 std::string DesktopUserDataDirectory(std::string_view appName);
 
-// Starts the desktop's link opener with `url` as its single argument
-// (posix_spawn, no shell) and does not wait for it. False if it could not start.
-bool SpawnURLOpener(const std::string& url);
-// The same, with any program: argv[0] is looked up on PATH.
-bool SpawnDetached(const std::vector<std::string>& argv);
-// Runs a program the same way and waits: its exit code, -1 if it could not run.
+// Runs a program (posix_spawn, no shell; argv[0] is looked up on PATH) and
+// waits: its exit code, -1 if it could not run.
 int RunProgram(const std::vector<std::string>& argv);
 
 }  // namespace engine
