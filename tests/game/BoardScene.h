@@ -9,16 +9,15 @@
 #include <vector>
 
 #include "app/GameSession.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "framework/audio/AudioController.h"
-#include "framework/audio/AudioSettings.h"
 #include "game/GameController.h"
 #include "game/GameSettingsPrefs.h"
 #include "game/LevelController.h"
 #include "game/PlayerController.h"
 #include "tests/game/LevelTestUtil.h"
+#include "tests/game/SilentGameAudio.h"
 
 inline void PrintTo(GridPos p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
 
@@ -38,19 +37,6 @@ protected:
         engine::Log::ResetSink();
     }
 
-    // Every game sound as a short silent clip named after its cue.
-    static std::shared_ptr<const Zandrel::AudioSettings> SilentAudio() {
-        auto settings = std::make_shared<Zandrel::AudioSettings>();
-        for (auto [field, name] : {std::pair{&Zandrel::Sounds::buttonSound, "button"},
-                                   {&Zandrel::Sounds::swipeAudioClip, "swipe"},
-                                   {&Zandrel::Sounds::coinAudioClip, "coin"},
-                                   {&Zandrel::Sounds::keyAudioClip, "key"},
-                                   {&Zandrel::Sounds::winAudioClip, "win"}})
-            settings->sounds.*field = engine::AudioClip::Silent(name, 0.2);
-        settings->musicAudioClips = {engine::AudioClip::Silent("tune", 3.0)};
-        settings->vibrations = {25, 80};
-        return settings;
-    }
     // How many times each cue was heard since the last call.
     static int Heard(const std::string& clip, const std::vector<Zandrel::AudioController::PlayedAudio>& played) {
         int n = 0;
@@ -73,7 +59,7 @@ protected:
         config.seed = seed;
         config.levels = database;
         config.storedSettings["settings_current_level_id"] = std::to_string(levelId);
-        config.audio = SilentAudio();
+        config.audio = SilentGameAudio();
         session = std::make_unique<app::GameSession>(config);
         ASSERT_TRUE(session->Ready());
     }

@@ -10,9 +10,9 @@
 #include "framework/audio/AudioController.h"
 #include "framework/audio/AudioControllerInitModule.h"
 #include "game/GameSettingsPrefs.h"
+#include "tests/game/SilentGameAudio.h"
 #include "ui/GameAudioController.h"
 
-using engine::AudioClip;
 using Zandrel::AudioController;
 
 namespace {
@@ -29,17 +29,8 @@ protected:
         platform_->SetIsMobile(true);
         engine_.AddSystem(std::make_shared<engine::AudioSystem>());
 
-        auto settings = std::make_shared<Zandrel::AudioSettings>();
-        for (auto [field, name] : {std::pair{&Zandrel::Sounds::buttonSound, "button"},
-                                   {&Zandrel::Sounds::swipeAudioClip, "swipe"},
-                                   {&Zandrel::Sounds::coinAudioClip, "coin"},
-                                   {&Zandrel::Sounds::keyAudioClip, "key"},
-                                   {&Zandrel::Sounds::winAudioClip, "win"}})
-            settings->sounds.*field = AudioClip::Silent(name, 0.2);
-        settings->musicAudioClips = {AudioClip::Silent("tune", 3.0)};
-        settings->vibrations = {25, 80};
         Zandrel::AudioControllerInitModule module;
-        module.audioSettings = settings;
+        module.audioSettings = SilentGameAudio();
         module.playRandomMusik = false;
         module.CreateComponent(*engine_.GetScene().CreateObject("Initialiser"));
 
