@@ -19,34 +19,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/storage/Prefs.h"
+#include "tests/app/ScriptRun.h"
 
 namespace {
-
-struct ScriptRun {
-    int status;
-    std::string out, err;
-};
 
 class ScriptRunnerTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::Log::SetSink(nullptr); }
     void TearDown() override { engine::Log::ResetSink(); }
-
-    static ScriptRun RunOnShippedContent(const std::string& script, uint64_t seed = 5) {
-        engine::Log::ClearCaptured();
-        app::SessionConfig config;
-        config.seed = seed;
-        app::GameSession session(config);
-        std::ostringstream out, err;
-        const int status = app::RunScript(script, session, out, err);
-        return {status, out.str(), err.str()};
-    }
-    static std::vector<nlohmann::json> Dumps(const std::string& out) {
-        std::vector<nlohmann::json> dumps;
-        std::istringstream in(out);
-        for (std::string line; std::getline(in, line);) dumps.push_back(nlohmann::json::parse(line));
-        return dumps;
-    }
 };
 
 // The first shipped level: right, then down paints it all.

@@ -1,22 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include "app/GameSession.h"
-#include "app/ScriptRunner.h"
 #include "engine/core/Log.h"
+#include "tests/app/ScriptRun.h"
 
 namespace {
-
-std::vector<nlohmann::json> Dumps(const std::string& out) {
-    std::vector<nlohmann::json> dumps;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);) dumps.push_back(nlohmann::json::parse(line));
-    return dumps;
-}
 
 // The first shipped level (right, then down), its level-complete screen,
 // "NEXT", then the settings window opened and closed.
@@ -40,13 +27,10 @@ const char* kPlayAndGoOn =
 
 TEST(ScriptedScreensTest, AScriptPlaysALevelWatchesTheHudAndGoesOnThroughNext) {
     engine::Log::SetSink(nullptr);
-    app::SessionConfig config;
-    config.seed = 5;
-    app::GameSession session(config);
-    std::ostringstream out, err;
-    ASSERT_EQ(app::RunScript(kPlayAndGoOn, session, out, err), 0) << err.str();
+    const ScriptRun run = RunOnShippedContent(kPlayAndGoOn);
     engine::Log::ResetSink();
-    const auto dumps = Dumps(out.str());
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto dumps = Dumps(run.out);
     ASSERT_EQ(dumps.size(), 6u);
 
     const auto& start = dumps[0]["ui"];
