@@ -1,38 +1,23 @@
 // Palette, background and the store that knows the selected ball skin.
 #include "app/scene/SceneParts.h"
 
+#include "app/scene/UIWidgets.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "store/StoreController.h"
 #include "theme/BackgroundWavesBehavior.h"
 #include "theme/ColorController.h"
 
 namespace app::scene {
 
-namespace {
-
-engine::Image* FullScreenImage(engine::Scene& scene, const char* name, engine::SceneObject* parent) {
-    engine::SceneObject* o = scene.CreateObject(name, parent);
-    engine::RectTransform& rect = engine::RectTransform::Of(*o);
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    auto* image = o->AddComponent<engine::Image>();
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-}  // namespace
-
 void BuildTheme(engine::Scene& scene, const BoardMaterials& materials) {
     // Drawn behind the board: the skin's background colour, the waves over it.
     engine::SceneObject* back = scene.CreateObject("Background Canvas");
     back->AddComponent<engine::Canvas>()->SetRenderMode(engine::CanvasRenderMode::ScreenSpaceCamera);
-    engine::Image* background = FullScreenImage(scene, "Background", back);
-    engine::Image* waves = FullScreenImage(scene, "Waves", back);
+    engine::Image* background = AddImage(*MakeFill(scene, "Background", back), engine::ColorRGBA::White());
+    engine::Image* waves = AddImage(*MakeFill(scene, "Waves", back), {1.0f, 1.0f, 1.0f, 0.35f});
     waves->SetMaterial(materials.background);
-    waves->SetColor({1.0f, 1.0f, 1.0f, 0.35f});
 
     engine::SceneObject* theme = scene.CreateObject("Theme");
     auto* colors = theme->AddComponent<ColorController>();

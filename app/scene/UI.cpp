@@ -4,11 +4,9 @@
 #include "app/scene/SceneParts.h"
 
 #include "app/scene/GameUIScene.h"
+#include "app/scene/UIWidgets.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "game/UITouchHandler.h"
 #include "ui/GameAudioController.h"
 #include "ui/UIController.h"
@@ -16,18 +14,10 @@
 namespace app::scene {
 
 void BuildUI(engine::Scene& scene, bool devPanel) {
-    engine::SceneObject* canvasObject = scene.CreateObject("Canvas");
-    canvasObject->AddComponent<engine::Canvas>();
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler->SetReferenceResolution({1080, 1920});
-    scaler->SetMatchWidthOrHeight(0);
+    engine::SceneObject* canvasObject = MakeCanvas(scene, "Canvas", 0);
 
-    engine::SceneObject* touch = scene.CreateObject("Touch Area", canvasObject);
-    engine::RectTransform& rect = engine::RectTransform::Of(*touch);
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    auto* image = touch->AddComponent<engine::Image>();
-    image->SetColor(engine::ColorRGBA::Clear());
+    engine::SceneObject* touch = MakeFill(scene, "Touch Area", canvasObject);
+    AddImage(*touch, engine::ColorRGBA::Clear())->SetRaycastTarget(true);
     touch->AddComponent<UITouchHandler>();
 
     BuildGameUI(scene, *scene.CreateObject("UI Controller", canvasObject)->AddComponent<UIController>(), devPanel);
