@@ -31,6 +31,8 @@ public:
     static void SetCoinsCollected(int value) { coinsCollected = value; }
     static int KeysCollected() { return keysCollected; }
     static void SetKeysCollected(int value);  // redraws the HUD's keys
+    // Keys stored from earlier levels and picked up on this one.
+    static int KeysHeld() { return KeysCount() + keysCollected; }
 
     // Persisted: every read and write goes through the settings store.
     static int CoinsCount();

@@ -54,7 +54,7 @@ void GameUIController::Init(int currentLevelNumber) {
 }
 
 void GameUIController::SetKeys() {
-    const int held = GameController::KeysCount() + GameController::KeysCollected();
+    const int held = GameController::KeysHeld();
     for (size_t i = 0; i < keys.size(); ++i) {
         const bool lit = static_cast<int>(i) < held;
         keys[i]->SetSprite(lit ? activeKeySprite : disabledKeySprite);

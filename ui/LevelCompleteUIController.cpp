@@ -23,8 +23,7 @@ bool LevelCompleteUIController::IsOpen() const { return canvas->object().ActiveS
 
 void LevelCompleteUIController::Show(bool watchedAdsValue) {
     levelText->SetText("LEVEL " + std::to_string(GameController::CurrentLevelId() + 1));
-    const int keys = GameController::KeysCount() + GameController::KeysCollected();
-    chest = keys > 2;
+    chest = GameController::KeysHeld() > 2;
     nextButtonText->SetText(chest ? "OPEN CHEST" : "NEXT");
     nextButtonBackground->SetColor(chest ? chestButtonColor : nextButtonColor);
     watchedAds = watchedAdsValue;
