@@ -133,10 +133,12 @@ LevelFile ParseLevelFile(std::string_view text) {
         if (rows && rows->is_array())
             for (const json& r : *rows)
                 if (r.is_string()) lines.push_back(r.get<std::string>());
-        if (!rows || !rows->is_array() || lines.size() != rows->size())
+        if (!rows || !rows->is_array() || lines.size() != rows->size()) {
             entry.error = "\"rows\" must be an array of text lines";
-        else
+        } else {
             entry.level = ParseLevelRows(lines, entry.error);
+            entry.rows = std::move(lines);
+        }
         file.entries.push_back(std::move(entry));
     }
     return file;

@@ -13,6 +13,7 @@
 
 struct LevelFileEntry {
     int index = 0;  // position in the file
+    std::vector<std::string> rows;  // as written; empty unless "rows" is a list of text lines
     std::optional<RollerLevel> level;
     std::string error;  // why the level was left out
 };

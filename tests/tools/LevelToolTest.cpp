@@ -137,6 +137,22 @@ TEST_F(LevelToolTest, GenerateIsRepeatableValidAndAppends) {
     EXPECT_EQ(LevelRows(*grown.entries[0].level), LevelRows(*file.entries[0].level));
     EXPECT_EQ(grown.entries[4].level->Size(), (GridPos{5, 7}));
 
+    // Appending keeps the levels as written, broken ones too, and leaves a file it cannot read alone.
+    const std::string broken = Write("broken.json", R"({"levels": [{"rows": ["#####", "#...#", "#####"]}]})");
+    ASSERT_EQ(Run({"generate", "--seed", "6", "--size", "5x7", "--append", broken}), 0) << err_.str();
+    const LevelFile kept = ReadLevelFile(broken);
+    ASSERT_EQ(kept.entries.size(), 2u);
+    EXPECT_EQ(kept.entries[0].rows, (std::vector<std::string>{"#####", "#...#", "#####"}));
+    for (const std::string text : {R"({"levels": [{"rows": [1, 2]}]})", "not json"}) {
+        const std::string bad = Write("bad.json", text);
+        EXPECT_EQ(Run({"generate", "--seed", "6", "--size", "5x7", "--append", bad}), 1) << text;
+        EXPECT_NE(err_.str().find("nothing written"), std::string::npos) << err_.str();
+        std::ifstream in(bad);
+        std::stringstream left;
+        left << in.rdbuf();
+        EXPECT_EQ(left.str(), text);
+    }
+
     EXPECT_EQ(Run({"generate", "--seed", "1", "--size", "3x40"}), 2);
     EXPECT_NE(err_.str().find("--size"), std::string::npos);
 }

@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -141,26 +140,22 @@ bool ParseSize(const std::string& text, GridPos& size) {
     return size.x >= 5 && size.y >= 5 && size.x <= 40 && size.y <= 40;
 }
 
-// The levels already in the file, as rows; false when the file is unusable.
+// The levels already in the file, as rows, broken ones too; false when the
+// file is unusable.
 bool ReadRowsToAppend(const std::string& path, std::vector<std::vector<std::string>>& levels,
                       std::ostream& err) {
-    std::ifstream in(path);
-    if (!in) return true;  // a new file
-    const auto doc = nlohmann::json::parse(in, nullptr, false);
-    if (!doc.is_object() || !doc.contains("levels") || !doc["levels"].is_array()) {
-        err << path << ": expected an object with a \"levels\" array; nothing written\n";
+    if (!std::ifstream(path)) return true;  // a new file
+    LevelFile file = ReadLevelFile(path);
+    if (!file.error.empty()) {
+        err << path << ": " << file.error << "; nothing written\n";
         return false;
     }
-    for (const auto& item : doc["levels"]) {
-        std::vector<std::string> rows;
-        if (item.is_object() && item.contains("rows") && item["rows"].is_array())
-            for (const auto& r : item["rows"])
-                if (r.is_string()) rows.push_back(r.get<std::string>());
-        if (rows.empty() || rows.size() != item["rows"].size()) {
-            err << path << ": level " << levels.size() << " is not a list of rows; nothing written\n";
+    for (LevelFileEntry& entry : file.entries) {
+        if (entry.rows.empty()) {
+            err << path << ": level " << entry.index << " is not a list of rows; nothing written\n";
             return false;
         }
-        levels.push_back(std::move(rows));
+        levels.push_back(std::move(entry.rows));
     }
     return true;
 }
