@@ -9,19 +9,11 @@
 #include <unordered_map>
 
 #include "engine/core/Math.h"
+#include "engine/render/Shader.h"
 
 namespace engine {
 
 class Texture2D;
-
-class Shader {
-public:
-    // One id per property name for the whole run, the same on every call.
-    // Safe to call from static initialisers.
-    static int PropertyToID(std::string_view name);
-    // The name behind an id; empty for an id never handed out.
-    static std::string PropertyName(int id);
-};
 
 class Material {
 public:
