@@ -1,6 +1,7 @@
 #include "engine/storage/KeyValueStore.h"
 
 #include <charconv>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
@@ -107,16 +108,17 @@ int KeyValueStore::GetInt(std::string_view key, int fallback) const {
 }
 
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
-    auto it = values_.find(key);
-    if (it != values_.end() && it->second == Value(std::string(value))) return;
-    values_.insert_or_assign(std::string(key), std::string(value));
-    Changed();
+    Set(key, std::string(value));
 }
 
 void KeyValueStore::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void KeyValueStore::Set(std::string_view key, Value value) {
     auto it = values_.find(key);
-    if (it != values_.end() && it->second == Value(value)) return;
-    values_.insert_or_assign(std::string(key), value);
+    if (it != values_.end() && it->second == value) return;
+    values_.insert_or_assign(std::string(key), std::move(value));
     Changed();
 }
 

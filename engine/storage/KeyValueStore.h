@@ -66,6 +66,8 @@ public:
 
 private:
     void Load();
+    // Counts as a change only when the value differs from the stored one.
+    void Set(std::string_view key, Value value);
     void Changed() { ++revision_; }
 
     std::string path_;
