@@ -29,6 +29,11 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     return out;
 }
 
+Vec2 LayoutGroup::PaddedArea(const RectTransform& own) const {
+    const Vec2 size = own.Size();
+    return {size.x - padding_.left - padding_.right, size.y - padding_.top - padding_.bottom};
+}
+
 Vec2 LayoutGroup::AlignBlock(Vec2 area, Vec2 size) const {
     const Vec2 f = AlignmentFactors(alignment_);
     return {(area.x - size.x) * f.x, (area.y - size.y) * f.y};
@@ -40,8 +45,7 @@ void HorizontalLayoutGroup::Arrange() {
     const std::vector<RectTransform*> children = LayoutChildren();
     if (children.empty()) return;
     const RectOffset pad = Padding();
-    const Vec2 size = own->Size();
-    const Vec2 area{size.x - pad.left - pad.right, size.y - pad.top - pad.bottom};
+    const Vec2 area = PaddedArea(*own);
 
     std::vector<Vec2> sizes;
     float width = 0, height = 0;
@@ -68,8 +72,7 @@ void GridLayoutGroup::Arrange() {
     const std::vector<RectTransform*> children = LayoutChildren();
     if (children.empty()) return;
     const RectOffset pad = Padding();
-    const Vec2 size = own->Size();
-    const Vec2 area{size.x - pad.left - pad.right, size.y - pad.top - pad.bottom};
+    const Vec2 area = PaddedArea(*own);
     const int n = static_cast<int>(children.size());
 
     int columns = fixedColumns_;

@@ -33,6 +33,8 @@ public:
 protected:
     // Active children that have a RectTransform, in sibling order.
     std::vector<RectTransform*> LayoutChildren() const;
+    // The size of `own` (the group's element) inside the padding.
+    Vec2 PaddedArea(const RectTransform& own) const;
     // Offset of a block of `size` inside `area` by the alignment (x from
     // the left, y from the bottom).
     Vec2 AlignBlock(Vec2 area, Vec2 size) const;
