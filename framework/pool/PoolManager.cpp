@@ -7,12 +7,6 @@
 #include "engine/core/Scene.h"
 
 namespace Zandrel {
-namespace {
-void ReportDuplicate(const std::string& name) {
-    engine::Log::Error("[Pool manager] Adding a new pool failed. Name \"" + name + "\" already exists.");
-}
-}  // namespace
-
 PoolManager::PoolManager(const std::vector<PoolSettings>& authoredPools) {
     for (const PoolSettings& settings : authoredPools) poolsList.push_back(std::make_shared<Pool>(settings));
 }
@@ -37,17 +31,20 @@ void PoolManager::Initialise() {
     isInited = true;
     // A second authored pool under a taken name is dropped rather than shadowing the first.
     std::vector<std::shared_ptr<Pool>> kept;
-    for (auto& pool : poolsList) {
-        if (!pool) continue;
-        if (!poolsDictionary.emplace(pool->Name(), pool).second) {
-            ReportDuplicate(pool->Name());
-            continue;
-        }
-        pool->manager_ = this;
-        kept.push_back(pool);
-    }
+    for (auto& pool : poolsList)
+        if (pool && Register(pool)) kept.push_back(pool);
     poolsList = std::move(kept);
     for (auto& pool : poolsList) pool->Initialize();
+}
+
+bool PoolManager::Register(const std::shared_ptr<Pool>& pool) {
+    if (!poolsDictionary.emplace(pool->Name(), pool).second) {
+        engine::Log::Error("[Pool manager] Adding a new pool failed. Name \"" + pool->Name() +
+                           "\" already exists.");
+        return false;
+    }
+    pool->manager_ = this;
+    return true;
 }
 
 PoolManager* PoolManager::Instance() {
@@ -74,13 +71,8 @@ std::shared_ptr<Pool> PoolManager::AddPool(const PoolSettings& settings) {
         engine::Log::Error("[Pool manager] Adding a new pool failed. There's no pool manager in the scene.");
         return nullptr;
     }
-    if (manager->poolsDictionary.count(settings.name)) {
-        ReportDuplicate(settings.name);
-        return nullptr;
-    }
     auto pool = std::make_shared<Pool>(settings);
-    pool->manager_ = manager;
-    manager->poolsDictionary.emplace(settings.name, pool);
+    if (!manager->Register(pool)) return nullptr;
     manager->poolsList.push_back(pool);
     pool->Initialize();
     return pool;

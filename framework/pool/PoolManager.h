@@ -40,6 +40,9 @@ private:
     // The recorded manager, else the scene's one, recorded and initialised.
     static PoolManager* Instance();
     void Initialise();
+    // Files the pool under its name and ties it to this manager; an error line
+    // and false when the name is taken.
+    bool Register(const std::shared_ptr<Pool>& pool);
     void Detach();
 };
 
