@@ -72,7 +72,7 @@ engine::SceneObject* Pool::GetPooledObject(const PooledObjectSettings& settings)
             it = maybeFree_.erase(it);
             continue;
         }
-        const bool inUse = settings.useActiveOnHierarchy ? false : copy->ActiveSelf();
+        const bool inUse = !settings.useActiveOnHierarchy && copy->ActiveSelf();
         if (!inUse) {
             chosen = copy;
             chosenIndex = index;
