@@ -25,7 +25,6 @@ std::pair<SceneObject*, SceneObject*> Key(SceneObject* x, SceneObject* y) {
     return std::less<SceneObject*>()(x, y) ? std::pair{x, y} : std::pair{y, x};
 }
 
-
 void Deliver(SceneObject& to, SceneObject& other) {
     // Callbacks may add, disable or destroy components: walk a snapshot of handles.
     std::vector<Ref<Component>> targets;
@@ -81,7 +80,8 @@ void PhysicsSystem::AfterFixedStep(Scene& scene) {
         now.push_back({lo, hi, lo->weak_from_this(), hi->weak_from_this()});
     }
     std::sort(now.begin(), now.end(), ByKey);
-    now.erase(std::unique(now.begin(), now.end(), [](const Contact& x, const Contact& y) { return !ByKey(x, y) && !ByKey(y, x); }),
+    now.erase(std::unique(now.begin(), now.end(),
+                          [](const Contact& x, const Contact& y) { return x.a == y.a && x.b == y.b; }),
               now.end());
 
     // New pairs, earliest-made volumes first, each object pair once.
