@@ -28,6 +28,9 @@ namespace {
 constexpr float kPaintedTileHeight = 0.01f;
 constexpr float kSplashAboveTile = 0.01f;
 
+// Above the centre of a cell, at `height`.
+Vec3 OnCell(GridPos cell, float height) { return {cell.x + 0.5f, height, cell.y + 0.5f}; }
+
 engine::SceneObject* TakeAt(const std::shared_ptr<Zandrel::Pool>& pool, Vec3 position) {
     if (!pool) return nullptr;
     // Placed before activation, so effects that play on activation start in place.
@@ -120,7 +123,7 @@ void LevelController::InitUnpaintedCells(const RollerLevel& level) {
     for (int x = 0; x < size.x; ++x) {
         for (int y = 0; y < size.y; ++y) {
             if (level.GetLevelCell(x, y) == RollerLevelCell::Wall) {
-                TakeAt(wallPool, {x + 0.5f, 0.0f, y + 0.5f});
+                TakeAt(wallPool, OnCell({x, y}, 0.0f));
             } else {
                 unpaintedIndex[static_cast<size_t>(CellIndex({x, y}))] = static_cast<int>(unpaintedCells.size());
                 unpaintedCells.push_back({x, y});
@@ -221,7 +224,7 @@ void LevelController::PaintCell(GridPos cellPosition) {
     if (keyOnLevel && keyOnLevel->Position() == cellPosition) CollectKey(*keyOnLevel);
     if (int c = coinIndex[static_cast<size_t>(cell)]; c >= 0) CollectCoin(*coins[static_cast<size_t>(c)]);
 
-    const Vec3 tile{cellPosition.x + 0.5f, kPaintedTileHeight, cellPosition.y + 0.5f};
+    const Vec3 tile = OnCell(cellPosition, kPaintedTileHeight);
     TakeAt(paintedCellPool, tile);
     SpawnSplash(tile);
 

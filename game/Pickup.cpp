@@ -5,11 +5,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "framework/tween/Tween.h"
+#include "game/PlayerController.h"
 
 void Pickup::Place(GridPos cell) {
     position = cell;
     ++placement;
-    transform().SetPosition({cell.x + 0.5f, 0.5f, cell.y + 0.5f});
+    transform().SetPosition(PlayerController::CellCentre(cell));
     if (meshRenderer) meshRenderer->SetEnabled(true);
 }
 
