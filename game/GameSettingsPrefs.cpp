@@ -102,16 +102,16 @@ GameSettingsPrefs::Value GameSettingsPrefs::Get(const std::string& key, const Va
     return setting->value;
 }
 
-const GameSettingsPrefs::Value* GameSettingsPrefs::Find(const std::string& key, const char* typeName) {
+const GameSettingsPrefs::Value* GameSettingsPrefs::Find(const std::string& key, const Value& like) {
     EnsureStarted();
     Setting* setting = FindSetting(key);
     if (!setting) {
         engine::Log::Error(kUnknownKey);
         return nullptr;
     }
-    if (std::string(TypeNameOf(setting->value)) != typeName) {
+    if (setting->value.index() != like.index()) {
         engine::Log::Error("[GameSettings]: Setting '" + key + "' is a " + TypeNameOf(setting->value) +
-                           ", not a " + typeName + "!");
+                           ", not a " + TypeNameOf(like) + "!");
         return nullptr;
     }
     return &setting->value;

@@ -17,7 +17,7 @@ public:
 
     template <class T>
     static T Get(const std::string& key) {
-        const Value* value = Find(key, TypeName<T>());
+        const Value* value = Find(key, Value{T{}});
         return value ? std::get<T>(*value) : T{};
     }
     template <class T>
@@ -38,24 +38,10 @@ public:
     static std::string ToText(const Value& value);
 
 private:
-    template <class T>
-    static const char* TypeName();
-    static const Value* Find(const std::string& key, const char* typeName);
+    // The cached value of `key` if it has the type of `like`; else logged, nullptr.
+    static const Value* Find(const std::string& key, const Value& like);
     static void Store(const std::string& key, const Value& value);
     static void EnsureStarted();
 };
-
-template <>
-inline const char* GameSettingsPrefs::TypeName<int>() {
-    return "int";
-}
-template <>
-inline const char* GameSettingsPrefs::TypeName<float>() {
-    return "float";
-}
-template <>
-inline const char* GameSettingsPrefs::TypeName<bool>() {
-    return "bool";
-}
 
 }  // namespace Zandrel
