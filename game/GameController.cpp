@@ -59,10 +59,12 @@ int GameController::DrawLevelOtherThan(int previous) {
         SetActualLevelId(0);
         return 0;
     }
+    int drawn;
     do {
-        SetActualLevelId(engine::Random::Range(0, amount));
-    } while (ActualLevelId() == previous);
-    return ActualLevelId();
+        drawn = engine::Random::Range(0, amount);
+    } while (drawn == previous);
+    SetActualLevelId(drawn);
+    return drawn;
 }
 
 // The level at ActualLevelId. A stored index from a longer database is
