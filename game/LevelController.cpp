@@ -37,6 +37,13 @@ engine::SceneObject* TakeAt(const std::shared_ptr<Zandrel::Pool>& pool, Vec3 pos
     return pool->GetPooledObject(Zandrel::PooledObjectSettings().SetPosition(position));
 }
 
+// The component of a fresh copy out of `pool`; nullptr without a pool or a component.
+template <class T>
+T* TakeFrom(const std::shared_ptr<Zandrel::Pool>& pool) {
+    engine::SceneObject* o = pool ? pool->GetPooledObject(true) : nullptr;
+    return o ? o->GetComponent<T>() : nullptr;
+}
+
 }  // namespace
 
 bool LevelController::CanMove() {
@@ -166,8 +173,7 @@ void LevelController::InitCoinsAndKeys(const RollerLevel& level) {
     };
     for (int i = 0; i < count && free > 0; ++i) {
         const GridPos cell = drawFreeCell();
-        engine::SceneObject* o = coinsPool ? coinsPool->GetPooledObject(true) : nullptr;
-        Coin* coin = o ? o->GetComponent<Coin>() : nullptr;
+        Coin* coin = TakeFrom<Coin>(coinsPool);
         if (!coin) {
             engine::Log::Error("[LevelController] the \"coins\" pool gives no coin; the level has no more coins");
             break;
@@ -178,8 +184,7 @@ void LevelController::InitCoinsAndKeys(const RollerLevel& level) {
     }
     if (id % 7 == 0 && free > 0) {
         const GridPos cell = drawFreeCell();
-        engine::SceneObject* o = keysPool ? keysPool->GetPooledObject(true) : nullptr;
-        if (Key* key = o ? o->GetComponent<Key>() : nullptr) {
+        if (Key* key = TakeFrom<Key>(keysPool)) {
             key->Init(cell);
             keyOnLevel = key;
         } else {
