@@ -12,6 +12,11 @@ Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 Vec2 Div(Vec2 a, Vec2 b) { return {b.x == 0 ? 0 : a.x / b.x, b.y == 0 ? 0 : a.y / b.y}; }
 Vec2 Lerp(Vec2 a, Vec2 b, Vec2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
 
+// A placement's size in its own units.
+Vec2 UnitSize(const RectTransform::Placement& p) {
+    return Div(p.screen.Size(), p.scale);
+}
+
 RectTransform::Placement ScreenPlacement() {
     return {{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}, {1, 1}};
 }
@@ -66,7 +71,7 @@ RectTransform::Placement RectTransform::Place() const {
 
 RectTransform::Placement RectTransform::PlaceIn(const Placement& parent) const {
     if (const Canvas* root = RootCanvasOn(object())) return CanvasPlacement(*root);
-    const Vec2 parentSize = Div(parent.screen.Size(), parent.scale);
+    const Vec2 parentSize = UnitSize(parent);
     const Vec2 size = Mul(anchorMax_ - anchorMin_, parentSize) + sizeDelta_;
     const Vec3 local = transform().LocalScale();
     const Vec2 scale = Mul(parent.scale, {local.x, local.y});
@@ -80,22 +85,15 @@ RectTransform::Placement RectTransform::PlaceIn(const Placement& parent) const {
 Vec2 RectTransform::ParentSize() const {
     for (const SceneObject* o = object().Parent(); o; o = o->Parent()) {
         if (auto* rt = o->GetComponent<RectTransform>()) return rt->Size();
-        if (const Canvas* root = RootCanvasOn(*o)) {
-            Placement p = CanvasPlacement(*root);
-            return Div(p.screen.Size(), p.scale);
-        }
+        if (const Canvas* root = RootCanvasOn(*o)) return UnitSize(CanvasPlacement(*root));
     }
     return ScreenPlacement().screen.Size();
 }
 
 Rect RectTransform::LocalRect() const {
-    Vec2 size;
-    if (const Canvas* root = RootCanvasOn(object())) {
-        Placement p = CanvasPlacement(*root);
-        size = Div(p.screen.Size(), p.scale);
-    } else {
-        size = Mul(anchorMax_ - anchorMin_, ParentSize()) + sizeDelta_;
-    }
+    const Canvas* root = RootCanvasOn(object());
+    const Vec2 size =
+        root ? UnitSize(CanvasPlacement(*root)) : Mul(anchorMax_ - anchorMin_, ParentSize()) + sizeDelta_;
     return {-size.x * pivot_.x, -size.y * pivot_.y, size.x, size.y};
 }
 
