@@ -1,6 +1,5 @@
 #include "engine/core/Engine.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Time.h"

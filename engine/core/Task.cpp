@@ -1,6 +1,5 @@
 #include "engine/core/Task.h"
 
-#include <algorithm>
 #include <exception>
 
 #include "engine/core/Component.h"

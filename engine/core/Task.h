@@ -10,7 +10,6 @@
 //   TaskHandle h = component->StartTask(Blink());  // first step runs now
 
 #include <coroutine>
-#include <cstdint>
 #include <memory>
 #include <vector>
 

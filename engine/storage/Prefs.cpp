@@ -1,7 +1,5 @@
 #include "engine/storage/Prefs.h"
 
-#include <memory>
-
 namespace engine {
 namespace {
 

@@ -2,7 +2,6 @@
 // Building blocks of the target operations: a case kind that animates one
 // property of a scene target, and the helper that starts such a case.
 
-#include <memory>
 #include <utility>
 
 #include "engine/core/SceneObject.h"
