@@ -21,6 +21,11 @@ float SafeDepth(float z) {
     return z < 0 ? -kMin : kMin;
 }
 
+// Half the view's height at distance 1 in front of a perspective camera.
+float TanHalf(float fieldOfViewDegrees) {
+    return std::tan(fieldOfViewDegrees * Mathf::Deg2Rad * 0.5f);
+}
+
 }  // namespace
 
 Camera::Camera() { Registry().push_back(this); }
@@ -43,7 +48,7 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
         nx = local.x / (orthographicSize_ * aspect);
         ny = local.y / orthographicSize_;
     } else {
-        const float tanHalf = std::tan(fieldOfView_ * Mathf::Deg2Rad * 0.5f);
+        const float tanHalf = TanHalf(fieldOfView_);
         const float z = SafeDepth(local.z);
         nx = local.x / (z * tanHalf * aspect);
         ny = local.y / (z * tanHalf);
@@ -61,7 +66,7 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     if (orthographic_) {
         local = {nx * orthographicSize_ * aspect, ny * orthographicSize_, screen.z};
     } else {
-        const float tanHalf = std::tan(fieldOfView_ * Mathf::Deg2Rad * 0.5f);
+        const float tanHalf = TanHalf(fieldOfView_);
         local = {nx * tanHalf * aspect * screen.z, ny * tanHalf * screen.z, screen.z};
     }
     return t.Position() + t.Rotation() * local;
