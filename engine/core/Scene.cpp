@@ -17,10 +17,7 @@ Scene::~Scene() {
     // Tasks first: their owners must still exist when they end.
     tasks_.StopAll();
     // Every object leaves through OnDisable/OnDestroy, so singletons can let go of themselves.
-    std::vector<SceneObject*> roots;
-    for (auto& o : objects_)
-        if (!o->destroyed_ && !o->transform_.parent_) roots.push_back(o.get());
-    for (SceneObject* r : roots) DestroyImmediate(r);
+    DestroyRoots(false);
     tasks_.StopAll();
     objects_.clear();
 }
@@ -227,17 +224,18 @@ void Scene::DontDestroyOnLoad(SceneObject* object) {
     object->persistent_ = true;
 }
 
-void Scene::DestroyAllNotKept() {
+void Scene::DestroyRoots(bool keepPersistent) {
     std::vector<SceneObject*> roots;
     for (auto& o : objects_)
-        if (!o->destroyed_ && !o->persistent_ && !o->transform_.parent_) roots.push_back(o.get());
+        if (!o->destroyed_ && !o->transform_.parent_ && !(keepPersistent && o->persistent_))
+            roots.push_back(o.get());
     for (SceneObject* r : roots) DestroyImmediate(r);
 }
 
 void Scene::Load(Builder builder) {
     builder_ = std::move(builder);
     reloadRequested_ = false;
-    DestroyAllNotKept();
+    DestroyRoots(true);
     if (builder_) {
         BeginBatch();
         builder_(*this);

@@ -90,7 +90,8 @@ private:
     void Wake(Component& c);
     void MergePending();
     void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out);
-    void DestroyAllNotKept();
+    // Destroys every root with its subtree; kept objects stay when asked.
+    void DestroyRoots(bool keepPersistent);
 
     std::vector<std::shared_ptr<SceneObject>> objects_;
     std::vector<Component*> behaviours_;  // sorted by (order, seq)
