@@ -11,7 +11,8 @@ struct Axes {
 
 Axes AxesOf(const Quat& q) { return {{q * Vec3::Right(), q * Vec3::Up(), q * Vec3::Forward()}}; }
 
-float Component(const Vec3& v, int i) { return i == 0 ? v.x : (i == 1 ? v.y : v.z); }
+// x, y or z by index.
+float Coordinate(const Vec3& v, int i) { return i == 0 ? v.x : (i == 1 ? v.y : v.z); }
 
 }  // namespace
 
@@ -43,8 +44,8 @@ bool Overlaps(const WorldBox& a, const WorldBox& b) {
             absRe[i][j] = absR[i][j] + EPS;
         }
     const float t[3] = {Vec3::Dot(d, A.a[0]), Vec3::Dot(d, A.a[1]), Vec3::Dot(d, A.a[2])};
-    auto ea = [&](int i) { return Component(a.halfSize, i); };
-    auto eb = [&](int i) { return Component(b.halfSize, i); };
+    auto ea = [&](int i) { return Coordinate(a.halfSize, i); };
+    auto eb = [&](int i) { return Coordinate(b.halfSize, i); };
 
     for (int i = 0; i < 3; ++i) {
         float rb = eb(0) * absR[i][0] + eb(1) * absR[i][1] + eb(2) * absR[i][2];
