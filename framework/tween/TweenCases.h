@@ -118,18 +118,4 @@ public:
     T resultValue;
 };
 
-// Base of the kinds that animate a property of a scene target; the case dies
-// with the target's scene object.
-template <class Target, class Value>
-class TweenCaseFunction : public TweenCase {
-public:
-    TweenCaseFunction(Target& target, Value result) : tweenObject(&target), resultValue(std::move(result)) {}
-
-    bool Validate() override { return parentObject.IsValid(); }
-
-    Target* tweenObject;
-    Value startValue{};
-    Value resultValue;
-};
-
 }  // namespace Zandrel

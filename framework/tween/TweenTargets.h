@@ -1,6 +1,7 @@
 #pragma once
-// Building blocks of the target operations: a case kind that animates one
-// property of a scene target, and the helper that starts such a case.
+// Building blocks of the target operations: the base of the case kinds that
+// animate a scene target, the kind that animates one property of it, and the
+// helper that starts such a case.
 
 #include <utility>
 
@@ -10,6 +11,20 @@
 #include "framework/tween/TweenMath.h"
 
 namespace Zandrel {
+
+// Base of the kinds that animate a property of a scene target; the case dies
+// with the target's scene object.
+template <class Target, class Value>
+class TweenCaseFunction : public TweenCase {
+public:
+    TweenCaseFunction(Target& target, Value result) : tweenObject(&target), resultValue(std::move(result)) {}
+
+    bool Validate() override { return parentObject.IsValid(); }
+
+    Target* tweenObject;
+    Value startValue{};
+    Value resultValue;
+};
 
 // Property is a struct with static Get(Target&) -> Value and Set(Target&, Value).
 template <class Target, class Value, class Property>
