@@ -32,10 +32,4 @@ bool CanvasGroup::AllowsInteraction(const SceneObject& object) {
     return allowed;
 }
 
-bool CanvasGroup::AllowsRaycasts(const SceneObject& object) {
-    bool allowed = true;
-    ForEachGroup(object, [&](const CanvasGroup& g) { return allowed = g.BlocksRaycasts(); });
-    return allowed;
-}
-
 }  // namespace engine

@@ -20,10 +20,10 @@ public:
     bool BlocksRaycasts() const { return blocksRaycasts_; }
     void SetBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
 
-    // Combined over `object` and its ancestors.
+    // Combined over `object` and its ancestors. The UI draw list works out
+    // alpha and raycasts for every element on its own walk down the tree.
     static float EffectiveAlpha(const SceneObject& object);
     static bool AllowsInteraction(const SceneObject& object);
-    static bool AllowsRaycasts(const SceneObject& object);
 
 private:
     float alpha_ = 1;
