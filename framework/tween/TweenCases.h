@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "framework/tween/TweenCase.h"
+#include "framework/tween/TweenMath.h"
 
 namespace Zandrel {
 
@@ -18,44 +19,38 @@ public:
     void DefaultComplete() override {}
 };
 
-class TweenCaseFloat : public TweenCase {
+// Hands the eased value from start to result to a callback on every pass.
+template <class T>
+class TweenCaseValue : public TweenCase {
 public:
-    using TweenFloatCallback = std::function<void(float value)>;
+    using Callback = std::function<void(T value)>;
 
-    TweenCaseFloat(float start, float result, TweenFloatCallback cb)
+    TweenCaseValue(T start, T result, Callback cb)
         : startValue(start), resultValue(result), callback(std::move(cb)) {}
 
     bool Validate() override { return true; }
     void Invoke() override {
-        if (callback) callback(startValue + (resultValue - startValue) * Interpolate(state));
+        if (callback) callback(TweenMath::Lerp(startValue, resultValue, Interpolate(state)));
     }
     void DefaultComplete() override {
         if (callback) callback(resultValue);
     }
 
-    float startValue;
-    float resultValue;
-    TweenFloatCallback callback;
+    T startValue;
+    T resultValue;
+    Callback callback;
 };
 
-class TweenCaseColor : public TweenCase {
+class TweenCaseFloat : public TweenCaseValue<float> {
 public:
-    using TweenColorCallback = std::function<void(engine::ColorRGBA color)>;
+    using TweenFloatCallback = Callback;
+    using TweenCaseValue::TweenCaseValue;
+};
 
-    TweenCaseColor(engine::ColorRGBA start, engine::ColorRGBA result, TweenColorCallback cb)
-        : startValue(start), resultValue(result), callback(std::move(cb)) {}
-
-    bool Validate() override { return true; }
-    void Invoke() override {
-        if (callback) callback(engine::ColorRGBA::LerpUnclamped(startValue, resultValue, Interpolate(state)));
-    }
-    void DefaultComplete() override {
-        if (callback) callback(resultValue);
-    }
-
-    engine::ColorRGBA startValue;
-    engine::ColorRGBA resultValue;
-    TweenColorCallback callback;
+class TweenCaseColor : public TweenCaseValue<engine::ColorRGBA> {
+public:
+    using TweenColorCallback = Callback;
+    using TweenCaseValue::TweenCaseValue;
 };
 
 // Fires once its list's pass counter reaches resultFrame. The list is the
