@@ -140,16 +140,21 @@ void AudioController::SetVolume(float volume) {
             if (engine::AudioSource* source = ref.Get()) source->SetVolume(volume);
 }
 
-bool AudioController::IsAudioModuleEnabled() {
-    if (const Zandrel::AudioSettings* settings = AudioSettings()) return settings->isAudioEnabled;
+namespace {
+// One switch of the instance's settings; off, with a log line, when there are none.
+bool SettingsSwitch(bool AudioSettings::*flag) {
+    if (const AudioSettings* settings = AudioController::AudioSettings()) return settings->*flag;
     engine::Log::Info("[Audio Controller]: Audio settings are missing");
     return false;
 }
+}  // namespace
+
+bool AudioController::IsAudioModuleEnabled() {
+    return SettingsSwitch(&AudioSettings::isAudioEnabled);
+}
 
 bool AudioController::IsVibrationModuleEnabled() {
-    if (const Zandrel::AudioSettings* settings = AudioSettings()) return settings->isVibrationEnabled;
-    engine::Log::Info("[Audio Controller]: Audio settings are missing");
-    return false;
+    return SettingsSwitch(&AudioSettings::isVibrationEnabled);
 }
 
 void AudioController::BindVolumeSetting(std::function<float()> get, std::function<void(float)> set) {
