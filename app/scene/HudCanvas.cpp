@@ -39,7 +39,7 @@ void BuildProgress(engine::Scene& scene, SceneObject* canvas, GameUIController& 
 
     // Light on a dark pill, readable over any background.
     SceneObject* caption = MakeElement(scene, "LevelCaption", canvas, anchors::kTop, {0, -272}, {300, 74});
-    AddImage(*caption, {0.13f, 0.15f, 0.22f, 0.45f}, "pill");
+    AddImage(*caption, palette::Faded(palette::kInk, 0.45f), "pill");
     hud.levelNumber = AddLabel(scene, "LevelNumberText", caption, "LEVEL 1", 46, palette::kPaper);
 }
 
@@ -115,7 +115,7 @@ void BuildStartOverlay(engine::Scene& scene, SceneObject* canvas, GameUIControll
     SceneObject* tutorial = MakeElement(scene, "Tutorial", canvas, anchors::kBottom, {0, 330}, {560, 130});
     hud.tutorialGroup = tutorial->AddComponent<engine::CanvasGroup>();
     hud.tutorialGroup->SetAlpha(0);
-    AddImage(*tutorial, {0.13f, 0.15f, 0.22f, 0.55f}, "pill");
+    AddImage(*tutorial, palette::Faded(palette::kInk, 0.55f), "pill");
     AddLabel(scene, "TutorialText", tutorial, "SWIPE TO ROLL", 46, palette::kPaper);
     tutorial->SetActive(false);
 }
@@ -138,7 +138,7 @@ void BuildDevPanel(engine::Scene& scene, SceneObject* canvas, GameUIController& 
     float x = -136;
     for (const DevButton& b : buttons) {
         engine::Button* button = MakeButton(scene, b.name, panel, anchors::kCenter, {x, 0}, {60, 60},
-                                            {0.13f, 0.15f, 0.22f, 0.7f}, "rounded:12");
+                                            palette::Faded(palette::kInk, 0.7f), "rounded:12");
         AddLabel(scene, std::string(b.name) + "Caption", &button->object(), b.caption, 30, palette::kPaper);
         button->onClick.Add([h = &hud, press = b.press] { (h->*press)(); });
         x += 68;

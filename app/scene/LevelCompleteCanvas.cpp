@@ -26,7 +26,7 @@ LevelCompleteUIController* BuildLevelComplete(engine::Scene& scene) {
     screen->canvasScalerRef = canvas->GetComponent<engine::CanvasScaler>();
 
     engine::SceneObject* backdrop = MakeFill(scene, "LevelCompleteBackdrop", canvas);
-    AddImage(*backdrop, {0.06f, 0.07f, 0.12f, 0.88f})->SetRaycastTarget(true);
+    AddImage(*backdrop, palette::Faded(palette::kShade, 0.88f))->SetRaycastTarget(true);
 
     engine::SceneObject* title = MakeElement(scene, "LevelCompleteTitle", canvas, anchors::kCenter, {0, 420},
                                              {900, 150});

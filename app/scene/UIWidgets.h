@@ -30,6 +30,11 @@ inline constexpr engine::ColorRGBA kGo{0.26f, 0.78f, 0.42f, 1};
 inline constexpr engine::ColorRGBA kGold{1.0f, 0.72f, 0.16f, 1};
 inline constexpr engine::ColorRGBA kMuted{0.55f, 0.58f, 0.66f, 1};
 inline constexpr engine::ColorRGBA kTrack{0.82f, 0.84f, 0.88f, 1};
+// A palette colour see-through to `alpha`.
+constexpr engine::ColorRGBA Faded(engine::ColorRGBA color, float alpha) {
+    color.a = alpha;
+    return color;
+}
 }  // namespace palette
 
 struct Anchor {
