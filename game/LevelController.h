@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "game/GridPos.h"
+#include "game/IntVec3.h"
 #include "game/RollerLevel.h"
 
 namespace engine {
@@ -23,15 +24,6 @@ class BallData;
 class Coin;
 class Key;
 class PlayerController;
-
-// An integer triple; the swipe hands a roll direction over as one along
-// world X or Z.
-struct IntVec3 {
-    int x = 0;
-    int y = 0;
-    int z = 0;
-    constexpr bool operator==(const IntVec3&) const = default;
-};
 
 class LevelController : public engine::Component {
 public:
