@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "store/StoreDatabase.h"
 #include "store/StoreProduct.h"
 
 namespace Zandrel::UI {

@@ -1,10 +1,8 @@
 #pragma once
 // Store products. Minimal form: the ids, types and ball-skin data the board
-// needs to apply the selected skin; the catalogue file, pages and pictures
-// come with the store.
+// needs to apply the selected skin; prices and pictures come with the store.
 
 #include <memory>
-#include <vector>
 
 class BallData;
 
@@ -28,13 +26,6 @@ public:
     std::shared_ptr<const BallData> skinData;
 
     const BallData* SkinData() const { return skinData.get(); }
-};
-
-class StoreDatabase {
-public:
-    std::vector<std::shared_ptr<StoreProduct>> products;
-
-    const std::vector<std::shared_ptr<StoreProduct>>& Products() const { return products; }
 };
 
 }  // namespace Zandrel::UI
