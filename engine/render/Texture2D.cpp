@@ -3,6 +3,14 @@
 #include <cmath>
 
 namespace engine {
+namespace {
+
+// Index of the first of the pixel's four values, rows from the bottom.
+size_t PixelOffset(int x, int y, int width) {
+    return (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+}
+
+}  // namespace
 
 Texture2D::Texture2D(int width, int height, TextureFormat format)
     : width_(std::max(0, width)), height_(std::max(0, height)), format_(format) {
@@ -15,7 +23,7 @@ Texture2D::Texture2D(int width, int height, TextureFormat format)
 
 void Texture2D::SetPixel(int x, int y, ColorRGBA c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
+    const size_t at = PixelOffset(x, y, width_);
     const float channels[4] = {c.r, c.g, c.b, c.a};
     for (size_t i = 0; i < 4; ++i) {
         if (format_ == TextureFormat::RGBA32)
@@ -29,7 +37,7 @@ ColorRGBA Texture2D::GetPixel(int x, int y) const {
     if (width_ == 0 || height_ == 0) return ColorRGBA::Clear();
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
-    const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
+    const size_t at = PixelOffset(x, y, width_);
     if (format_ == TextureFormat::RGBA32) {
         auto f = [&](size_t i) { return static_cast<float>(bytes_[at + i]) / 255.0f; };
         return {f(0), f(1), f(2), f(3)};
