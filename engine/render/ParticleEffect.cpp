@@ -83,8 +83,11 @@ void ParticleEffect::OnEnable() {
 void ParticleEffect::OnDisable() { Stop(); }
 
 void ParticleEffect::Update() {
-    if (autoPlayPending_) Play();
-    Simulate();
+    // Play simulates its first frame itself.
+    if (autoPlayPending_)
+        Play();
+    else
+        Simulate();
 }
 
 void ParticleEffect::Simulate() {
