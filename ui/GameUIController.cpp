@@ -14,19 +14,12 @@
 #include "framework/tween/TweenExtensions.h"
 #include "game/GameController.h"
 #include "store/StoreUIController.h"
+#include "ui/KillIfRunning.h"
 #include "ui/ScreenRatio.h"
 
 using Zandrel::Tween;
 
 namespace {
-
-void KillIfRunning(const Zandrel::TweenCaseCollectionPtr& cases) {
-    if (cases && !cases->IsComplete()) cases->Kill();
-}
-
-void KillIfRunning(const Zandrel::TweenCasePtr& tween) {
-    if (tween && !tween->isCompleted) tween->Kill();
-}
 
 engine::RectTransform& RectOf(engine::Button* button) { return engine::RectTransform::Of(button->object()); }
 

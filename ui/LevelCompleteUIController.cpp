@@ -13,6 +13,7 @@
 #include "game/LevelController.h"
 #include "store/ChestRoomController.h"
 #include "store/StoreController.h"
+#include "ui/KillIfRunning.h"
 #include "ui/ScreenRatio.h"
 
 void LevelCompleteUIController::Awake() { SetupUIForScreenRatio(); }
@@ -33,7 +34,7 @@ void LevelCompleteUIController::Show(bool watchedAdsValue) {
 void LevelCompleteUIController::Show() {
     canvas->object().SetActive(true);
     // A pop-in left running by an earlier opening must not fight this one.
-    if (popInCase && !popInCase->isCompleted) popInCase->Kill();
+    KillIfRunning(popInCase);
     engine::Transform& button = nextButtonTransform->transform();
     button.SetLocalScale({0, 0, 0});
     nextButtonTransform->object().SetActive(true);
@@ -54,7 +55,7 @@ void LevelCompleteUIController::NextButton() {
 
 void LevelCompleteUIController::Hide() {
     canvas->object().SetActive(false);
-    if (popInCase && !popInCase->isCompleted) popInCase->Kill();
+    KillIfRunning(popInCase);
     nextButtonTransform->transform().SetLocalScale({0, 0, 0});
     nextButtonTransform->object().SetActive(false);
     LevelController::DisposeLevel();
