@@ -30,12 +30,13 @@ float GameTime() { return static_cast<float>(engine::Time::TimeSinceStart()); }
 
 using SoundField = Zandrel::AudioClipRef Zandrel::Sounds::*;
 
-void PlayGameSound(SoundField field) {
+// The clip at the sound volume; nothing when that is 0 or no sounds are loaded.
+void PlayGameSound(SoundField field, float pitch = 1) {
     const float volume = GameAudioController::SoundVolume();
     if (volume == 0) return;
     const Zandrel::AudioSettings* settings = AudioController::AudioSettings();
     if (!settings) return;
-    AudioController::PlaySound(settings->sounds.*field, volume, 1);
+    AudioController::PlaySound(settings->sounds.*field, volume, pitch);
 }
 
 }  // namespace
@@ -49,8 +50,8 @@ float GameAudioController::SoundVolume() { return GameSettingsPrefs::Get<float>(
 void GameAudioController::SetSoundVolume(float volume) { AudioController::SetVolume(volume); }
 
 void GameAudioController::PlayPickingCoinAudio() {
-    const float volume = SoundVolume();
-    if (volume == 0) return;
+    // A silent coin does not take part in the run of rising pitches.
+    if (SoundVolume() == 0) return;
     const float now = GameTime();
     const float elapsed = now - lastCoinPickupTime;
     if (elapsed < COIN_SILENT_GAP - TIME_TOLERANCE) return;
@@ -59,8 +60,7 @@ void GameAudioController::PlayPickingCoinAudio() {
     else
         coinPitch = 1;
     lastCoinPickupTime = now;
-    if (const Zandrel::AudioSettings* settings = AudioController::AudioSettings())
-        AudioController::PlaySound(settings->sounds.coinAudioClip, volume, coinPitch);
+    PlayGameSound(&Zandrel::Sounds::coinAudioClip, coinPitch);
 }
 
 void GameAudioController::PlayPickingKeyAudio() { PlayGameSound(&Zandrel::Sounds::keyAudioClip); }
