@@ -101,13 +101,16 @@ int Show(const std::string& path, int index, bool stops, long maxStates, std::os
     const RollerLevel* level = LevelAt(file, path, index, err);
     if (!level) return 1;
     std::vector<std::string> rows = LevelRows(*level);
-    if (!stops) {
+    auto print = [&] {
         for (const std::string& row : rows) out << row << "\n";
+    };
+    if (!stops) {
+        print();
         return 0;
     }
     const LevelSolution solution = SolveLevel(*level, {.maxStates = maxStates});
     if (!solution.Solved()) {
-        for (const std::string& row : rows) out << row << "\n";
+        print();
         err << path << ": level " << index << ": " << SolveStatusName(solution.status) << "\n";
         return 1;
     }
@@ -119,7 +122,7 @@ int Show(const std::string& path, int index, bool stops, long maxStates, std::os
         char& cell = rows[static_cast<size_t>(height - 1 - ball.y)][static_cast<size_t>(ball.x)];
         if (cell == '.') cell = kStopMarks[move % (sizeof(kStopMarks) - 1)];
     }
-    for (const std::string& row : rows) out << row << "\n";
+    print();
     out << "solution (" << solution.moves.size() << " moves): " << MovesText(solution.moves) << "\n";
     return 0;
 }
