@@ -3,6 +3,7 @@
 #include "app/scene/SceneParts.h"
 
 #include "engine/core/Scene.h"
+#include "engine/physics/TriggerVolume.h"
 #include "game/PlayerController.h"
 
 namespace app::scene {
@@ -11,7 +12,7 @@ PlayerController* BuildBall(engine::Scene& scene) {
     engine::SceneObject* o = scene.CreateObject("Ball");
     o->SetTag("Player");
     o->transform().SetPosition({0.5f, 0.5f, 0.5f});
-    AddTriggerVolume(*o, 0.5f);
+    o->AddComponent<engine::SphereTrigger>(0.5f);
     return o->AddComponent<PlayerController>();
 }
 

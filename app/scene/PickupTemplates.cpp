@@ -3,6 +3,7 @@
 #include "app/scene/SceneParts.h"
 
 #include "engine/core/Scene.h"
+#include "engine/physics/TriggerVolume.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -21,7 +22,7 @@ void RegisterPickup(const char* name, const char* tag, engine::Vec3 meshScale,
     engine::Templates::Register(name, [=](engine::Scene& s, engine::SceneObject* parent) {
         engine::SceneObject* root = s.CreateObject(name, parent);
         root->SetTag(tag);
-        AddTriggerVolume(*root, 0.3f);
+        root->AddComponent<engine::SphereTrigger>(0.3f);
         engine::SceneObject* body = s.CreateObject("Mesh", root);
         body->transform().SetLocalScale(meshScale);
         auto* mesh = body->AddComponent<engine::MeshRenderer>();

@@ -5,13 +5,9 @@
 
 #include <memory>
 
-#include "engine/core/Math.h"
-
 namespace engine {
 class Material;
 class Scene;
-class SceneObject;
-class Transform;
 }  // namespace engine
 class BallData;
 class PlayerController;
@@ -35,8 +31,6 @@ void RegisterPickupTemplates(const BoardMaterials& materials);
 void RegisterBallSkinTemplates();
 // The ball skin the store selects on a first launch.
 std::shared_ptr<const BallData> DefaultBallData();
-// A spherical trigger volume of `radius` on the object.
-void AddTriggerVolume(engine::SceneObject& object, float radius);
 // The tilted camera looking down at the board.
 void BuildCamera(engine::Scene& scene);
 // The pool manager with the pools "wall", "paintedCell", "coins" and "keys".
