@@ -41,9 +41,7 @@ GridPos RollDestination(const RollerLevel& level, GridPos from, RollDirection di
 }
 
 GridPos RollDestination(const RollerLevel& level, GridPos from, GridPos step) {
-    GridPos p = from;
-    while (level.IsFloor(p + step)) p += step;
-    return p;
+    return RollAlong(level, from, step, [](GridPos) {});
 }
 
 ReplayResult ReplayMoves(const RollerLevel& level, std::span<const RollDirection> moves) {
@@ -60,10 +58,7 @@ ReplayResult ReplayMoves(const RollerLevel& level, std::span<const RollDirection
             ++result.invalidMoves;
             continue;
         }
-        while (level.IsFloor(ball + step)) {
-            ball += step;
-            paint(ball);
-        }
+        ball = RollAlong(level, ball, step, paint);
     }
     result.ballCell = ball;
     for (int y = 0; y < size.y; ++y)

@@ -20,6 +20,18 @@ GridPos DirectionOffset(RollDirection direction);
 std::string_view DirectionName(RollDirection direction);  // "up", "down", "left", "right"
 std::optional<RollDirection> ParseDirection(std::string_view name);
 
+// Rolls from `from` by `step` (one cell along an axis) and calls
+// `enter(cell)` for every cell the ball enters, the stop included. Returns
+// the stop: the last floor cell before a wall or the edge.
+template <class Enter>
+GridPos RollAlong(const RollerLevel& level, GridPos from, GridPos step, Enter&& enter) {
+    while (level.IsFloor(from + step)) {
+        from += step;
+        enter(from);
+    }
+    return from;
+}
+
 // The last floor cell before a wall or the edge, starting from `from`.
 // Equal to `from` when the neighbouring cell is not floor (no roll).
 GridPos RollDestination(const RollerLevel& level, GridPos from, RollDirection direction);

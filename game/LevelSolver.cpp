@@ -89,13 +89,10 @@ RollGraph BuildRollGraph(const RollerLevel& level) {
     for (size_t s = 0; s < graph.stops.size(); ++s) {
         std::array<RollGraph::Roll, 4> rolls;
         for (size_t d = 0; d < kDirections; ++d) {
-            const GridPos step = DirectionOffset(kRollDirections[d]);
-            GridPos p = graph.stops[s];
-            while (level.IsFloor(p + step)) {
-                p += step;
-                rolls[d].cells.push_back(p);
-            }
-            if (!rolls[d].cells.empty()) rolls[d].to = stopIndex(p);
+            std::vector<GridPos>& cells = rolls[d].cells;
+            const GridPos stop = RollAlong(level, graph.stops[s], DirectionOffset(kRollDirections[d]),
+                                           [&](GridPos p) { cells.push_back(p); });
+            if (!cells.empty()) rolls[d].to = stopIndex(stop);
         }
         graph.rolls.push_back(std::move(rolls));
     }

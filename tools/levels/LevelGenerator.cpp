@@ -167,13 +167,10 @@ LevelTraits MeasureLevel(const RollerLevel& level, const std::vector<RollDirecti
     const GridPos size = level.Size();
     std::vector<int> visits(static_cast<size_t>(size.x) * static_cast<size_t>(size.y), 0);
     GridPos ball = level.StartingPosition();
-    for (RollDirection d : solution) {
-        const GridPos step = DirectionOffset(d);
-        while (level.IsFloor(ball + step)) {
-            ball += step;
-            if (++visits[static_cast<size_t>(ball.y) * size.x + ball.x] == 2) ++traits.crossings;
-        }
-    }
+    for (RollDirection d : solution)
+        ball = RollAlong(level, ball, DirectionOffset(d), [&](GridPos p) {
+            if (++visits[static_cast<size_t>(p.y) * size.x + p.x] == 2) ++traits.crossings;
+        });
     return traits;
 }
 
