@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "game/LevelController.h"
 #include "game/PlayerController.h"
 #include "tests/game/LevelTestUtil.h"
+#include "ui/GameAudioController.h"
 #include "tests/game/SilentGameAudio.h"
 
 inline void PrintTo(GridPos p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
@@ -30,6 +32,8 @@ protected:
         engine::Log::ClearCaptured();
         platform->SetIsMobile(true);  // so vibrations reach the record
         engine::Platform::SetCurrent(platform);
+        // The cooldown lives for the run; each test is a fresh run whose clock starts at 0.
+        GameAudioController::lastVibrationTime = std::numeric_limits<float>::lowest();
     }
     void TearDown() override {
         session.reset();
