@@ -18,24 +18,6 @@ using engine::Vec3;
 
 namespace {
 
-// Waits for a nested task like `co_await task`, and also hands out a
-// handle to it so another operation can stop it.
-struct TrackedNested {
-    engine::Task::NestedAwaiter inner;
-    engine::TaskHandle* handle;
-    bool await_ready() { return inner.await_ready(); }
-    bool await_suspend(engine::Task::Handle parent) {
-        const bool suspended = inner.await_suspend(parent);
-        *handle = engine::TaskHandle(inner.childState);
-        return suspended;
-    }
-    void await_resume() const noexcept {}
-};
-
-TrackedNested Track(engine::Task task, engine::TaskHandle& handle) {
-    return {std::move(task).operator co_await(), &handle};
-}
-
 constexpr float kBounceDuration = 0.15f;
 // Degrees of spin per unit rolled by a ball of radius 0.5.
 constexpr float kDegreesPerUnit = 360.0f / engine::Mathf::PI;
@@ -71,18 +53,18 @@ void PlayerController::MoveTo(GridPos finalLevelPosition, GridPos levelDirection
 
 engine::Task PlayerController::SwipeMove(Vec3 finalPosition, GridPos finalLevelPosition, GridPos levelDirection) {
     const Vec3 direction = (finalPosition - Position()).Normalized();
-    co_await Track(MoveToPosition(finalPosition, finalLevelPosition, levelDirection), currentIenumerator);
+    co_await MoveToPosition(finalPosition, finalLevelPosition, levelDirection).Tracked(currentIenumerator);
     LevelController::PaintCell(finalLevelPosition);
     LevelController::FinishedMovement();
     if (!LevelController::CheckLevelComplition()) {
         isMoving = false;
-        co_await Track(Bounce(direction, finalPosition), currentIenumerator);
+        co_await Bounce(direction, finalPosition).Tracked(currentIenumerator);
         co_return;
     }
-    co_await Track(Bounce({0, -1, 0}, Position()), currentIenumerator);
-    co_await Track(FinalJump(), currentIenumerator);
+    co_await Bounce({0, -1, 0}, Position()).Tracked(currentIenumerator);
+    co_await FinalJump().Tracked(currentIenumerator);
     GameAudioController::PlayWinAudio();
-    co_await Track(Bounce({0, -1, 0}, Position()), currentIenumerator);
+    co_await Bounce({0, -1, 0}, Position()).Tracked(currentIenumerator);
     GameController::FinishLevel(false);
     isMoving = false;
 }

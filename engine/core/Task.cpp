@@ -50,6 +50,12 @@ bool Task::NestedAwaiter::await_suspend(Handle parent) {
     return true;
 }
 
+bool Task::TrackedAwaiter::await_suspend(Handle parent) {
+    const bool suspended = inner.await_suspend(parent);
+    *handle = TaskHandle(inner.childState);
+    return suspended;
+}
+
 void NextFrame::await_suspend(Task::Handle h) const noexcept { h.promise().state->wait = TaskWait::Frame; }
 
 void WaitSeconds::await_suspend(Task::Handle h) const noexcept {
@@ -141,6 +147,8 @@ void TaskScheduler::Stop(TaskState& s) {
         child->parent = nullptr;
         Stop(*child);
     }
+    // A task waiting on this one stays suspended until it is stopped too: the ball
+    // stops its nested roll first, then the roll's parent, and nothing may run between.
     s.parent = nullptr;
     if (!s.running) Finish(s);
 }

@@ -16,6 +16,7 @@
 namespace engine {
 
 class Component;
+class TaskHandle;
 class TaskScheduler;
 struct TaskState;
 
@@ -54,6 +55,17 @@ public:
     };
     NestedAwaiter operator co_await() && { return NestedAwaiter{Release(), nullptr}; }
 
+    // The same nested wait, also handing out a handle so another operation can stop it:
+    //   co_await Roll().Tracked(rollHandle);
+    struct TrackedAwaiter {
+        NestedAwaiter inner;
+        TaskHandle* handle;
+        bool await_ready() { return inner.await_ready(); }
+        bool await_suspend(Handle parent);
+        void await_resume() const noexcept {}
+    };
+    TrackedAwaiter Tracked(TaskHandle& handle) && { return TrackedAwaiter{NestedAwaiter{Release(), nullptr}, &handle}; }
+
 private:
     Handle handle_;
 };
@@ -90,6 +102,8 @@ struct TaskState {
 };
 
 // A handle to stop a running task; stopping a finished task does nothing.
+// Stopping a task stops the nested task it waits on; stopping a nested task
+// leaves the task waiting on it suspended until that one is stopped too.
 class TaskHandle {
 public:
     TaskHandle() = default;

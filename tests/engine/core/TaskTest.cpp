@@ -126,6 +126,25 @@ TEST_F(TaskTest, NestedTaskStartsAtOnceAndItsEndResumesTheParentInTheSameFrame) 
     EXPECT_EQ(log, (std::vector<std::string>{"instant", "went-on"}));
 }
 
+Task TrackedParent(std::vector<std::string>& log, TaskHandle& child) {
+    co_await Child(log).Tracked(child);
+    log.push_back("parent-after");
+}
+
+TEST_F(TaskTest, ATrackedNestedTaskCanBeStoppedOnItsOwnAndItsParentWaitsToBeStopped) {
+    TaskHandle child;
+    TaskHandle parent = host->StartTask(TrackedParent(log, child));
+    ASSERT_TRUE(child.IsRunning());
+    eng.Tick(0.01f);
+    child.Stop();
+    for (int i = 0; i < 4; ++i) eng.Tick(0.01f);
+    EXPECT_EQ(log, (std::vector<std::string>{"child-begin"}));
+    EXPECT_TRUE(parent.IsRunning());
+    parent.Stop();
+    eng.Tick(0.01f);
+    EXPECT_EQ(scene.Tasks().Count(), 0u);
+}
+
 TEST_F(TaskTest, StopEndsTheTaskAndItsChildAndStoppingTwiceIsHarmless) {
     TaskHandle h = host->StartTask(Parent(log));
     EXPECT_TRUE(h.IsRunning());
