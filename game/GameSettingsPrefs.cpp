@@ -21,6 +21,7 @@ struct Setting {
 
 struct State {
     bool started = false;
+    uint64_t storeGeneration = 0;  // the store the cache was read from
     std::vector<Setting> settings;  // few keys: a list keeps registration order
 };
 
@@ -77,8 +78,10 @@ std::optional<GameSettingsPrefs::Value> FromText(const std::string& text,
 
 void GameSettingsPrefs::EnsureStarted() {
     State& s = S();
-    if (s.started) return;
+    // A reopened or cleared store is read again, as a new run would.
+    if (s.started && s.storeGeneration == engine::Prefs::Generation()) return;
     s.started = true;
+    s.storeGeneration = engine::Prefs::Generation();
     s.settings = {
         {"current_level_id", 0},     {"actual_level_id", 0},    {"coins_count", 0}, {"keys_count", 0},
         {"environment_color_id", 0}, {"character_color_id", 0}, {"volume", 1.0f},   {"vibration", true},

@@ -29,7 +29,8 @@ public:
     static Value Get(const std::string& key, const Value& sourceObject);
 
     // Drops the cache: the next use starts again from the store's texts, as a
-    // new run does. For hosts that reopen the store, and for tests.
+    // new run does. Reopening or clearing the store does this by itself; this is
+    // for texts written into the store directly (tests, stored-settings fixtures).
     static void Reload();
 
     // Registered keys in registration order.

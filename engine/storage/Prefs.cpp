@@ -10,14 +10,18 @@ KeyValueStore*& Slot() {
     return store;
 }
 
+uint64_t g_generation = 0;
+
 }  // namespace
 
 KeyValueStore& Prefs::Store() { return *Slot(); }
+uint64_t Prefs::Generation() { return g_generation; }
 
 void Prefs::Open(const std::string& directory) {
     delete Slot();  // flushes what it holds
     Slot() = nullptr;
     Slot() = directory.empty() ? new KeyValueStore() : new KeyValueStore(directory + "/" + std::string(FILE_NAME));
+    ++g_generation;
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
@@ -27,8 +31,14 @@ void Prefs::SetString(std::string_view key, std::string_view value) { Store().Se
 int Prefs::GetInt(std::string_view key, int fallback) { return Store().GetInt(key, fallback); }
 void Prefs::SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
 bool Prefs::HasKey(std::string_view key) { return Store().HasKey(key); }
-void Prefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
-void Prefs::DeleteAll() { Store().DeleteAll(); }
+void Prefs::DeleteKey(std::string_view key) {
+    Store().DeleteKey(key);
+    ++g_generation;
+}
+void Prefs::DeleteAll() {
+    Store().DeleteAll();
+    ++g_generation;
+}
 bool Prefs::Save() { return Store().Save(); }
 
 void PrefsAutoSave::EndOfFrame(Scene& /*scene*/, float /*unscaledDt*/) { Prefs::Store().SaveIfDirty(); }

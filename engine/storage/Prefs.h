@@ -2,6 +2,7 @@
 // The game's door to the settings store. Until a host or test calls Open the
 // store lives in memory only, so nothing reaches the disk by accident.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,9 @@ public:
     // place; an empty directory gives a memory-only store.
     static void Open(const std::string& directory);
     static KeyValueStore& Store();
+    // Changes whenever the store's contents may have been replaced wholesale
+    // (Open, DeleteKey, DeleteAll), so caches above it know to read again.
+    static uint64_t Generation();
 };
 
 // Flushes changed settings at the end of every frame, so a crash or a killed

@@ -48,6 +48,15 @@ TEST_F(GameSettingsPrefsTest, FreshInstallReadsTheDefaults) {
     EXPECT_TRUE(engine::Log::Captured().empty());
 }
 
+TEST_F(GameSettingsPrefsTest, AReopenedOrClearedStoreIsReadAgainWithoutBeingTold) {
+    GameSettingsPrefs::Set("coins_count", 5);
+    Prefs::Open({});  // another (empty) store in its place
+    EXPECT_EQ(GameSettingsPrefs::Get<int>("coins_count"), 0);
+    GameSettingsPrefs::Set("coins_count", 7);
+    Prefs::DeleteAll();
+    EXPECT_EQ(GameSettingsPrefs::Get<int>("coins_count"), 0);
+}
+
 TEST_F(GameSettingsPrefsTest, WritesReachTheStoreFileAsTextAndSurviveARestart) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("roller-prefs-" + std::to_string(::getpid()));
