@@ -13,6 +13,10 @@ class SceneObject;
 class Transform;
 class Scene;
 
+// Which per-frame passes a component class takes part in: only those whose
+// callback it overrides, so data components cost the passes nothing.
+enum ComponentPass : uint8_t { kFixedUpdatePass = 1, kUpdatePass = 2, kLateUpdatePass = 4 };
+
 class Component {
 public:
     Component() = default;
@@ -59,6 +63,7 @@ private:
     uint64_t seq_ = 0;
     int order_ = 0;
     int taskCount_ = 0;
+    uint8_t passes_ = kFixedUpdatePass | kUpdatePass | kLateUpdatePass;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -109,10 +109,16 @@ void Scene::MergePending() {
     add.swap(pending_);
     std::erase_if(add, [](Component* c) { return c->destroyed_; });
     std::stable_sort(add.begin(), add.end(), RunsBefore);
-    size_t mid = behaviours_.size();
-    behaviours_.insert(behaviours_.end(), add.begin(), add.end());
-    std::inplace_merge(behaviours_.begin(), behaviours_.begin() + static_cast<std::ptrdiff_t>(mid),
-                       behaviours_.end(), RunsBefore);
+    auto join = [&add](std::vector<Component*>& list, uint8_t pass) {
+        const size_t mid = list.size();
+        for (Component* c : add)
+            if (pass == 0 || (c->passes_ & pass)) list.push_back(c);
+        std::inplace_merge(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(mid), list.end(), RunsBefore);
+    };
+    join(behaviours_, 0);
+    join(fixedUpdaters_, kFixedUpdatePass);
+    join(updaters_, kUpdatePass);
+    join(lateUpdaters_, kLateUpdatePass);
 }
 
 void Scene::RunStarts() {
@@ -135,27 +141,27 @@ void Scene::RunStarts() {
 }
 
 template <class F>
-void Scene::ForEachRunnable(F&& f) {
+void Scene::ForEachRunnable(const std::vector<Component*>& list, F&& f) {
     // Components added during the pass wait for the next one.
-    const size_t count = behaviours_.size();
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = behaviours_[i];
+        Component* c = list[i];
         if (c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_) f(*c);
     }
 }
 
 void Scene::RunFixedUpdate() {
     RunStarts();
-    ForEachRunnable([](Component& c) { c.FixedUpdate(); });
+    ForEachRunnable(fixedUpdaters_, [](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::RunUpdate() {
     RunStarts();
-    ForEachRunnable([](Component& c) { c.Update(); });
+    ForEachRunnable(updaters_, [](Component& c) { c.Update(); });
 }
 
 void Scene::RunLateUpdate() {
-    ForEachRunnable([](Component& c) { c.LateUpdate(); });
+    ForEachRunnable(lateUpdaters_, [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::BroadcastApplicationFocus(bool hasFocus) {
@@ -253,7 +259,11 @@ void Scene::EndFrame() {
     if (reloadRequested_) Load(builder_);
     if (anyDestroyed_) {
         anyDestroyed_ = false;
-        std::erase_if(behaviours_, [](Component* c) { return c->destroyed_; });
+        auto gone = [](Component* c) { return c->destroyed_; };
+        std::erase_if(behaviours_, gone);
+        std::erase_if(fixedUpdaters_, gone);
+        std::erase_if(updaters_, gone);
+        std::erase_if(lateUpdaters_, gone);
         std::erase_if(pending_, [](Component* c) { return c->destroyed_; });
         std::erase_if(startQueue_, [](Component* c) { return c->destroyed_; });
         std::erase_if(objects_, [](const std::shared_ptr<SceneObject>& o) { return o->destroyed_; });

@@ -86,7 +86,7 @@ public:
 
 private:
     template <class F>
-    void ForEachRunnable(F&& f);
+    void ForEachRunnable(const std::vector<Component*>& list, F&& f);
     void Wake(Component& c);
     void MergePending();
     void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out);
@@ -95,6 +95,10 @@ private:
 
     std::vector<std::shared_ptr<SceneObject>> objects_;
     std::vector<Component*> behaviours_;  // sorted by (order, seq)
+    // The same order, only the components that override each pass's callback.
+    std::vector<Component*> fixedUpdaters_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
     std::vector<Component*> pending_;     // joined at the next pass
     std::vector<Component*> startQueue_;
     std::vector<Component*> deferredWake_;

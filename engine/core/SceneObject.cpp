@@ -39,10 +39,11 @@ TaskHandle Component::StartTask(Task task) {
 
 void Component::StopAllTasks() { scene().Tasks().StopOwnedBy(this); }
 
-void SceneObject::Attach(std::unique_ptr<Component> c, int order) {
+void SceneObject::Attach(std::unique_ptr<Component> c, int order, uint8_t passes) {
     Component* raw = c.get();
     raw->object_ = this;
     raw->order_ = order;
+    raw->passes_ = passes;
     components_.push_back(std::move(c));
     scene_->RegisterComponent(*raw);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -55,8 +56,20 @@ public:
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        Attach(std::move(c), ExecutionOrder::Get<T>());
+        Attach(std::move(c), ExecutionOrder::Get<T>(), PassesOf<T>());
         return raw;
+    }
+
+    // A callback named through T still has Component's type when no class on
+    // the way overrides it.
+    template <class T>
+    static constexpr uint8_t PassesOf() {
+        using Callback = void (Component::*)();
+        uint8_t passes = 0;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Callback>) passes |= kFixedUpdatePass;
+        if constexpr (!std::is_same_v<decltype(&T::Update), Callback>) passes |= kUpdatePass;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Callback>) passes |= kLateUpdatePass;
+        return passes;
     }
 
     template <class T>
@@ -113,7 +126,7 @@ private:
         for (Transform* child : transform_.Children()) child->object().CollectInChildren<T>(out, includeInactive);
     }
 
-    void Attach(std::unique_ptr<Component> c, int order);
+    void Attach(std::unique_ptr<Component> c, int order, uint8_t passes);
     bool ComputeActiveInHierarchy() const;
     // Brings activeInHierarchy_ of this subtree up to date and runs the callbacks.
     void RefreshActive();

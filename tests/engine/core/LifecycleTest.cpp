@@ -220,3 +220,21 @@ TEST_F(LifecycleTest, InstantiateBuildsATemplateTreeAndRefusesUnknownNames) {
 }
 
 }  // namespace
+
+namespace {
+
+class OnlyUpdates : public engine::Component {
+public:
+    void Update() override {}
+};
+class InheritsUpdates : public OnlyUpdates {};
+
+// The passes a class takes part in follow the callbacks overridden on its way
+// down from Component, so data components never cost a pass.
+static_assert(engine::SceneObject::PassesOf<engine::Component>() == 0);
+static_assert(engine::SceneObject::PassesOf<OnlyUpdates>() == engine::kUpdatePass);
+static_assert(engine::SceneObject::PassesOf<InheritsUpdates>() == engine::kUpdatePass);
+static_assert(engine::SceneObject::PassesOf<Recorder>() ==
+              (engine::kFixedUpdatePass | engine::kUpdatePass | engine::kLateUpdatePass));
+
+}  // namespace
