@@ -19,19 +19,18 @@ Vec2 AlignmentFactors(TextAnchor a) {
 
 }  // namespace
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
-    std::vector<RectTransform*> out;
+void LayoutGroup::Arrange() {
+    auto* own = object().GetComponent<RectTransform>();
+    if (!own) return;
+    std::vector<RectTransform*> children;
     for (Transform* child : transform().Children()) {
         SceneObject& o = child->object();
         if (!o.ActiveSelf() || o.IsDestroyed()) continue;
-        if (auto* rt = o.GetComponent<RectTransform>()) out.push_back(rt);
+        if (auto* rt = o.GetComponent<RectTransform>()) children.push_back(rt);
     }
-    return out;
-}
-
-Vec2 LayoutGroup::PaddedArea(const RectTransform& own) const {
-    const Vec2 size = own.Size();
-    return {size.x - padding_.left - padding_.right, size.y - padding_.top - padding_.bottom};
+    if (children.empty()) return;
+    const Vec2 size = own->Size();
+    Place(children, {size.x - padding_.left - padding_.right, size.y - padding_.top - padding_.bottom});
 }
 
 Vec2 LayoutGroup::AlignBlock(Vec2 area, Vec2 size) const {
@@ -39,13 +38,8 @@ Vec2 LayoutGroup::AlignBlock(Vec2 area, Vec2 size) const {
     return {(area.x - size.x) * f.x, (area.y - size.y) * f.y};
 }
 
-void HorizontalLayoutGroup::Arrange() {
-    auto* own = object().GetComponent<RectTransform>();
-    if (!own) return;
-    const std::vector<RectTransform*> children = LayoutChildren();
-    if (children.empty()) return;
+void HorizontalLayoutGroup::Place(const std::vector<RectTransform*>& children, Vec2 area) {
     const RectOffset pad = Padding();
-    const Vec2 area = PaddedArea(*own);
 
     std::vector<Vec2> sizes;
     float width = 0, height = 0;
@@ -66,13 +60,8 @@ void HorizontalLayoutGroup::Arrange() {
     }
 }
 
-void GridLayoutGroup::Arrange() {
-    auto* own = object().GetComponent<RectTransform>();
-    if (!own) return;
-    const std::vector<RectTransform*> children = LayoutChildren();
-    if (children.empty()) return;
+void GridLayoutGroup::Place(const std::vector<RectTransform*>& children, Vec2 area) {
     const RectOffset pad = Padding();
-    const Vec2 area = PaddedArea(*own);
     const int n = static_cast<int>(children.size());
 
     int columns = fixedColumns_;

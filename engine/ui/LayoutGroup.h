@@ -27,14 +27,13 @@ public:
     TextAnchor ChildAlignment() const { return alignment_; }
     void SetChildAlignment(TextAnchor a) { alignment_ = a; }
 
-    virtual void Arrange() = 0;
+    void Arrange();
     void LateUpdate() override { Arrange(); }
 
 protected:
-    // Active children that have a RectTransform, in sibling order.
-    std::vector<RectTransform*> LayoutChildren() const;
-    // The size of `own` (the group's element) inside the padding.
-    Vec2 PaddedArea(const RectTransform& own) const;
+    // Places `children` (active, with a RectTransform, in sibling order; never
+    // empty) inside `area`, the group's element less its padding.
+    virtual void Place(const std::vector<RectTransform*>& children, Vec2 area) = 0;
     // Offset of a block of `size` inside `area` by the alignment (x from
     // the left, y from the bottom).
     Vec2 AlignBlock(Vec2 area, Vec2 size) const;
@@ -49,7 +48,9 @@ class HorizontalLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return spacing_; }
     void SetSpacing(float s) { spacing_ = s; }
-    void Arrange() override;
+
+protected:
+    void Place(const std::vector<RectTransform*>& children, Vec2 area) override;
 
 private:
     float spacing_ = 0;
@@ -67,7 +68,9 @@ public:
     // 0 means as many columns as fit.
     int FixedColumnCount() const { return fixedColumns_; }
     void SetFixedColumnCount(int n) { fixedColumns_ = n < 0 ? 0 : n; }
-    void Arrange() override;
+
+protected:
+    void Place(const std::vector<RectTransform*>& children, Vec2 area) override;
 
 private:
     Vec2 cellSize_{100, 100};
