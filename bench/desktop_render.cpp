@@ -165,12 +165,18 @@ Gl& TheGl() {
     return gl;
 }
 
-void BM_RenderLevelFrame(benchmark::State& state) {
+// The shared context, or null with the benchmark marked skipped.
+Gl* GlOrSkip(benchmark::State& state) {
     Gl& gl = TheGl();
-    if (!gl.ok) {
-        state.SkipWithError("no GL context");
-        return;
-    }
+    if (gl.ok) return &gl;
+    state.SkipWithError("no GL context");
+    return nullptr;
+}
+
+void BM_RenderLevelFrame(benchmark::State& state) {
+    Gl* glp = GlOrSkip(state);
+    if (!glp) return;
+    Gl& gl = *glp;
     Engine eng;
     eng.GetScene().Load(BuildLevelLikeScene);
     eng.Tick(1.0f / 60.0f);
@@ -194,11 +200,9 @@ struct LevelOne {
 };
 
 void BM_LevelOneRender(benchmark::State& state) {
-    Gl& gl = TheGl();
-    if (!gl.ok) {
-        state.SkipWithError("no GL context");
-        return;
-    }
+    Gl* glp = GlOrSkip(state);
+    if (!glp) return;
+    Gl& gl = *glp;
     LevelOne level;
     gl.target.Bind();
     for (auto _ : state) {
@@ -218,11 +222,9 @@ BENCHMARK(BM_LevelOneGameLogic)->Unit(benchmark::kMicrosecond);
 
 // A whole desktop frame without the swap: logic, then drawing.
 void BM_LevelOneWholeFrame(benchmark::State& state) {
-    Gl& gl = TheGl();
-    if (!gl.ok) {
-        state.SkipWithError("no GL context");
-        return;
-    }
+    Gl* glp = GlOrSkip(state);
+    if (!glp) return;
+    Gl& gl = *glp;
     LevelOne level;
     gl.target.Bind();
     for (auto _ : state) {
