@@ -1,11 +1,12 @@
 # The two commands of the README: `make run` plays, `make test` builds and tests.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+ARM_BUILD  ?= build-arm
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 ROLLER     := $(BUILD)/app/roller
 
-.PHONY: all deps configure build run test test-fast test-asan bench levels clean
+.PHONY: all deps arm-deps configure build run test test-fast test-asan test-arm bench levels clean
 
 all: build
 
@@ -39,8 +40,24 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN_BUILD) -j $(JOBS) --output-on-failure --timeout 600
 
+# The phone's processor: the headless host and the test programs cross-built
+# for aarch64, the suite run under qemu-user, and the same replays compared
+# byte for byte with this machine's build. Not part of `make test`.
+arm-deps:
+	@./scripts/install-deps arm
+
+$(ARM_BUILD)/build.ninja: | arm-deps
+	cmake -S . -B $(ARM_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake \
+	  -DROLLER_DESKTOP=OFF -DROLLER_BENCH=OFF
+
+test-arm: build arm-deps $(ARM_BUILD)/build.ninja
+	cmake --build $(ARM_BUILD) -j $(JOBS)
+	ctest --test-dir $(ARM_BUILD) -j $(JOBS) --output-on-failure --timeout 600
+	./scripts/compare-replays $(ROLLER) $(ARM_BUILD)/app/roller
+
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(ARM_BUILD)

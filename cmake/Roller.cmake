@@ -3,6 +3,9 @@
 
 add_library(roller_warnings INTERFACE)
 target_compile_options(roller_warnings INTERFACE -Wall -Wextra -Wpedantic -Werror)
+# Replays must print the same on every processor: no fused multiply-add
+# where one compiler or target would fuse and another would not.
+target_compile_options(roller_warnings INTERFACE -ffp-contract=off)
 target_include_directories(roller_warnings INTERFACE ${PROJECT_SOURCE_DIR})
 
 if(ROLLER_SANITIZE)
@@ -36,8 +39,15 @@ function(roller_tests name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # A test that starts one of our programs starts it as ctest does: through
+  # the emulator in a cross build.
+  list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " emulator)
+  if(emulator)
+    string(APPEND emulator " ")
+  endif()
   target_compile_definitions(${name} PRIVATE
-    ROLLER_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ROLLER_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    ROLLER_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ROLLER_BINARY_DIR="${PROJECT_BINARY_DIR}"
+    ROLLER_RUN_PREFIX="${emulator}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "ROLLER_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()

@@ -62,7 +62,7 @@ TEST(GameSceneTest, ProgressIsReadFromAndWrittenToTheDataDirectory) {
         store.SetString("settings_coins_count", "42");
         ASSERT_TRUE(store.Save());
     }
-    const std::string command = std::string(ROLLER_BINARY_DIR) +
+    const std::string command = std::string(ROLLER_RUN_PREFIX) + ROLLER_BINARY_DIR +
                                 "/app/roller --headless --frames 2 --data-dir " + dir.string() + " > " +
                                 (dir / "out.txt").string() + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
