@@ -1,9 +1,9 @@
 #include "app/ScriptCommand.h"
 
-#include <charconv>
-#include <cmath>
 #include <optional>
 #include <sstream>
+
+#include "engine/core/NumberText.h"
 
 namespace app {
 namespace {
@@ -13,16 +13,6 @@ std::vector<std::string> Words(std::string_view line) {
     std::istringstream in{std::string(line)};
     for (std::string w; in >> w;) words.push_back(w);
     return words;
-}
-
-bool ParseInt(const std::string& s, int& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc{} && p == s.data() + s.size();
-}
-
-bool ParseNumber(const std::string& s, double& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc{} && p == s.data() + s.size() && std::isfinite(out);
 }
 
 // Parses one non-empty line; returns an error message or "".
@@ -45,12 +35,12 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptCommand& cmd) {
         if (args != 4 && args != 5) return "'drag' takes X0 Y0 X1 Y1 [FRAMES]";
         double v[4];
         for (int i = 0; i < 4; ++i)
-            if (!ParseNumber(w[1 + i], v[i])) return "bad pixel value '" + w[1 + i] + "'";
+            if (!engine::ParseNumber(w[1 + i], v[i])) return "bad pixel value '" + w[1 + i] + "'";
         cmd.op = ScriptOp::Drag;
         cmd.from = {static_cast<float>(v[0]), static_cast<float>(v[1])};
         cmd.to = {static_cast<float>(v[2]), static_cast<float>(v[3])};
         cmd.frames = kDefaultDragFrames;
-        if (args == 5 && (!ParseInt(w[5], cmd.frames) || cmd.frames < 1))
+        if (args == 5 && (!engine::ParseNumber(w[5], cmd.frames) || cmd.frames < 1))
             return "bad frame count '" + w[5] + "' (a whole number of at least 1)";
         return "";
     }
@@ -65,14 +55,14 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptCommand& cmd) {
     if (op == "frames") {
         if (auto e = arity(1); !e.empty()) return e;
         cmd.op = ScriptOp::Frames;
-        if (!ParseInt(w[1], cmd.frames) || cmd.frames < 0)
+        if (!engine::ParseNumber(w[1], cmd.frames) || cmd.frames < 0)
             return "bad frame count '" + w[1] + "' (a whole number of at least 0)";
         return "";
     }
     if (op == "wait") {
         if (auto e = arity(1); !e.empty()) return e;
         cmd.op = ScriptOp::Wait;
-        if (!ParseNumber(w[1], cmd.seconds) || cmd.seconds < 0 || cmd.seconds > 86400)
+        if (!engine::ParseNumber(w[1], cmd.seconds) || cmd.seconds < 0 || cmd.seconds > 86400)
             return "bad number of seconds '" + w[1] + "'";
         return "";
     }

@@ -1,11 +1,11 @@
 #include "game/GameSettingsPrefs.h"
 
 #include <strings.h>
-#include <charconv>
 #include <cmath>
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/storage/Prefs.h"
 
 namespace Zandrel {
@@ -50,9 +50,7 @@ Setting* FindSetting(const std::string& key) {
 template <class T>
 std::optional<T> ParseNumber(const std::string& text) {
     T value{};
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc{} || ptr != end) return std::nullopt;
+    if (!engine::ParseNumber(text, value)) return std::nullopt;
     return value;
 }
 
@@ -153,11 +151,8 @@ std::string GameSettingsPrefs::ToText(const Value& value) {
     switch (value.index()) {
         case 0:
             return std::to_string(std::get<int>(value));
-        case 1: {
-            char buffer[32];
-            auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof(buffer), std::get<float>(value));
-            return ec == std::errc{} ? std::string(buffer, ptr) : "0";
-        }
+        case 1:
+            return engine::NumberText(std::get<float>(value));
         default:
             return std::get<bool>(value) ? "True" : "False";
     }

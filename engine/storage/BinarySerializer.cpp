@@ -1,7 +1,6 @@
 #include "engine/storage/BinarySerializer.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -13,6 +12,19 @@ namespace {
 constexpr char MAGIC[4] = {'R', 'B', 'R', '1'};
 
 enum Tag : uint8_t { TAG_INT = 1, TAG_FLOAT = 2, TAG_BOOL = 3, TAG_STRING = 4, TAG_INT_LIST = 5 };
+
+// A float's bits as stored, and back (not every C++ library has std::bit_cast yet).
+uint32_t FloatBits(float f) {
+    uint32_t u = 0;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+
+float FloatFromBits(uint32_t u) {
+    float f = 0;
+    std::memcpy(&f, &u, sizeof f);
+    return f;
+}
 
 class Writer {
 public:
@@ -86,7 +98,7 @@ bool ReadValue(Reader& r, uint8_t tag, RecordValue& out) {
         case TAG_FLOAT: {
             uint32_t u = 0;
             if (!r.U32(u)) return false;
-            out = std::bit_cast<float>(u);
+            out = FloatFromBits(u);
             return true;
         }
         case TAG_BOOL: {
@@ -162,7 +174,7 @@ std::vector<uint8_t> BinarySerializer::Encode(const Record& record) {
                     w.U32(static_cast<uint32_t>(v));
                 } else if constexpr (std::is_same_v<T, float>) {
                     w.U8(TAG_FLOAT);
-                    w.U32(std::bit_cast<uint32_t>(v));
+                    w.U32(FloatBits(v));
                 } else if constexpr (std::is_same_v<T, bool>) {
                     w.U8(TAG_BOOL);
                     w.U8(v ? 1 : 0);

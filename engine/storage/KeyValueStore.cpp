@@ -1,9 +1,9 @@
 #include "engine/storage/KeyValueStore.h"
 
-#include <charconv>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/storage/AtomicFile.h"
 
 namespace engine {
@@ -65,13 +65,6 @@ bool Unescape(std::string_view in, std::string& out) {
         }
     }
     return true;
-}
-
-template <class T>
-bool ParseNumber(std::string_view text, T& out) {
-    if (text.empty()) return false;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
 }
 
 // Splits on TAB; false when the line does not have exactly `n` fields.

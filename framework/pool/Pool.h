@@ -15,7 +15,7 @@ namespace Zandrel {
 
 class PoolManager;
 
-class Pool : private engine::ActivationListener {
+class Pool final : private engine::ActivationListener {
 public:
     explicit Pool(PoolSettings settings) : settings_(std::move(settings)) {}
     Pool(const Pool&) = delete;
