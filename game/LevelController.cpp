@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "framework/SettingsPanel.h"
+#include "framework/settings/SettingsPanel.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/tween/Tween.h"
 #include "game/Coin.h"

@@ -1,20 +1,12 @@
 #pragma once
-// Small builders for the authored UI: elements placed by anchors, images,
-// labels and buttons with the looks the game's screens share. Only buttons
-// and other pressable parts take the pointer; everything else lets swipes
-// through.
+// The looks the game's screens share: the reference resolution, the palette
+// and the element builders of engine/ui. Only buttons and other pressable
+// parts take the pointer; everything else lets swipes through.
 
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/ui/Text.h"
-
-namespace engine {
-class Button;
-class Image;
-class Scene;
-class SceneObject;
-}  // namespace engine
+#include "engine/ui/UIBuilder.h"
 
 namespace app::scene {
 
@@ -37,39 +29,16 @@ constexpr engine::ColorRGBA Faded(engine::ColorRGBA color, float alpha) {
 }
 }  // namespace palette
 
-struct Anchor {
-    engine::Vec2 min, max, pivot;
-};
-namespace anchors {
-inline constexpr Anchor kCenter{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}};
-inline constexpr Anchor kTop{{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}};
-inline constexpr Anchor kBottom{{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}};
-inline constexpr Anchor kTopLeft{{0, 1}, {0, 1}, {0.5f, 0.5f}};
-inline constexpr Anchor kTopRight{{1, 1}, {1, 1}, {0.5f, 0.5f}};
-// Pivot on the right edge, so x measures how far the element is pushed past the screen's right side.
-inline constexpr Anchor kRightEdge{{1, 0}, {1, 0}, {1, 0}};
-inline constexpr Anchor kStretch{{0, 0}, {1, 1}, {0.5f, 0.5f}};
-}  // namespace anchors
+// The shared builders, with the canvas at the game's reference resolution.
+using engine::ui::Anchor;
+namespace anchors = engine::ui::anchors;
+using engine::ui::AddImage;
+using engine::ui::AddLabel;
+using engine::ui::MakeButton;
+using engine::ui::MakeElement;
+using engine::ui::MakeFill;
 
 // A root canvas scaled from the reference resolution by width.
 engine::SceneObject* MakeCanvas(engine::Scene& scene, const std::string& name, int sortingOrder);
-
-engine::SceneObject* MakeElement(engine::Scene& scene, const std::string& name, engine::SceneObject* parent,
-                                 const Anchor& anchor, engine::Vec2 position, engine::Vec2 size);
-// Stretched over its parent with `inset` canvas units on every side.
-engine::SceneObject* MakeFill(engine::Scene& scene, const std::string& name, engine::SceneObject* parent,
-                              float inset = 0);
-
-// Not a raycast target.
-engine::Image* AddImage(engine::SceneObject& object, engine::ColorRGBA color, const std::string& sprite = "");
-// A label filling `parent`.
-engine::Text* AddLabel(engine::Scene& scene, const std::string& name, engine::SceneObject* parent,
-                       const std::string& text, int fontSize, engine::ColorRGBA color,
-                       engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
-
-// A button whose own image is its face and hit area.
-engine::Button* MakeButton(engine::Scene& scene, const std::string& name, engine::SceneObject* parent,
-                           const Anchor& anchor, engine::Vec2 position, engine::Vec2 size, engine::ColorRGBA face,
-                           const std::string& sprite = "pill");
 
 }  // namespace app::scene

@@ -190,6 +190,21 @@ void Scene::Destroy(SceneObject* object) {
     if (object && !object->destroyed_) destroyQueue_.emplace_back(object);
 }
 
+void Scene::DestroyComponent(Component* component) {
+    if (component && !component->destroyed_) componentDestroyQueue_.emplace_back(component);
+}
+
+void Scene::DestroyComponentNow(Component& c) {
+    tasks_.StopOwnedBy(&c);
+    if (c.enableCalled_) {
+        c.enableCalled_ = false;
+        c.OnDisable();
+    }
+    if (c.awoken_) c.OnDestroy();
+    c.destroyed_ = true;
+    anyDestroyed_ = true;
+}
+
 void Scene::CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) {
     out.push_back(&root);
     for (Transform* child : root.transform_.children_) CollectSubtree(child->object(), out);
@@ -202,17 +217,8 @@ void Scene::DestroyImmediate(SceneObject* object) {
     // Children first, as each leaves while its parent still stands.
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         SceneObject* o = *it;
-        for (auto& cp : o->components_) {
-            Component* c = cp.get();
-            if (c->destroyed_) continue;
-            tasks_.StopOwnedBy(c);
-            if (c->enableCalled_) {
-                c->enableCalled_ = false;
-                c->OnDisable();
-            }
-            if (c->awoken_) c->OnDestroy();
-            c->destroyed_ = true;
-        }
+        for (auto& cp : o->components_)
+            if (!cp->destroyed_) DestroyComponentNow(*cp);
         o->destroyed_ = true;
         o->activeInHierarchy_ = false;
     }
@@ -250,8 +256,12 @@ void Scene::Load(Builder builder) {
 }
 
 void Scene::EndFrame() {
-    // Destroy queued objects; destruction may queue more.
-    while (!destroyQueue_.empty()) {
+    // Destroy queued components and objects; destruction may queue more.
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        std::vector<Ref<Component>> components;
+        components.swap(componentDestroyQueue_);
+        for (auto& ref : components)
+            if (Component* c = ref.Get()) DestroyComponentNow(*c);
         std::vector<ObjectRef> queue;
         queue.swap(destroyQueue_);
         for (auto& ref : queue) DestroyImmediate(ref.Get());

@@ -31,6 +31,9 @@ public:
     void Destroy(SceneObject* object);
     // Takes effect at once: OnDisable, OnDestroy, handles invalid.
     void DestroyImmediate(SceneObject* object);
+    // One component, leaving its object and the object's other components:
+    // OnDisable and OnDestroy at the end of the frame.
+    void DestroyComponent(Component* component);
 
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
@@ -92,6 +95,7 @@ private:
     void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out);
     // Destroys every root with its subtree; kept objects stay when asked.
     void DestroyRoots(bool keepPersistent);
+    void DestroyComponentNow(Component& c);
 
     std::vector<std::shared_ptr<SceneObject>> objects_;
     std::vector<Component*> behaviours_;  // sorted by (order, seq)
@@ -103,6 +107,7 @@ private:
     std::vector<Component*> startQueue_;
     std::vector<Component*> deferredWake_;
     std::vector<ObjectRef> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
     TaskScheduler tasks_;
     Builder builder_;
     uint64_t nextSeq_ = 0;

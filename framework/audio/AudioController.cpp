@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "framework/BoundSetting.h"
 
 namespace Zandrel {
 
@@ -12,14 +13,8 @@ std::unique_ptr<AudioController> AudioController::owned;
 
 namespace {
 
-struct VolumeSetting {
-    float memory = 1;  // the unbound store
-    std::function<float()> get;
-    std::function<void(float)> set;
-};
-
-VolumeSetting& Volume() {
-    static VolumeSetting setting;
+BoundSetting<float>& Volume() {
+    static BoundSetting<float> setting(1);
     return setting;
 }
 
@@ -123,17 +118,10 @@ void AudioController::PlayRandomMusic() {
     PlayMusic(tracks[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(tracks.size())))], 1);
 }
 
-float AudioController::GetVolume() {
-    const VolumeSetting& v = Volume();
-    return v.get ? v.get() : v.memory;
-}
+float AudioController::GetVolume() { return Volume().Get(); }
 
 void AudioController::SetVolume(float volume) {
-    VolumeSetting& v = Volume();
-    if (v.set)
-        v.set(volume);
-    else
-        v.memory = volume;
+    Volume().Set(volume);
     if (!instance) return;
     for (auto* list : {&instance->activeSounds, &instance->activeMusic, &instance->customSources})
         for (const auto& ref : *list)
@@ -158,8 +146,7 @@ bool AudioController::IsVibrationModuleEnabled() {
 }
 
 void AudioController::BindVolumeSetting(std::function<float()> get, std::function<void(float)> set) {
-    Volume().get = std::move(get);
-    Volume().set = std::move(set);
+    Volume().Bind(std::move(get), std::move(set));
 }
 
 std::vector<AudioController::PlayedAudio> AudioController::TakePlayedAudio() {

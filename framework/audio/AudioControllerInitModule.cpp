@@ -1,8 +1,11 @@
 #include "framework/audio/AudioControllerInitModule.h"
 
 #include "framework/audio/AudioController.h"
+#include "framework/startup/Initialiser.h"
 
 namespace Zandrel {
+
+void AudioControllerInitModule::CreateComponent(Initialiser& initialiser) { CreateComponent(initialiser.object()); }
 
 void AudioControllerInitModule::CreateComponent(engine::SceneObject& initialiserObject) {
     auto controller = std::make_unique<AudioController>();

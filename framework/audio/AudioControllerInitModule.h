@@ -7,16 +7,19 @@
 
 #include "engine/core/SceneObject.h"
 #include "framework/audio/AudioSettings.h"
+#include "framework/startup/InitModule.h"
 
 namespace Zandrel {
 
-class AudioControllerInitModule {
+class AudioControllerInitModule : public InitModule {
 public:
-    std::string moduleName = "Audio Controller";
+    AudioControllerInitModule() : InitModule("Audio Controller") {}
+
     std::shared_ptr<const AudioSettings> audioSettings;
     bool playRandomMusik = true;
 
-    // `initialiserObject` carries the sources; it survives scene loads.
+    void CreateComponent(Initialiser& initialiser) override;
+    // The same on any object; it carries the sources and must survive scene loads.
     void CreateComponent(engine::SceneObject& initialiserObject);
 };
 

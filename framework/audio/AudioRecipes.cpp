@@ -1,17 +1,14 @@
 #include "framework/audio/AudioRecipes.h"
 
-#include <fstream>
-#include <initializer_list>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/core/Log.h"
+#include "framework/content/ContentReader.h"
 
 namespace Zandrel {
 
 namespace {
 
-using Json = nlohmann::ordered_json;  // keeps clips in file order
+using Json = ContentReader::Json;
 namespace synth = engine::synth;
 
 std::string Show(float v) {
@@ -20,95 +17,7 @@ std::string Show(float v) {
     return s.str();
 }
 
-// Reads fields with range checks; every problem is one log line naming the
-// file, the place in it and what is wrong, and the field keeps its value.
-class Reader {
-public:
-    explicit Reader(std::string file) : file_(std::move(file)) {}
-
-    int problems = 0;
-
-    void Error(const std::string& where, const std::string& what) {
-        ++problems;
-        engine::Log::Error("[Audio Content]: " + file_ + ": " + where + ": " + what);
-    }
-    void Warning(const std::string& where, const std::string& what) {
-        ++problems;
-        engine::Log::Warning("[Audio Content]: " + file_ + ": " + where + ": " + what);
-    }
-
-    // A misspelt field would otherwise be silently ignored.
-    void OnlyKnown(const Json& obj, const std::string& where, std::initializer_list<const char*> known) {
-        for (auto it = obj.begin(); it != obj.end(); ++it) {
-            bool found = false;
-            for (const char* k : known) found = found || it.key() == k;
-            if (!found) Warning(Join(where, it.key()), "unknown field, ignored");
-        }
-    }
-
-    void Number(const Json& obj, const std::string& where, const char* key, float& out, float lo, float hi) {
-        if (!obj.contains(key)) return;
-        const Json& v = obj[key];
-        const std::string at = Join(where, key);
-        if (!v.is_number()) {
-            Error(at, "expected a number, got " + std::string(v.type_name()) + "; kept " + Show(out));
-            return;
-        }
-        const double d = v.get<double>();
-        if (!(d >= lo && d <= hi)) {
-            Error(at, v.dump() + " is outside " + Show(lo) + " to " + Show(hi) + "; kept " + Show(out));
-            return;
-        }
-        out = static_cast<float>(d);
-    }
-
-    void Integer(const Json& obj, const std::string& where, const char* key, int32_t& out, int32_t lo, int32_t hi) {
-        if (!obj.contains(key)) return;
-        const Json& v = obj[key];
-        const std::string at = Join(where, key);
-        if (!v.is_number_integer()) {
-            Error(at, "expected a whole number, got " + v.dump() + "; kept " + std::to_string(out));
-            return;
-        }
-        const int64_t i = v.get<int64_t>();
-        if (i < lo || i > hi) {
-            Error(at, v.dump() + " is outside " + std::to_string(lo) + " to " + std::to_string(hi) + "; kept " +
-                          std::to_string(out));
-            return;
-        }
-        out = static_cast<int32_t>(i);
-    }
-
-    void Flag(const Json& obj, const std::string& where, const char* key, bool& out) {
-        if (!obj.contains(key)) return;
-        if (!obj[key].is_boolean()) {
-            Error(Join(where, key), "expected true or false, got " + obj[key].dump() + "; kept " +
-                                        (out ? "true" : "false"));
-            return;
-        }
-        out = obj[key].get<bool>();
-    }
-
-    // The object under `key`, or null (after a log line when it is not one).
-    const Json* Object(const Json& obj, const std::string& where, const char* key, bool required) {
-        if (!obj.contains(key)) {
-            if (required) Error(Join(where, key), "missing");
-            return nullptr;
-        }
-        if (!obj[key].is_object()) {
-            Error(Join(where, key), "expected an object, got " + std::string(obj[key].type_name()));
-            return nullptr;
-        }
-        return &obj[key];
-    }
-
-    static std::string Join(const std::string& where, const std::string& key) {
-        return where.empty() ? key : where + "." + key;
-    }
-
-private:
-    std::string file_;
-};
+using Reader = ContentReader;
 
 // Hands each element of the array `list` (found at `where`) to readOne with its
 // place; an element that is not an object is logged and left out as a `noun`.
@@ -286,22 +195,15 @@ const AudioRecipe* AudioRecipes::Find(std::string_view name) const {
     return nullptr;
 }
 
-AudioRecipesFile ParseAudioRecipes(std::string_view text, const std::string& fileName) {
-    Reader r(fileName);
+namespace {
+
+AudioRecipesFile ReadRecipes(Reader& r, const std::optional<Json>& read) {
     AudioRecipesFile file;
-    Json doc;
-    try {
-        doc = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        r.Error("file", std::string("not valid JSON: ") + e.what());
+    if (!read) {
         file.problems = r.problems;
         return file;
     }
-    if (!doc.is_object()) {
-        r.Error("file", "expected an object at the top");
-        file.problems = r.problems;
-        return file;
-    }
+    const Json& doc = *read;
     r.OnlyKnown(doc, "",
                 {"sampleRate", "clips", "music", "musicAudioClips", "sounds", "vibrations", "isMusicEnabled",
                  "isAudioEnabled", "isVibrationEnabled", "playRandomMusik"});
@@ -350,15 +252,16 @@ AudioRecipesFile ParseAudioRecipes(std::string_view text, const std::string& fil
     return file;
 }
 
+}  // namespace
+
+AudioRecipesFile ParseAudioRecipes(std::string_view text, const std::string& fileName) {
+    Reader r("[Audio Content]", fileName);
+    return ReadRecipes(r, r.ParseDocument(text));
+}
+
 AudioRecipesFile ReadAudioRecipes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        engine::Log::Error("[Audio Content]: " + path + ": cannot be opened");
-        return {std::nullopt, 1};
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseAudioRecipes(text.str(), path);
+    Reader r("[Audio Content]", path);
+    return ReadRecipes(r, r.ReadDocument());
 }
 
 std::vector<float> RenderRecipe(const AudioRecipe& recipe, int sampleRate) {

@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIInput.h"
 #include "framework/ads/AdsManager.h"
+#include "framework/ads/AdsManagerInitModule.h"
 #include "framework/audio/AudioController.h"
 #include "framework/audio/AudioControllerInitModule.h"
 #include "framework/tween/Tween.h"
@@ -38,6 +39,18 @@ namespace uitest {
 // Finish() when `answerLater` is set.
 class FakeAds : public Zandrel::AdvertisingHandler {
 public:
+    FakeAds() : AdvertisingHandler(Zandrel::AdvertisingModules::Dummy) {}
+    void Init(std::shared_ptr<const Zandrel::AdsData>) override { isInitialized = true; }
+    bool IsGDPRRequired() override { return false; }
+    void SetGDPR(bool) override {}
+    void ShowBanner() override {}
+    void HideBanner() override {}
+    void DestroyBanner() override {}
+    void RequestInterstitial() override {}
+    void RequestRewardedVideo() override {}
+    std::string GetBannerID() override { return {}; }
+    std::string GetInterstitialID() override { return {}; }
+    std::string GetRewardedVideoID() override { return {}; }
     bool IsInterstitialLoaded() override { return true; }
     void ShowInterstitial(InterstitialCallback callback) override {
         ++interstitials;
@@ -77,7 +90,15 @@ protected:
         Zandrel::GameSettingsPrefs::Reload();
         Zandrel::Tween::Init();
         Zandrel::Tween::EndTweenCaseCollection();
-        Zandrel::AdsManager::SetModuleHandler(Zandrel::AdvertisingModules::Dummy, ads);
+        // Every advert kind through the stand-in, and no waiting for the first interstitial.
+        Zandrel::AdsManager::Shutdown();
+        Zandrel::AdsManager::SetHandler(Zandrel::AdvertisingModules::Dummy, ads);
+        auto adsModule = std::make_shared<Zandrel::AdsManagerInitModule>();
+        auto adsSettings = std::make_shared<Zandrel::AdsData>();
+        adsSettings->adsFrequency.insterstitialFirstDelay = -1;
+        adsModule->settings = adsSettings;
+        adsModule->loadAdOnStart = false;
+        Zandrel::AdsManager::Init(adsModule, nullptr);
         GameAudioController::BindVolumeToSettings();
         GameAudioController::lastVibrationTime = std::numeric_limits<float>::lowest();
         platform->SetIsMobile(true);
@@ -90,7 +111,7 @@ protected:
         Zandrel::AudioController::BindVolumeSetting(nullptr, nullptr);
         engine::Platform::SetCurrent(nullptr);
         Zandrel::Tween::Init();
-        Zandrel::AdsManager::SetModuleHandler(Zandrel::AdvertisingModules::Dummy, nullptr);
+        Zandrel::AdsManager::Shutdown();
         engine::Prefs::Open({});
         Zandrel::GameSettingsPrefs::Reload();
         engine::Log::ResetSink();

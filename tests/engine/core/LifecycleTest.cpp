@@ -144,6 +144,24 @@ TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrameDestroyImmediateDoesNot) {
     EXPECT_EQ(scene.ObjectCount(), 0u);
 }
 
+TEST_F(LifecycleTest, DestroyComponentTakesOnlyThatComponentAtTheEndOfTheFrame) {
+    SceneObject* a = scene.CreateObject("a");
+    Ref<Recorder> gone(a->AddComponent<Recorder>(&j, "gone"));
+    a->AddComponent<LateRecorder>(&j, "kept");
+    eng.Tick(0.001f);  // shorter than a fixed step
+    j.clear();
+    scene.DestroyComponent(gone.Get());
+    scene.DestroyComponent(gone.Get());  // a second request changes nothing
+    eng.Tick(0.001f);  // shorter than a fixed step
+    EXPECT_EQ(j, (Journal{"gone:Update", "kept:Update", "gone:LateUpdate", "kept:LateUpdate", "gone:OnDisable",
+                          "gone:OnDestroy"}));
+    EXPECT_FALSE(gone.IsValid());
+    EXPECT_EQ(a->GetComponent<Recorder>(), a->GetComponent<LateRecorder>());
+    j.clear();
+    eng.Tick(0.001f);  // shorter than a fixed step
+    EXPECT_EQ(j, (Journal{"kept:Update", "kept:LateUpdate"}));
+}
+
 TEST(SceneTeardownTest, DestroyingTheEngineRunsOnDestroyOfEveryObjectKeptOrNot) {
     Journal j;
     {

@@ -1,0 +1,63 @@
+#include "engine/ui/UIBuilder.h"
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+SceneObject* MakeCanvas(Scene& scene, const std::string& name, int sortingOrder, Vec2 referenceResolution) {
+    SceneObject* o = scene.CreateObject(name);
+    o->AddComponent<Canvas>()->SetSortingOrder(sortingOrder);
+    auto* scaler = o->AddComponent<CanvasScaler>();
+    scaler->SetReferenceResolution(referenceResolution);
+    scaler->SetMatchWidthOrHeight(0);
+    return o;
+}
+
+SceneObject* MakeElement(Scene& scene, const std::string& name, SceneObject* parent, const Anchor& anchor,
+                         Vec2 position, Vec2 size) {
+    SceneObject* o = scene.CreateObject(name, parent);
+    RectTransform& rt = RectTransform::Of(*o);
+    rt.SetAnchors(anchor.min, anchor.max);
+    rt.SetPivot(anchor.pivot);
+    rt.SetAnchoredPosition(position);
+    rt.SetSizeDelta(size);
+    return o;
+}
+
+SceneObject* MakeFill(Scene& scene, const std::string& name, SceneObject* parent, float inset) {
+    return MakeElement(scene, name, parent, anchors::kStretch, {0, 0}, {-2 * inset, -2 * inset});
+}
+
+Image* AddImage(SceneObject& object, ColorRGBA color, const std::string& sprite) {
+    auto* image = object.AddComponent<Image>();
+    image->SetColor(color);
+    image->SetSprite(sprite);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+Text* AddLabel(Scene& scene, const std::string& name, SceneObject* parent, const std::string& text, int fontSize,
+               ColorRGBA color, TextAnchor alignment) {
+    SceneObject* o = MakeFill(scene, name, parent);
+    auto* label = o->AddComponent<Text>();
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetColor(color);
+    label->SetAlignment(alignment);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+Button* MakeButton(Scene& scene, const std::string& name, SceneObject* parent, const Anchor& anchor, Vec2 position,
+                   Vec2 size, ColorRGBA face, const std::string& sprite) {
+    SceneObject* o = MakeElement(scene, name, parent, anchor, position, size);
+    AddImage(*o, face, sprite)->SetRaycastTarget(true);
+    return o->AddComponent<Button>();
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,52 @@
+#pragma once
+// Small builders for UI made in code: elements placed by anchors, images,
+// labels and buttons. Only buttons and other pressable parts take the
+// pointer; everything else lets presses through to what lies under it.
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+class Button;
+class Image;
+class Scene;
+class SceneObject;
+}  // namespace engine
+
+namespace engine::ui {
+
+struct Anchor {
+    Vec2 min, max, pivot;
+};
+namespace anchors {
+inline constexpr Anchor kCenter{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}};
+inline constexpr Anchor kTop{{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}};
+inline constexpr Anchor kBottom{{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}};
+inline constexpr Anchor kTopLeft{{0, 1}, {0, 1}, {0.5f, 0.5f}};
+inline constexpr Anchor kTopRight{{1, 1}, {1, 1}, {0.5f, 0.5f}};
+// Pivot on the right edge, so x measures how far the element is pushed past the screen's right side.
+inline constexpr Anchor kRightEdge{{1, 0}, {1, 0}, {1, 0}};
+inline constexpr Anchor kStretch{{0, 0}, {1, 1}, {0.5f, 0.5f}};
+}  // namespace anchors
+
+// A root canvas scaled from `referenceResolution` by width.
+SceneObject* MakeCanvas(Scene& scene, const std::string& name, int sortingOrder, Vec2 referenceResolution);
+
+SceneObject* MakeElement(Scene& scene, const std::string& name, SceneObject* parent, const Anchor& anchor,
+                         Vec2 position, Vec2 size);
+// Stretched over its parent with `inset` units on every side.
+SceneObject* MakeFill(Scene& scene, const std::string& name, SceneObject* parent, float inset = 0);
+
+// Not a raycast target.
+Image* AddImage(SceneObject& object, ColorRGBA color, const std::string& sprite = "");
+// A label filling `parent`.
+Text* AddLabel(Scene& scene, const std::string& name, SceneObject* parent, const std::string& text, int fontSize,
+               ColorRGBA color, TextAnchor alignment = TextAnchor::MiddleCenter);
+
+// A button whose own image is its face and hit area.
+Button* MakeButton(Scene& scene, const std::string& name, SceneObject* parent, const Anchor& anchor, Vec2 position,
+                   Vec2 size, ColorRGBA face, const std::string& sprite = "pill");
+
+}  // namespace engine::ui

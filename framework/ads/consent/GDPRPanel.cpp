@@ -1,0 +1,46 @@
+#include "framework/ads/consent/GDPRPanel.h"
+
+#include "engine/platform/Platform.h"
+#include "framework/ads/AdsManager.h"
+#include "framework/audio/ClickSound.h"
+
+namespace Zandrel {
+
+void GDPRPanel::Awake() {
+    instance = this;
+    if (engine::SceneObject* panel = panelObject.Get()) panel->SetActive(AdsManager::IsConsentAwaited());
+}
+
+void GDPRPanel::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void GDPRPanel::OpenWindow() {
+    if (!instance) return;
+    if (engine::SceneObject* panel = instance->panelObject.Get()) panel->SetActive(true);
+}
+
+void GDPRPanel::CloseWindow() {
+    if (!instance) return;
+    if (engine::SceneObject* panel = instance->panelObject.Get()) panel->SetActive(false);
+}
+
+void GDPRPanel::OpenPrivacyLinkButton() {
+    if (const auto settings = AdsManager::Settings())
+        engine::Platform::Current().OpenURL(settings->gdprContainer.privacyLink);
+    PlayClickSound();
+}
+
+void GDPRPanel::OpenTermsOfUseLinkButton() {
+    if (const auto settings = AdsManager::Settings())
+        engine::Platform::Current().OpenURL(settings->gdprContainer.termsOfUseLink);
+    PlayClickSound();
+}
+
+void GDPRPanel::SetGDPRStateButton(bool state) {
+    AdsManager::SetGDPR(state);
+    CloseWindow();
+    PlayClickSound();
+}
+
+}  // namespace Zandrel

@@ -1,0 +1,107 @@
+#include "framework/ads/dummy/AdsDummyCanvas.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIBuilder.h"
+#include "framework/ads/dummy/AdsDummyController.h"
+
+namespace Zandrel {
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+namespace ui = engine::ui;
+
+constexpr Vec2 REFERENCE_RESOLUTION{1080, 1920};
+constexpr engine::ColorRGBA BACKDROP{0.05f, 0.06f, 0.09f, 0.96f};
+constexpr engine::ColorRGBA CARD{0.95f, 0.95f, 0.97f, 1};
+constexpr engine::ColorRGBA INK{0.13f, 0.15f, 0.22f, 1};
+constexpr engine::ColorRGBA MUTED{0.45f, 0.48f, 0.56f, 1};
+constexpr engine::ColorRGBA REWARD{0.26f, 0.78f, 0.42f, 1};
+constexpr engine::ColorRGBA CLOSE{0.55f, 0.58f, 0.66f, 1};
+constexpr engine::ColorRGBA BANNER{0.18f, 0.2f, 0.27f, 1};
+constexpr engine::ColorRGBA PAPER{1, 1, 1, 1};
+constexpr engine::ColorRGBA PICTURE{0.82f, 0.84f, 0.88f, 1};
+
+// A full-screen panel that takes every press, with a card of captions.
+SceneObject* MakeFullScreenPanel(engine::Scene& scene, const std::string& name, SceneObject* canvas,
+                                 const std::string& title, const std::string& subtitle, SceneObject** card) {
+    SceneObject* panel = ui::MakeFill(scene, name, canvas);
+    ui::AddImage(*panel, BACKDROP)->SetRaycastTarget(true);
+    *card = ui::MakeElement(scene, name + "Card", panel, ui::anchors::kCenter, {0, 0}, {900, 1000});
+    ui::AddImage(**card, CARD, "rounded:48");
+    SceneObject* badge = ui::MakeElement(scene, name + "Badge", *card, ui::anchors::kTop, {0, -90}, {240, 70});
+    ui::AddImage(*badge, MUTED, "pill");
+    ui::AddLabel(scene, name + "BadgeText", badge, "TEST AD", 40, PAPER);
+    SceneObject* titleBox = ui::MakeElement(scene, name + "Title", *card, ui::anchors::kTop, {0, -250}, {820, 120});
+    ui::AddLabel(scene, name + "TitleText", titleBox, title, 76, INK);
+    SceneObject* subBox = ui::MakeElement(scene, name + "Subtitle", *card, ui::anchors::kTop, {0, -380}, {820, 90});
+    ui::AddLabel(scene, name + "SubtitleText", subBox, subtitle, 40, MUTED);
+    return panel;
+}
+
+engine::Button* MakeLabelledButton(engine::Scene& scene, const std::string& name, SceneObject* parent, Vec2 position,
+                                   Vec2 size, engine::ColorRGBA face, const std::string& caption) {
+    engine::Button* button = ui::MakeButton(scene, name, parent, ui::anchors::kBottom, position, size, face);
+    ui::AddLabel(scene, name + "Caption", &button->object(), caption, 52, PAPER);
+    return button;
+}
+
+SceneObject* BuildCanvas(engine::Scene& scene, SceneObject* parent) {
+    SceneObject* canvas =
+        ui::MakeCanvas(scene, ADS_DUMMY_CANVAS_TEMPLATE, ADS_DUMMY_SORTING_ORDER, REFERENCE_RESOLUTION);
+    if (parent) canvas->transform().SetParent(&parent->transform(), false);
+    auto* controller = canvas->AddComponent<AdsDummyController>();
+
+    // The banner spans the screen's width at the authored edge (placed by the controller).
+    SceneObject* banner = ui::MakeElement(scene, "DummyBanner", canvas, ui::anchors::kBottom, {0, 0}, {0, 160});
+    engine::RectTransform& bannerRect = engine::RectTransform::Of(*banner);
+    bannerRect.SetAnchors({0, 0}, {1, 0});
+    bannerRect.SetPivot({0.5f, 0});
+    ui::AddImage(*banner, BANNER)->SetRaycastTarget(true);
+    SceneObject* bannerBadge = ui::MakeElement(scene, "DummyBannerBadge", banner, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}},
+                                               {40, 0}, {200, 64});
+    ui::AddImage(*bannerBadge, MUTED, "pill");
+    ui::AddLabel(scene, "DummyBannerBadgeText", bannerBadge, "TEST AD", 36, PAPER);
+    SceneObject* bannerText = ui::MakeFill(scene, "DummyBannerCaption", banner);
+    engine::RectTransform::Of(*bannerText).SetAnchoredPosition({100, 0});
+    ui::AddLabel(scene, "DummyBannerText", bannerText, "PLACEHOLDER BANNER", 48, PAPER);
+    controller->bannerObject = banner;
+    controller->bannerRectTransform = &bannerRect;
+
+    SceneObject* card = nullptr;
+    SceneObject* interstitial = MakeFullScreenPanel(scene, "DummyInterstitial", canvas, "INTERSTITIAL",
+                                                    "a placeholder for a full-screen advert", &card);
+    // Where a real advert's picture would be.
+    SceneObject* picture = ui::MakeElement(scene, "DummyInterstitialPicture", card, ui::anchors::kCenter, {0, -95},
+                                           {760, 220});
+    ui::AddImage(*picture, PICTURE, "rounded:32");
+    engine::Button* close = MakeLabelledButton(scene, "DummyInterstitialCloseButton", card, {0, 150}, {520, 140},
+                                               INK, "CLOSE");
+    close->onClick.Add([controller] { controller->CloseInterstitialButton(); });
+    controller->interstitialObject = interstitial;
+
+    SceneObject* rewarded = MakeFullScreenPanel(scene, "DummyRewardedVideo", canvas, "REWARDED VIDEO",
+                                                "take the reward, or close to go without it", &card);
+    engine::Button* reward =
+        MakeLabelledButton(scene, "DummyRewardButton", card, {0, 330}, {620, 150}, REWARD, "GET REWARD");
+    reward->onClick.Add([controller] { controller->GetRewardButton(); });
+    engine::Button* skip =
+        MakeLabelledButton(scene, "DummyRewardCloseButton", card, {0, 140}, {420, 120}, CLOSE, "CLOSE");
+    skip->onClick.Add([controller] { controller->CloseRewardedVideoButton(); });
+    controller->rewardedVideoObject = rewarded;
+
+    banner->SetActive(false);
+    interstitial->SetActive(false);
+    rewarded->SetActive(false);
+    return canvas;
+}
+
+}  // namespace
+
+void RegisterAdsDummyCanvasTemplate() { engine::Templates::Register(ADS_DUMMY_CANVAS_TEMPLATE, BuildCanvas); }
+
+}  // namespace Zandrel

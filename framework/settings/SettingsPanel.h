@@ -1,0 +1,66 @@
+#pragma once
+// The drop-down settings column: a gear button that reveals a column of
+// small setting buttons one after another with an animation, and hides them
+// on the next press. While an animation runs the gear is ignored. The board
+// closes the column (animated) on a move, the store at once when it opens.
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Task.h"
+#include "framework/settings/SettingsButtonBase.h"
+
+namespace Zandrel {
+
+class SettingsAnimation;
+
+class SettingsPanel : public engine::Component {
+public:
+    struct SettingsButtonInfo {
+        engine::Ref<SettingsButtonBase> settingsButton;
+        SettingsButtonBase* SettingsButton() const { return settingsButton.Get(); }
+    };
+
+    inline static SettingsPanel* instance = nullptr;
+
+    // Authored.
+    std::shared_ptr<SettingsAnimation> settingsAnimation;
+    float xPanelPosition = 0;
+    float yPanelPosition = 0;
+    float elementSpace = 0;
+    std::vector<SettingsButtonInfo> settingsButtonsInfo;  // top first
+
+    bool IsActive() const { return isActive; }
+    bool IsAnimationActive() const { return isAnimationActive; }
+    // The open position of each listed button; (0, 0) for one that takes no place.
+    const std::vector<engine::Vec2>& ButtonPositions() const { return buttonPositions; }
+
+    // A panel exists and its column is open.
+    static bool IsPanelActive() { return instance && instance->isActive; }
+    static void HidePanel(bool immediately) {
+        if (instance) instance->Hide(immediately);
+    }
+
+    // The gear.
+    void SettingsButton();
+    void Show();
+    void Hide(bool immediately);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void CalculatePositions();
+    // Ends a show or hide under way: its task and its tweens.
+    void StopAnimation();
+
+    bool isActive = false;
+    bool isAnimationActive = false;
+    std::vector<engine::Vec2> buttonPositions;
+    engine::TaskHandle animationTask;
+};
+
+}  // namespace Zandrel
