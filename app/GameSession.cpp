@@ -3,11 +3,8 @@
 #include <cmath>
 
 #include "app/GameScene.h"
-#include "engine/audio/AudioMixer.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
-#include "engine/physics/PhysicsSystem.h"
-#include "engine/platform/Platform.h"
 #include "engine/storage/PersistentData.h"
 #include "engine/storage/Prefs.h"
 #include "framework/audio/AudioController.h"
@@ -35,12 +32,6 @@ engine::Vec2 ScreenMiddle() {
     return {engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.5f};
 }
 
-void AddGameSystems(engine::Engine& engine) {
-    engine.AddSystem(std::make_shared<engine::PhysicsSystem>());
-    engine.AddSystem(std::make_shared<engine::AudioSystem>());
-    engine.AddSystem(std::make_shared<engine::PrefsAutoSave>());
-}
-
 namespace {
 
 void OpenSettings(const SessionConfig& config) {
@@ -55,11 +46,10 @@ void OpenSettings(const SessionConfig& config) {
 
 }  // namespace
 
-GameSession::GameSession(SessionConfig config) : config_(std::move(config)), input_(engine_.GetScene()) {
+GameSession::GameSession(SessionConfig config) : config_(std::move(config)), input_(host_.GetScene()) {
     engine::Random::InitState(config_.seed);
     OpenSettings(config_);
-    AddGameSystems(engine_);
-    StartAudioService(engine_.GetScene(), config_.audio);
+    StartAudioService(host_.GetScene(), config_.audio);
     engine::Scene::Builder build = config_.build;
     if (!build) {
         std::shared_ptr<const RollerLevelDatabase> levels = config_.levels;
@@ -72,7 +62,7 @@ GameSession::GameSession(SessionConfig config) : config_(std::move(config)), inp
         build = [levels](engine::Scene& scene) { BuildGameScene(scene, levels); };
     }
     ready_ = true;
-    engine_.GetScene().Load(build);
+    host_.GetScene().Load(build);
     Frame();
 }
 
@@ -82,9 +72,7 @@ GameSession::~GameSession() {
 }
 
 void GameSession::Frame() {
-    engine_.Tick(static_cast<float>(config_.dt));
-    // Keys count as down for the frame after they were pressed only.
-    engine::Platform::Current().ClearKeysDown();
+    host_.Frame(static_cast<float>(config_.dt));
 }
 
 void GameSession::Frames(long n) {

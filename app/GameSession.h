@@ -12,6 +12,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
+#include "engine/host/HostEngine.h"
 #include "engine/ui/UIInput.h"
 
 class RollerLevelDatabase;
@@ -51,8 +52,8 @@ public:
     // False when there is no scene to run: the content could not be loaded (logged).
     bool Ready() const { return ready_; }
 
-    engine::Engine& Engine() { return engine_; }
-    engine::Scene& Scene() { return engine_.GetScene(); }
+    engine::Engine& Engine() { return host_.GetEngine(); }
+    engine::Scene& Scene() { return host_.GetScene(); }
     engine::UIInput& Input() { return input_; }
     double Dt() const { return config_.dt; }
 
@@ -79,7 +80,7 @@ public:
 
 private:
     SessionConfig config_;
-    engine::Engine engine_;
+    engine::HostEngine host_;
     engine::UIInput input_;
     bool ready_ = false;
 };
@@ -89,9 +90,5 @@ engine::Vec2 ScreenMiddle();
 // The audio service on a start-up object that outlives scene loads, playing
 // `settings` (none: the game runs silent).
 void StartAudioService(engine::Scene& scene, std::shared_ptr<const Zandrel::AudioSettings> settings);
-
-// The systems the game needs in every host: trigger contacts, the audio
-// mixer and the settings saved at the end of each frame.
-void AddGameSystems(engine::Engine& engine);
 
 }  // namespace app

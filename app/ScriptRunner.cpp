@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <ostream>
-#include <utility>
 
 #include "app/GameSession.h"
 #include "app/ScriptCommand.h"
@@ -31,22 +30,9 @@ std::string Tap(GameSession& session, const std::string& name) {
     return "";
 }
 
-std::optional<engine::Key> KeyNamed(const std::string& name) {
-    using engine::Key;
-    static const std::pair<const char*, Key> keys[] = {
-        {"F", Key::F},         {"Escape", Key::Escape}, {"Space", Key::Space}, {"Enter", Key::Enter},
-        {"Backspace", Key::Backspace}, {"Up", Key::Up}, {"Down", Key::Down}, {"Left", Key::Left},
-        {"Right", Key::Right}, {"W", Key::W},           {"A", Key::A},         {"S", Key::S},
-        {"D", Key::D},         {"F12", Key::F12},
-    };
-    for (const auto& [n, k] : keys)
-        if (name == n) return k;
-    return std::nullopt;
-}
-
 // The key goes down for one frame.
 std::string PressKey(GameSession& session, const std::string& name) {
-    auto key = KeyNamed(name);
+    const std::optional<engine::Key> key = engine::KeyFromName(name);
     if (!key) return "unknown key '" + name + "'";
     engine::Platform::Current().PressKey(*key);
     session.Frame();

@@ -6,22 +6,21 @@
 // waves and a HUD.
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-#include <epoxy/gl.h>
-
-#include <cstdlib>
+#include <cstdio>
 
 #include "app/GameSession.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
+#include "engine/gl/ContextInfo.h"
+#include "engine/gl/GlApi.h"
+#include "engine/gl/RenderTarget.h"
+#include "engine/gl/Renderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/sdl/RenderTarget.h"
-#include "engine/sdl/Renderer.h"
 #include "engine/sdl/Window.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -29,6 +28,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "theme/BackgroundWavesShader.h"
 
 namespace {
 
@@ -102,7 +102,8 @@ void BuildLevelLikeScene(Scene& scene) {
     for (int i = 0; i < 200; ++i) gradient->SetPixel(0, i, ColorRGBA::Lerp({0.2f, 0.3f, 0.7f}, {0.9f, 0.6f, 0.8f}, i / 200.0f));
     gradient->Apply();
     Element(scene, back, {0, 0}, {1, 1}, {}, {}).object().AddComponent<RawImage>()->SetTexture(gradient);
-    auto waves = std::make_shared<Material>("Waves");
+    Zandrel::RegisterBackgroundWavesShader();
+    auto waves = std::make_shared<Material>(Zandrel::BACKGROUND_WAVES_SHADER);
     waves->SetFloat("_Height", 0.6f);
     waves->SetFloat("_Wave_Height", 0.01f);
     waves->SetFloat("_Wave_Length", 6);
@@ -141,19 +142,16 @@ void BuildLevelLikeScene(Scene& scene) {
 // One window and renderer for the whole program, like the game.
 struct Gl {
     std::unique_ptr<sdl::Window> window;
-    sdl::Renderer renderer;
-    sdl::RenderTarget target;
+    gl::Renderer renderer;
+    gl::RenderTarget target;
     bool ok = false;
 
     Gl() {
-        if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         sdl::WindowConfig config;
         config.width = W;
         config.height = H;
-        config.hidden = true;
-        config.vsync = false;
         std::string error;
-        window = sdl::Window::Create(config, error);
+        window = sdl::CreateOffscreenWindow(config, error);
         ok = window && renderer.Init(window->IsGles(), "", error) && target.Create(W, H);
         if (!ok) std::fprintf(stderr, "no GL: %s\n", error.c_str());
         Screen::SetSize(W, H);
@@ -186,7 +184,7 @@ void BM_RenderLevelFrame(benchmark::State& state) {
         glFinish();  // count the rasterising, not only the queueing
     }
     state.counters["draw_calls"] = static_cast<double>(gl.renderer.Stats().drawCalls);
-    state.SetLabel(gl.window->Describe());
+    state.SetLabel(gl::DescribeContext());
 }
 BENCHMARK(BM_RenderLevelFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

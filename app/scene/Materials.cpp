@@ -1,6 +1,7 @@
 #include "app/scene/SceneParts.h"
 
 #include "engine/render/Material.h"
+#include "theme/BackgroundWavesShader.h"
 #include "theme/ColorController.h"
 
 namespace app::scene {
@@ -24,7 +25,8 @@ BoardMaterials MakeBoardMaterials() {
     m.coin = Tinted("Coin", {1.0f, 0.78f, 0.16f});
     m.key = Tinted("Key", {1.0f, 0.86f, 0.3f});
     // The wave layer behind the board; its lengths are authored here only.
-    m.background = std::make_shared<engine::Material>("Waves");
+    Zandrel::RegisterBackgroundWavesShader();
+    m.background = std::make_shared<engine::Material>(Zandrel::BACKGROUND_WAVES_SHADER);
     m.background->SetName("Background Waves");
     m.background->SetFloat("_Wave_Length", 6.0f);
     m.background->SetFloat("_Short_Wave_Length", 17.0f);

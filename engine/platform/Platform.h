@@ -9,14 +9,9 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+#include "engine/platform/Key.h"
 
-enum class Key {
-    F, Escape, Space, Enter, Backspace,
-    Up, Down, Left, Right,
-    W, A, S, D,
-    F12,
-};
+namespace engine {
 
 class Platform {
 public:

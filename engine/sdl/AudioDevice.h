@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "engine/sdl/SoftMixer.h"
+#include "engine/audio/SoftMixer.h"
 
 namespace engine::sdl {
 

@@ -6,26 +6,24 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 #include "engine/audio/AudioMixer.h"
-#include "engine/core/Engine.h"
+#include "engine/audio/DeviceAudioMixer.h"
+#include "engine/core/FrameClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
-#include "engine/physics/PhysicsSystem.h"
+#include "engine/gl/ContextInfo.h"
+#include "engine/gl/Renderer.h"
+#include "engine/gl/Screenshot.h"
+#include "engine/host/HostEngine.h"
 #include "engine/sdl/AudioDevice.h"
-#include "engine/sdl/DeviceAudioMixer.h"
-#include "engine/sdl/FrameClock.h"
 #include "engine/sdl/InputMap.h"
-#include "engine/sdl/InputRouter.h"
-#include "engine/sdl/Renderer.h"
-#include "engine/sdl/Screenshot.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/Window.h"
 #include "engine/storage/PersistentData.h"
-#include "engine/storage/Prefs.h"
+#include "engine/ui/InputRouter.h"
 
 namespace engine::sdl {
 namespace {
@@ -43,11 +41,6 @@ void LogPeakMemory() {
     rusage usage{};
     if (getrusage(RUSAGE_SELF, &usage) == 0)
         Log::Info("[Desktop]: peak resident memory " + std::to_string(usage.ru_maxrss / 1024) + " MB");
-}
-
-bool UserChoseDriver() {
-    const char* env = std::getenv("SDL_VIDEODRIVER");
-    return env && *env;
 }
 
 // F12 screenshots go to the data directory, or the working directory without one.
@@ -73,25 +66,25 @@ void UpdateScreen(Window& window, InputMap& input) {
 }
 
 // Steps a fixed number of frames at a fixed frame time and writes the last one.
-int RunScreenshot(const DesktopConfig& config, Window& window, Renderer& renderer, Engine& eng) {
+int RunScreenshot(const DesktopConfig& config, Window& window, gl::Renderer& renderer, HostEngine& host) {
     int pw = 0, ph = 0;
     window.PixelSize(pw, ph);
     for (long i = 0; i < config.screenshotFrame; ++i) {
         SDL_PumpEvents();
-        eng.Tick(static_cast<float>(config.fixedDeltaTime));
+        host.Frame(static_cast<float>(config.fixedDeltaTime));
     }
-    PixelImage image = CaptureFrame(renderer, eng.GetScene(), pw, ph);
-    return !image.rgba.empty() && WritePng(config.screenshotPath, image) ? 0 : 1;
+    gl::PixelImage image = gl::CaptureFrame(renderer, host.GetScene(), pw, ph);
+    return !image.rgba.empty() && gl::WritePng(config.screenshotPath, image) ? 0 : 1;
 }
 
 class Loop {
 public:
-    Loop(Window& window, Renderer& renderer, Engine& eng, AudioDevice& audio)
+    Loop(Window& window, gl::Renderer& renderer, HostEngine& host, AudioDevice& audio)
         : window_(window),
           renderer_(renderer),
-          engine_(eng),
+          host_(host),
           audio_(audio),
-          router_(eng.GetScene()),
+          router_(host.GetScene()),
           clock_(Now()) {}
 
     int Run() {
@@ -105,14 +98,13 @@ public:
                 SDL_WaitEventTimeout(nullptr, 100);
                 continue;
             }
-            engine_.Tick(clock_.Next(Now()));
-            Platform::Current().ClearKeysDown();
+            host_.Frame(clock_.Next(Now()));
             int pw = 0, ph = 0;
             window_.PixelSize(pw, ph);
-            renderer_.Render(engine_.GetScene(), pw, ph);
+            renderer_.Render(host_.GetScene(), pw, ph);
             if (screenshotRequested_) {
                 screenshotRequested_ = false;
-                WritePng(ScreenshotPath(ScreenshotDirectory()), ReadPixels(pw, ph));
+                gl::WritePng(gl::ScreenshotPath(ScreenshotDirectory()), gl::ReadPixels(pw, ph));
             }
             window_.Swap();  // vsync paces the loop
             if (!presented_) {
@@ -147,13 +139,13 @@ private:
             case InputAction::FocusLost:
                 if (!focused_) break;
                 focused_ = false;
-                engine_.SetApplicationFocus(false);
+                host_.GetEngine().SetApplicationFocus(false);
                 Pause();
                 break;
             case InputAction::FocusGained:
                 if (focused_) break;
                 focused_ = true;
-                engine_.SetApplicationFocus(true);
+                host_.GetEngine().SetApplicationFocus(true);
                 Resume();
                 break;
             case InputAction::Minimized:
@@ -178,8 +170,8 @@ private:
     }
 
     Window& window_;
-    Renderer& renderer_;
-    Engine& engine_;
+    gl::Renderer& renderer_;
+    HostEngine& host_;
     AudioDevice& audio_;
     InputMap input_;
     InputRouter router_;
@@ -204,32 +196,27 @@ struct PlatformScope {
 
 DesktopRun RunDesktop(const DesktopConfig& config, const Scene::Builder& buildScene) {
     const bool screenshot = !config.screenshotPath.empty();
-    // A screenshot needs no screen: draw off-screen unless told otherwise.
-    if (screenshot && !UserChoseDriver()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-
+    std::string error;
+    std::unique_ptr<Window> window;
     WindowConfig wc;
     wc.width = config.width;
     wc.height = config.height;
-    wc.fullscreen = config.fullscreen && !screenshot;
-    wc.hidden = screenshot;
-    wc.vsync = !screenshot;
-    wc.requireDisplay = !screenshot;
-    std::string error;
-    std::unique_ptr<Window> window = Window::Create(wc, error);
-    if (!window && screenshot && !UserChoseDriver()) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "");
-        window = Window::Create(wc, error);
-    }
-    if (!window) {
-        if (screenshot) {
+    if (screenshot) {
+        // A screenshot needs no screen.
+        window = CreateOffscreenWindow(wc, error);
+        if (!window) {
             Log::Error("[Desktop]: cannot open a GL context for the screenshot: " + error);
             return {1, false, {}};
         }
-        return {0, true, error};
+    } else {
+        wc.fullscreen = config.fullscreen;
+        wc.requireDisplay = true;
+        window = Window::Create(wc, error);
+        if (!window) return {0, true, error};
     }
-    Log::Info("[Desktop]: " + VideoDriverName() + ", " + window->Describe());
+    Log::Info("[Desktop]: " + VideoDriverName() + ", " + gl::DescribeContext());
 
-    Renderer renderer;
+    gl::Renderer renderer;
     if (!renderer.Init(window->IsGles(), config.fontPath, error)) {
         Log::Error("[Desktop]: renderer: " + error);
         return {1, false, {}};
@@ -243,21 +230,15 @@ DesktopRun RunDesktop(const DesktopConfig& config, const Scene::Builder& buildSc
     Random::InitState(config.seed);
     if (screenshot) {
         // Sound plays nowhere, but playheads move exactly as in a headless run.
-        Engine eng;
-        eng.AddSystem(std::make_shared<PhysicsSystem>());
-        eng.AddSystem(std::make_shared<PrefsAutoSave>());
-        eng.AddSystem(std::make_shared<AudioSystem>());
-        eng.GetScene().Load(buildScene);
-        return {RunScreenshot(config, *window, renderer, eng), false, {}};
+        HostEngine host;
+        host.GetScene().Load(buildScene);
+        return {RunScreenshot(config, *window, renderer, host), false, {}};
     }
     SoftMixer mixer;
     AudioDevice audio(mixer);
-    Engine eng;
-    eng.AddSystem(std::make_shared<PhysicsSystem>());
-    eng.AddSystem(std::make_shared<PrefsAutoSave>());
-    eng.AddSystem(std::make_shared<AudioSystem>(std::make_shared<DeviceAudioMixer>(mixer)));
-    eng.GetScene().Load(buildScene);
-    return {Loop(*window, renderer, eng, audio).Run(), false, {}};
+    HostEngine host(std::make_shared<DeviceAudioMixer>(mixer));
+    host.GetScene().Load(buildScene);
+    return {Loop(*window, renderer, host, audio).Run(), false, {}};
 }
 
 }  // namespace engine::sdl

@@ -1,6 +1,6 @@
 #pragma once
-// The desktop host: a window, the frame loop, input, sound and the
-// renderer around one engine::Engine. No SDL types leak out of here.
+// The desktop host: a window, the frame loop, input, sound and the GL
+// renderer around one engine::HostEngine. No SDL or GL types leak out of here.
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,32 @@
 #include "engine/sdl/InputMap.h"
 
+#include <optional>
+
 namespace engine::sdl {
+namespace {
+
+// By the physical key, so a layout change cannot move a shortcut.
+std::optional<Key> EngineKey(SDL_Scancode code) {
+    switch (code) {
+        case SDL_SCANCODE_F: return Key::F;
+        case SDL_SCANCODE_ESCAPE: return Key::Escape;
+        case SDL_SCANCODE_SPACE: return Key::Space;
+        case SDL_SCANCODE_RETURN: return Key::Enter;
+        case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
+        case SDL_SCANCODE_UP: return Key::Up;
+        case SDL_SCANCODE_DOWN: return Key::Down;
+        case SDL_SCANCODE_LEFT: return Key::Left;
+        case SDL_SCANCODE_RIGHT: return Key::Right;
+        case SDL_SCANCODE_W: return Key::W;
+        case SDL_SCANCODE_A: return Key::A;
+        case SDL_SCANCODE_S: return Key::S;
+        case SDL_SCANCODE_D: return Key::D;
+        case SDL_SCANCODE_F12: return Key::F12;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
 
 void InputMap::SetGeometry(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight) {
     if (windowWidth <= 0 || windowHeight <= 0 || pixelWidth <= 0 || pixelHeight <= 0) return;
@@ -58,13 +84,11 @@ std::vector<InputEvent> InputMap::Map(const SDL_Event& e) {
     }
 }
 
-// Every key reaches the engine by name; some also act at once.
+// Every key the engine names reaches it; some also act at once.
 std::vector<InputEvent> InputMap::MapKey(const SDL_KeyboardEvent& key) const {
     if (key.repeat) return {};
     std::vector<InputEvent> out;
-    // Named by the physical key so a layout change cannot move a shortcut.
-    const char* name = SDL_GetScancodeName(key.keysym.scancode);
-    if (name && *name) out.push_back({InputAction::KeyDown, {}, {}, name});
+    if (const std::optional<Key> k = EngineKey(key.keysym.scancode)) out.push_back({InputAction::KeyDown, {}, {}, *k});
     auto act = [&](InputAction a, Vec2 direction = {}) { out.push_back({a, {}, direction, {}}); };
     switch (key.keysym.scancode) {
         case SDL_SCANCODE_UP:

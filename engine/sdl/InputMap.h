@@ -1,5 +1,5 @@
 #pragma once
-// SDL events -> what the desktop host does with them. Pointer positions are
+// SDL events -> the engine's input events. Pointer positions are
 // drawable pixels with y pointing up, so screen up is board +Z for the
 // swipe handler. One pointer at a time: a second finger or the mouse while a
 // finger is down is ignored, and touch-synthesised mouse events are dropped
@@ -7,37 +7,11 @@
 
 #include <SDL.h>
 
-#include <string>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/ui/InputEvent.h"
 
 namespace engine::sdl {
-
-enum class InputAction {
-    PointerDown,
-    PointerDrag,
-    PointerUp,
-    Swipe,        // arrow keys / WASD; `direction` is a unit screen vector
-    KeyDown,      // every key press; `key` is its name ("F", "Space", ...)
-    Back,         // Esc / the phone's back key
-    Screenshot,   // F12
-    Quit,
-    FocusLost,
-    FocusGained,
-    Minimized,    // minimised or hidden
-    Restored,     // shown again
-    Resized,
-};
-
-struct InputEvent {
-    InputAction action = InputAction::Quit;
-    Vec2 position;   // pointer events, pixels, y up
-    Vec2 direction;  // Swipe
-    std::string key; // KeyDown
-
-    bool operator==(const InputEvent&) const = default;
-};
 
 class InputMap {
 public:

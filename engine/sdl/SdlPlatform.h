@@ -20,7 +20,4 @@ protected:
     void LaunchURL(const std::string& url) override;
 };
 
-// The engine key for an SDL scancode name ("F", "Escape"); false for keys the engine does not name.
-bool KeyFromName(const std::string& name, Key& key);
-
 }  // namespace engine::sdl

@@ -1,7 +1,5 @@
 #include "engine/sdl/Window.h"
 
-#include <epoxy/gl.h>
-
 #include <cstdlib>
 
 namespace engine::sdl {
@@ -19,21 +17,32 @@ void RequestContext(bool gles) {
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
 }
 
+bool UserChoseDriver() {
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    return chosen && *chosen;
+}
+
+// Whether a window system says it is there; SDL would otherwise probe each
+// driver (noisily) and land on offscreen.
+bool DisplayAnnounced() {
+#if defined(__linux__) || defined(__FreeBSD__)
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Create(const WindowConfig& config, std::string& error) {
     // Touch gives finger events; synthesised mouse events would count a swipe twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    const char* chosen = std::getenv("SDL_VIDEODRIVER");
-    const bool userChose = chosen && *chosen;
-#if defined(__linux__) || defined(__FreeBSD__)
-    // Without a window system SDL would probe each driver (noisily) and land on offscreen.
-    if (config.requireDisplay && !userChose && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    const bool userChose = UserChoseDriver();
+    if (config.requireDisplay && !userChose && !DisplayAnnounced()) {
         error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
         return nullptr;
     }
-#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;
@@ -88,12 +97,19 @@ void Window::PointSize(int& width, int& height) const { SDL_GetWindowSize(window
 
 void Window::Swap() { SDL_GL_SwapWindow(window_); }
 
-std::string Window::Describe() const {
-    auto str = [](GLenum name) {
-        const GLubyte* s = glGetString(name);
-        return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("?");
-    };
-    return str(GL_RENDERER) + ", " + str(GL_VERSION);
+std::unique_ptr<Window> CreateOffscreenWindow(WindowConfig config, std::string& error) {
+    config.fullscreen = false;
+    config.hidden = true;
+    config.vsync = false;
+    config.requireDisplay = false;
+    const bool userChose = UserChoseDriver();
+    if (!userChose) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    std::unique_ptr<Window> window = Window::Create(config, error);
+    if (!window && !userChose && DisplayAnnounced()) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "");
+        window = Window::Create(config, error);
+    }
+    return window;
 }
 
 std::string VideoDriverName() {

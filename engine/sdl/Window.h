@@ -1,6 +1,7 @@
 #pragma once
 // The SDL window with its GL context: OpenGL 3.3 core, or OpenGL ES 3.0
-// when core is not available (or asked for). GL functions come from libepoxy.
+// when core is not available (or asked for). The renderer (engine/gl)
+// draws into whichever context is current.
 
 #include <SDL.h>
 
@@ -35,8 +36,6 @@ public:
     void PixelSize(int& width, int& height) const;
     void PointSize(int& width, int& height) const;
     void Swap();
-    // The GL renderer's name, for the log.
-    std::string Describe() const;
 
 private:
     Window() = default;
@@ -44,6 +43,12 @@ private:
     SDL_GLContext context_ = nullptr;
     bool gles_ = false;
 };
+
+// A hidden window for drawing without a screen (screenshots, render tests,
+// benchmarks): SDL's offscreen driver (EGL on Mesa's software renderer)
+// unless SDL_VIDEODRIVER names one; failing that, whatever display there is.
+// The size and GL flavour come from `config`; it never shows or waits for vsync.
+std::unique_ptr<Window> CreateOffscreenWindow(WindowConfig config, std::string& error);
 
 // The video driver SDL picked, for telling "no display" from a real screen.
 std::string VideoDriverName();

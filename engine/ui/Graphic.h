@@ -4,11 +4,8 @@
 // rectangle and hides what lies under it, even when it is fully
 // transparent (a clear Image is the usual invisible touch area).
 // A graphic may carry a material whose shader draws it in place of the
-// plain picture; its float properties are the shader's inputs. The desktop
-// renderer knows "Waves": the graphic's colour below a wavy surface at
-// "_Height" (share of the rectangle's height), rippled by "_Wave_Height" and
-// "_Short_Wave_Height" (shares too) with "_Wave_Length" and
-// "_Short_Wave_Length" radians across the width.
+// plain picture: when the material names a registered UI shader
+// (engine/render/UIShader.h), its float properties are the shader's inputs.
 
 #include <memory>
 

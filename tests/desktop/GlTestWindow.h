@@ -1,7 +1,7 @@
 #pragma once
-// A hidden window with a GL context for render tests, without a display:
-// SDL's offscreen driver (EGL on Mesa's software renderer); failing that,
-// whatever display there is (run the tests under `xvfb-run -a`).
+// A hidden window with a GL context for render tests, without a display
+// (engine::sdl::CreateOffscreenWindow; with no offscreen GL, run the tests
+// under `xvfb-run -a`).
 
 #include <SDL.h>
 
@@ -29,16 +29,8 @@ inline std::unique_ptr<engine::sdl::Window> OpenWindow(int width, int height, bo
     engine::sdl::WindowConfig config;
     config.width = width;
     config.height = height;
-    config.hidden = true;
-    config.vsync = false;
     config.preferGles = gles;
-    const char* chosen = std::getenv("SDL_VIDEODRIVER");
-    if (!(chosen && *chosen)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    auto window = engine::sdl::Window::Create(config, error);
-    if (!window && !(chosen && *chosen) && std::getenv("DISPLAY")) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "");
-        window = engine::sdl::Window::Create(config, error);
-    }
+    auto window = engine::sdl::CreateOffscreenWindow(config, error);
     if (window) PinGlDriver();
     return window;
 }

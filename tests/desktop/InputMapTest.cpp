@@ -39,7 +39,7 @@ SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
     return e;
 }
 
-SDL_Event Key(SDL_Scancode code, bool repeat = false) {
+SDL_Event KeyEvent(SDL_Scancode code, bool repeat = false) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.scancode = code;
@@ -57,7 +57,7 @@ SDL_Event Window(SDL_WindowEventID id) {
 InputEvent At(InputAction a, float x, float y) { return {a, {x, y}, {}, {}}; }
 InputEvent Only(InputAction a) { return {a, {}, {}, {}}; }
 InputEvent SwipeTo(float x, float y) { return {InputAction::Swipe, {}, {x, y}, {}}; }
-InputEvent KeyNamed(const char* name) { return {InputAction::KeyDown, {}, {}, name}; }
+InputEvent Pressed(Key key) { return {InputAction::KeyDown, {}, {}, key}; }
 
 struct Case {
     const char* name;
@@ -97,14 +97,16 @@ TEST(InputMapTest, EventsMapToPointerKeyAndWindowActions) {
          {At(InputAction::PointerDown, 0, 960), At(InputAction::PointerDrag, 100, 800),
           At(InputAction::PointerUp, 100, 800), Only(InputAction::FocusLost)}},
         {"arrow keys and WASD swipe, repeats do not",
-         {Key(SDL_SCANCODE_UP), Key(SDL_SCANCODE_S), Key(SDL_SCANCODE_LEFT), Key(SDL_SCANCODE_D),
-          Key(SDL_SCANCODE_RIGHT, true)},
-         {KeyNamed("Up"), SwipeTo(0, 1), KeyNamed("S"), SwipeTo(0, -1), KeyNamed("Left"), SwipeTo(-1, 0),
-          KeyNamed("D"), SwipeTo(1, 0)}},
-        {"every key is named; Esc and F12 also act",
-         {Key(SDL_SCANCODE_ESCAPE), Key(SDL_SCANCODE_F12), Key(SDL_SCANCODE_F), Key(SDL_SCANCODE_F, true)},
-         {KeyNamed("Escape"), Only(InputAction::Back), KeyNamed("F12"), Only(InputAction::Screenshot),
-          KeyNamed("F")}},
+         {KeyEvent(SDL_SCANCODE_UP), KeyEvent(SDL_SCANCODE_S), KeyEvent(SDL_SCANCODE_LEFT),
+          KeyEvent(SDL_SCANCODE_D), KeyEvent(SDL_SCANCODE_RIGHT, true)},
+         {Pressed(Key::Up), SwipeTo(0, 1), Pressed(Key::S), SwipeTo(0, -1), Pressed(Key::Left), SwipeTo(-1, 0),
+          Pressed(Key::D), SwipeTo(1, 0)}},
+        {"every key the engine names goes down; Esc and F12 also act; other keys are dropped",
+         {KeyEvent(SDL_SCANCODE_ESCAPE), KeyEvent(SDL_SCANCODE_F12), KeyEvent(SDL_SCANCODE_F),
+          KeyEvent(SDL_SCANCODE_F, true), KeyEvent(SDL_SCANCODE_RETURN), KeyEvent(SDL_SCANCODE_KP_7),
+          KeyEvent(SDL_SCANCODE_Q)},
+         {Pressed(Key::Escape), Only(InputAction::Back), Pressed(Key::F12), Only(InputAction::Screenshot),
+          Pressed(Key::F), Pressed(Key::Enter)}},
         {"window life",
          {Window(SDL_WINDOWEVENT_FOCUS_LOST), Window(SDL_WINDOWEVENT_MINIMIZED), Window(SDL_WINDOWEVENT_RESTORED),
           Window(SDL_WINDOWEVENT_FOCUS_GAINED), Window(SDL_WINDOWEVENT_SIZE_CHANGED), Window(SDL_WINDOWEVENT_CLOSE)},

@@ -8,8 +8,8 @@
 #include "engine/ui/UIDrawList.h"
 #include "game/LevelController.h"
 #include "game/PlayerController.h"
-#include "theme/ColorController.h"
 #include "tests/desktop/RenderHarness.h"
+#include "theme/ColorController.h"
 
 using namespace engine;
 using testing_gl::Near;
@@ -22,7 +22,7 @@ constexpr int W = 540, H = 960;
 ColorRGBA Tint(const Material* m) { return m ? m->GetColor("_Tint") : ColorRGBA::Clear(); }
 
 // True when a pixel within `radius` of the screen point of `world` shows `color`.
-bool ShowsNear(const sdl::PixelImage& image, Vec3 world, ColorRGBA color, int radius = 2) {
+bool ShowsNear(const gl::PixelImage& image, Vec3 world, ColorRGBA color, int radius = 2) {
     const Vec3 p = Camera::Main()->WorldToScreenPoint(world);
     for (int dy = -radius; dy <= radius; ++dy)
         for (int dx = -radius; dx <= radius; ++dx) {
@@ -38,13 +38,13 @@ TEST(LevelRenderTest, LevelOneAtFrameThirtyShowsThePaletteTheBallAndTheHud) {
     std::string error;
     auto window = testing_gl::OpenWindow(W, H, false, error);
     ASSERT_NE(window, nullptr) << error;
-    sdl::Renderer renderer;
+    gl::Renderer renderer;
     ASSERT_TRUE(renderer.Init(window->IsGles(), "", error)) << error;
     Screen::SetSize(W, H);
     app::GameSession session;  // fresh settings: level 1; the first frame has run
     ASSERT_TRUE(session.Ready());
     session.Frames(29);
-    const sdl::PixelImage image = sdl::CaptureFrame(renderer, session.Scene(), W, H);
+    const gl::PixelImage image = gl::CaptureFrame(renderer, session.Scene(), W, H);
     ASSERT_FALSE(image.rgba.empty());
 
     const RollerLevel* level = LevelController::CurrentLevel();

@@ -2,13 +2,14 @@
 
 #include <cstdlib>
 
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
-#include "engine/render/TrailRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -16,8 +17,8 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/core/Time.h"
 #include "tests/desktop/RenderHarness.h"
+#include "theme/BackgroundWavesShader.h"
 
 using namespace engine;
 using testing_gl::Near;
@@ -236,7 +237,8 @@ TEST(RenderSmokeTest, BackgroundCanvasDrawsBehindMeshesWithTheWaveLayer) {
     gradient->SetPixel(0, 1, top);
     gradient->SetFilter(FilterMode::Point);
     gradient->Apply();
-    auto waves = std::make_shared<Material>("Waves");
+    Zandrel::RegisterBackgroundWavesShader();
+    auto waves = std::make_shared<Material>(Zandrel::BACKGROUND_WAVES_SHADER);
     waves->SetFloat("_Height", 0.25f);
     waves->SetFloat("_Wave_Height", 0.01f);
     waves->SetFloat("_Wave_Length", 6);

@@ -7,9 +7,9 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
-#include "engine/sdl/Screenshot.h"
+#include "engine/gl/Screenshot.h"
 
-using namespace engine::sdl;
+using namespace engine::gl;
 namespace fs = std::filesystem;
 
 namespace {

@@ -1,0 +1,138 @@
+#include "engine/audio/SoftMixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+float Sanitise(float v, float lo, float hi, float fallback) {
+    if (!std::isfinite(v)) return fallback;
+    return std::clamp(v, lo, hi);
+}
+
+}  // namespace
+
+SoftMixer::VoiceId SoftMixer::Play(std::shared_ptr<const AudioClip> clip, float volume, float pitch, bool loop,
+                                   double startSeconds) {
+    if (!clip || clip->Frames() == 0) return 0;
+    std::lock_guard lock(mutex_);
+    Voice v;
+    v.id = nextId_++;
+    if (std::isfinite(startSeconds) && startSeconds > 0)
+        v.position = std::min(startSeconds * clip->SampleRate(), static_cast<double>(clip->Frames()));
+    v.clip = std::move(clip);
+    v.volume = Sanitise(volume, 0, 1, 0);
+    v.pitch = Sanitise(pitch, 0, 8, 1);
+    v.loop = loop;
+    voices_.push_back(std::move(v));
+    return voices_.back().id;
+}
+
+SoftMixer::Voice* SoftMixer::Find(VoiceId id) {
+    for (Voice& v : voices_)
+        if (v.id == id) return &v;
+    return nullptr;
+}
+
+const SoftMixer::Voice* SoftMixer::Find(VoiceId id) const {
+    for (const Voice& v : voices_)
+        if (v.id == id) return &v;
+    return nullptr;
+}
+
+void SoftMixer::SetVolume(VoiceId id, float volume) {
+    std::lock_guard lock(mutex_);
+    if (Voice* v = Find(id)) v->volume = Sanitise(volume, 0, 1, 0);
+}
+
+void SoftMixer::SetPitch(VoiceId id, float pitch) {
+    std::lock_guard lock(mutex_);
+    if (Voice* v = Find(id)) v->pitch = Sanitise(pitch, 0, 8, 1);
+}
+
+void SoftMixer::SetLoop(VoiceId id, bool loop) {
+    std::lock_guard lock(mutex_);
+    if (Voice* v = Find(id)) v->loop = loop;
+}
+
+void SoftMixer::SetPaused(VoiceId id, bool paused) {
+    std::lock_guard lock(mutex_);
+    if (Voice* v = Find(id)) v->paused = paused;
+}
+
+void SoftMixer::Stop(VoiceId id) {
+    std::lock_guard lock(mutex_);
+    if (Voice* v = Find(id)) v->stopping = true;
+}
+
+void SoftMixer::StopAll() {
+    std::lock_guard lock(mutex_);
+    for (Voice& v : voices_) v.stopping = true;
+}
+
+bool SoftMixer::IsPlaying(VoiceId id) const {
+    std::lock_guard lock(mutex_);
+    const Voice* v = Find(id);
+    return v && !v->stopping;
+}
+
+size_t SoftMixer::VoiceCount() const {
+    std::lock_guard lock(mutex_);
+    return voices_.size();
+}
+
+void SoftMixer::SetMasterVolume(float volume) {
+    std::lock_guard lock(mutex_);
+    master_ = Sanitise(volume, 0, 1, 0);
+}
+
+void SoftMixer::Mix(float* out, size_t frames) {
+    std::fill(out, out + frames * 2, 0.0f);
+    std::lock_guard lock(mutex_);
+    std::erase_if(voices_, [&](Voice& v) { return !MixVoice(v, out, frames); });
+    const float step = 1.0f / (RAMP_SECONDS * static_cast<float>(outputRate_));
+    for (size_t i = 0; i < frames; ++i) {
+        if (masterGain_ < master_) masterGain_ = std::min(master_, masterGain_ + step);
+        if (masterGain_ > master_) masterGain_ = std::max(master_, masterGain_ - step);
+        out[2 * i] = std::clamp(out[2 * i] * masterGain_, -1.0f, 1.0f);
+        out[2 * i + 1] = std::clamp(out[2 * i + 1] * masterGain_, -1.0f, 1.0f);
+    }
+}
+
+bool SoftMixer::MixVoice(Voice& v, float* out, size_t frames) {
+    const AudioClip& clip = *v.clip;
+    const size_t length = static_cast<size_t>(clip.Frames());
+    const size_t ch = static_cast<size_t>(clip.Channels());
+    const float* s = clip.Samples().data();
+    const double step = static_cast<double>(clip.SampleRate()) / outputRate_ * v.pitch;
+    const float rampStep = 1.0f / (RAMP_SECONDS * static_cast<float>(outputRate_));
+    // Frames of ramp at the source's speed, for fading out before a clip's end.
+    const double tail = step * RAMP_SECONDS * static_cast<double>(outputRate_);
+
+    for (size_t i = 0; i < frames; ++i) {
+        if (v.position >= static_cast<double>(length)) {
+            if (!v.loop) return false;
+            v.position = std::fmod(v.position, static_cast<double>(length));
+        }
+        const bool nearEnd = !v.loop && static_cast<double>(length) - v.position < tail;
+        const float target = v.stopping || v.paused || nearEnd ? 0.0f : v.volume;
+        if (v.gain < target) v.gain = std::min(target, v.gain + rampStep);
+        if (v.gain > target) v.gain = std::max(target, v.gain - rampStep);
+        if (v.stopping && v.gain <= 0) return false;
+        if (v.paused && v.gain <= 0) return true;  // faded out: hold the place
+
+        const size_t i0 = static_cast<size_t>(v.position);
+        size_t i1 = i0 + 1;
+        if (i1 >= length) i1 = v.loop ? 0 : i0;
+        const float t = static_cast<float>(v.position - static_cast<double>(i0));
+        const float l0 = s[i0 * ch], l1 = s[i1 * ch];
+        const float r0 = ch >= 2 ? s[i0 * ch + 1] : l0, r1 = ch >= 2 ? s[i1 * ch + 1] : l1;
+        out[2 * i] += (l0 + (l1 - l0) * t) * v.gain;
+        out[2 * i + 1] += (r0 + (r1 - r0) * t) * v.gain;
+        v.position += step;
+    }
+    return true;
+}
+
+}  // namespace engine

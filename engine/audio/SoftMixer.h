@@ -1,0 +1,67 @@
+#pragma once
+// A software mixer for any host's audio device (the desktop's SDL device
+// pulls from it): voices of clips mixed to interleaved stereo (mono clips
+// to both sides, extra channels dropped). Pitch resamples (linear), volume
+// and every start and stop ramp over a few milliseconds so nothing clicks.
+// Commands come from the main thread, Mix() from the audio thread; one
+// mutex guards both.
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+class SoftMixer {
+public:
+    using VoiceId = uint64_t;
+    static constexpr float RAMP_SECONDS = 0.004f;
+
+    explicit SoftMixer(int outputRate = 48000) : outputRate_(outputRate) {}
+
+    // A new voice from `startSeconds` into the clip; 0 when there is nothing to play.
+    VoiceId Play(std::shared_ptr<const AudioClip> clip, float volume, float pitch, bool loop,
+                 double startSeconds = 0);
+    void SetVolume(VoiceId id, float volume);
+    void SetPitch(VoiceId id, float pitch);
+    void SetLoop(VoiceId id, bool loop);
+    // Fades out and holds its place; unpausing fades back in from there.
+    void SetPaused(VoiceId id, bool paused);
+    // Fades out, then the voice ends.
+    void Stop(VoiceId id);
+    void StopAll();
+    bool IsPlaying(VoiceId id) const;
+    size_t VoiceCount() const;
+    void SetMasterVolume(float volume);
+
+    // Fills `frames` stereo frames (2 floats each), replacing what is there.
+    void Mix(float* out, size_t frames);
+    int OutputRate() const { return outputRate_; }
+
+private:
+    struct Voice {
+        VoiceId id = 0;
+        std::shared_ptr<const AudioClip> clip;
+        double position = 0;  // in source frames
+        float volume = 1, pitch = 1;
+        float gain = 0;  // ramps towards the target
+        bool loop = false;
+        bool paused = false;
+        bool stopping = false;
+    };
+    Voice* Find(VoiceId id);
+    const Voice* Find(VoiceId id) const;
+    // False once the voice has ended.
+    bool MixVoice(Voice& v, float* out, size_t frames);
+
+    mutable std::mutex mutex_;
+    std::vector<Voice> voices_;
+    VoiceId nextId_ = 1;
+    int outputRate_;
+    float master_ = 1, masterGain_ = 1;
+};
+
+}  // namespace engine

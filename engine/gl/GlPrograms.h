@@ -1,0 +1,26 @@
+#pragma once
+// Every GL program the renderer uses, built together at start-up so a
+// shader that does not compile fails at once, not on first use.
+
+#include <string>
+
+#include "engine/gl/GlProgram.h"
+
+namespace engine::gl {
+
+struct GlPrograms {
+    GlProgram lit, unlit, ui;
+    struct LitUniforms {
+        GLint mvp, normalMatrix, tint, lightDir, lightColor, ambient;
+    } litU{};
+    struct UnlitUniforms {
+        GLint viewProjection, round;
+    } unlitU{};
+    struct UiUniforms {
+        GLint screen, texture;
+    } uiU{};
+
+    bool Build(bool gles, std::string& error);
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,103 @@
+#include "engine/gl/Renderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/gl/GlApi.h"
+#include "engine/gl/Screenshot.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+
+namespace engine::gl {
+
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() {
+    if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
+    if (atlasTexture_) glDeleteTextures(1, &atlasTexture_);
+}
+
+bool Renderer::Init(bool gles, const std::string& fontPath, std::string& error) {
+    if (!programs_.Build(gles, error)) return false;
+    uiShaders_ = UiShaderPrograms(gles);
+    uiShaders_.Update();
+    const uint8_t white[4] = {255, 255, 255, 255};
+    whiteTexture_ = MakeTexture(1, 1, 4, white, false, false);
+    // A missing font is logged by the atlas; the game runs on without text.
+    if (atlas_.Load(fontPath.empty() ? GlyphAtlas::DEFAULT_FONT : fontPath))
+        atlasTexture_ = MakeTexture(atlas_.Width(), atlas_.Height(), 1, atlas_.Pixels().data(), true, true);
+    uiBuilder_ = std::make_unique<UICommandBuilder>(atlas_);
+    return true;
+}
+
+void Renderer::Render(Scene& scene, int pixelWidth, int pixelHeight) {
+    stats_ = {};
+    viewportWidth_ = pixelWidth;
+    viewportHeight_ = pixelHeight;
+    glViewport(0, 0, pixelWidth, pixelHeight);
+    glDepthMask(GL_TRUE);
+    std::vector<Camera*> cameras = Camera::AllCameras();
+    const ColorRGBA clear = cameras.empty() ? ColorRGBA::Black() : cameras.front()->BackgroundColor();
+    glClearColor(clear.r, clear.g, clear.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    uiShaders_.Update();
+    const std::vector<UICommand> ui = uiBuilder_->Build(scene);
+    DrawUi(ui, true, pixelWidth, pixelHeight);
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        if (i > 0) glClear(GL_DEPTH_BUFFER_BIT);  // a later camera draws over the earlier ones
+        scenePass_.Draw(scene, *cameras[i], programs_, meshes_);
+        stats_.drawCalls += scenePass_.DrawCalls();
+    }
+    DrawUi(ui, false, pixelWidth, pixelHeight);
+    stats_.uiQuads = ui.size();
+    meshes_.EndFrame();
+    textures_.EndFrame();
+}
+
+void Renderer::DrawUi(const std::vector<UICommand>& commands, bool behindScene, int width, int height) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    uiBatch_.Begin(programs_, width, height);
+    for (const UICommand& c : commands) {
+        if (c.behindScene != behindScene) continue;
+        if (c.source == UICommand::Source::Shader) {
+            uiBatch_.Flush();
+            DrawShaded(c);
+            continue;
+        }
+        GLuint texture = whiteTexture_;
+        if (c.source == UICommand::Source::Glyphs) texture = atlasTexture_;
+        if (c.source == UICommand::Source::Texture && c.texture) texture = textures_.Get(c.texture);
+        if (!texture) continue;
+        uiBatch_.Add(texture, c.quad);
+    }
+    uiBatch_.Flush();
+    stats_.drawCalls += uiBatch_.DrawCalls();
+}
+
+void Renderer::DrawShaded(const UICommand& c) {
+    const UiShaderPrograms::Program* p = c.shader ? uiShaders_.Find(*c.shader) : nullptr;
+    if (!p || !c.material) return;
+    p->program.Use();
+    glUniform2f(p->screen, static_cast<float>(viewportWidth_), static_cast<float>(viewportHeight_));
+    for (const auto& [location, property] : p->floats) glUniform1f(location, c.material->GetFloat(property));
+    glUniform1f(p->time, static_cast<float>(Time::TimeSinceStart()));
+    uiBatch_.DrawRect(c.quad.x0, c.quad.y0, c.quad.x1, c.quad.y1, c.quad.color);
+}
+
+PixelImage CaptureFrame(Renderer& renderer, Scene& scene, int pixelWidth, int pixelHeight) {
+    RenderTarget target;
+    if (!target.Create(pixelWidth, pixelHeight)) {
+        Log::Error("[Renderer]: cannot make an off-screen framebuffer");
+        return {};
+    }
+    target.Bind();
+    renderer.Render(scene, pixelWidth, pixelHeight);
+    PixelImage image = ReadPixels(pixelWidth, pixelHeight);
+    RenderTarget::BindScreen();
+    return image;
+}
+
+}  // namespace engine::gl

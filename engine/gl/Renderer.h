@@ -1,0 +1,61 @@
+#pragma once
+// Draws a scene into the bound framebuffer: each camera's clear and 3D
+// pass (meshes, trails, particles), then the UI canvases in order. UI
+// graphics with a registered UI shader are drawn with the game's program.
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/gl/GlCaches.h"
+#include "engine/gl/GlPrograms.h"
+#include "engine/gl/RenderTarget.h"
+#include "engine/gl/ScenePass.h"
+#include "engine/gl/UiBatch.h"
+#include "engine/gl/UiShaderPrograms.h"
+#include "engine/ui/GlyphAtlas.h"
+#include "engine/ui/UICommands.h"
+
+namespace engine::gl {
+
+struct RenderStats {
+    size_t drawCalls = 0;
+    size_t uiQuads = 0;
+};
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Needs a current GL context. `fontPath` empty: the default font.
+    bool Init(bool gles, const std::string& fontPath, std::string& error);
+    void Render(Scene& scene, int pixelWidth, int pixelHeight);
+    const RenderStats& Stats() const { return stats_; }
+
+private:
+    // The commands that are (or are not) behind the scene.
+    void DrawUi(const std::vector<UICommand>& commands, bool behindScene, int width, int height);
+    void DrawShaded(const UICommand& command);
+
+    GlyphAtlas atlas_;
+    GlPrograms programs_;
+    UiShaderPrograms uiShaders_;
+    GlMeshCache meshes_;
+    GlTextureCache textures_;
+    ScenePass scenePass_;
+    UiBatch uiBatch_;
+    std::unique_ptr<UICommandBuilder> uiBuilder_;
+    GLuint whiteTexture_ = 0, atlasTexture_ = 0;
+    RenderStats stats_;
+    int viewportWidth_ = 1, viewportHeight_ = 1;
+};
+
+// Renders `scene` into an off-screen target of the given size and reads it back.
+// An empty image when no framebuffer can be made (logged).
+struct PixelImage;
+PixelImage CaptureFrame(Renderer& renderer, Scene& scene, int pixelWidth, int pixelHeight);
+
+}  // namespace engine::gl

@@ -1,0 +1,216 @@
+#include "engine/gl/ScenePass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/TrailRenderer.h"
+
+namespace engine::gl {
+namespace {
+
+const int TINT_ID = Shader::PropertyToID("_Tint");
+const int COLOR_ID = Shader::PropertyToID("_Color");
+
+ColorRGBA TintOf(const Material& m) {
+    if (m.HasColor(TINT_ID)) return m.GetColor(TINT_ID);
+    if (m.HasColor(COLOR_ID)) return m.GetColor(COLOR_ID);
+    return ColorRGBA::White();
+}
+
+// Inverse transpose of the upper 3x3, column-major; false when singular.
+bool NormalMatrix(const Mat4& m, float out[9]) {
+    const float a = m.At(0, 0), b = m.At(0, 1), c = m.At(0, 2);
+    const float d = m.At(1, 0), e = m.At(1, 1), f = m.At(1, 2);
+    const float g = m.At(2, 0), h = m.At(2, 1), i = m.At(2, 2);
+    const float det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
+    if (std::fabs(det) < 1e-12f) return false;
+    const float s = 1.0f / det;
+    // The inverse's transpose is the cofactor matrix over det; stored by columns.
+    const float cof[3][3] = {{(e * i - f * h), -(d * i - f * g), (d * h - e * g)},
+                             {-(b * i - c * h), (a * i - c * g), -(a * h - b * g)},
+                             {(b * f - c * e), -(a * f - c * d), (a * e - b * d)}};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) out[col * 3 + row] = cof[row][col] * s;
+    return true;
+}
+
+float Determinant3(const Mat4& m) {
+    return m.At(0, 0) * (m.At(1, 1) * m.At(2, 2) - m.At(1, 2) * m.At(2, 1)) -
+           m.At(0, 1) * (m.At(1, 0) * m.At(2, 2) - m.At(1, 2) * m.At(2, 0)) +
+           m.At(0, 2) * (m.At(1, 0) * m.At(2, 1) - m.At(1, 1) * m.At(2, 0));
+}
+
+}  // namespace
+
+ScenePass::~ScenePass() {
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+}
+
+void ScenePass::Draw(const Scene& scene, const Camera& camera, const GlPrograms& programs, GlMeshCache& meshes) {
+    drawCalls_ = 0;
+    const Mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    DrawMeshes(scene, viewProjection, camera.transform().Position(), programs, meshes);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    DrawTrails(scene, camera);
+    FlushUnlit(programs, viewProjection, false);
+    DrawParticles(scene, camera);
+    FlushUnlit(programs, viewProjection, true);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void ScenePass::DrawMeshes(const Scene& scene, const Mat4& viewProjection, Vec3 eye, const GlPrograms& programs,
+                           GlMeshCache& meshes) {
+    struct Item {
+        const GlMesh* mesh;
+        Mat4 model;
+        ColorRGBA tint;
+        float distance;
+    };
+    std::vector<Item> opaque, blended;
+    for (const MeshRenderer* r : scene.FindObjectsOfType<MeshRenderer>()) {
+        if (!r->IsVisible()) continue;
+        const GlMesh* mesh = meshes.Get(r->GetMesh());
+        if (!mesh) continue;
+        Item item{mesh, Mat4::LocalToWorld(r->transform()), TintOf(*r->SharedMaterial()), 0};
+        if (item.tint.a <= 0) continue;
+        if (item.tint.a < 1) {
+            item.distance = (r->transform().Position() - eye).SqrMagnitude();
+            blended.push_back(item);
+        } else {
+            opaque.push_back(item);
+        }
+    }
+    std::stable_sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
+
+    const GlPrograms::LitUniforms& u = programs.litU;
+    programs.lit.Use();
+    const Vec3 l = light_.toLight;
+    const float ambient = light_.Ambient();
+    glUniform3f(u.lightDir, l.x, l.y, l.z);
+    glUniform3f(u.lightColor, light_.intensity, light_.intensity, light_.intensity);
+    glUniform3f(u.ambient, ambient, ambient, ambient);
+    auto draw = [&](const Item& item) {
+        float normal[9];
+        if (!NormalMatrix(item.model, normal)) return;  // scaled flat to nothing
+        const Mat4 mvp = viewProjection * item.model;
+        glUniformMatrix4fv(u.mvp, 1, GL_FALSE, mvp.Data());
+        glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, normal);
+        glUniform4f(u.tint, item.tint.r, item.tint.g, item.tint.b, item.tint.a);
+        // Outward faces wind counter-clockwise in our left-handed world, which the
+        // view's flip of Z turns clockwise on screen; a mirroring scale flips it back.
+        glFrontFace(Determinant3(item.model) < 0 ? GL_CCW : GL_CW);
+        glBindVertexArray(item.mesh->vao);
+        glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++drawCalls_;
+    };
+    glDisable(GL_BLEND);
+    for (const Item& item : opaque) draw(item);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const Item& item : blended) draw(item);
+    glDepthMask(GL_TRUE);
+    glFrontFace(GL_CCW);
+    glBindVertexArray(0);
+}
+
+void ScenePass::DrawParticles(const Scene& scene, const Camera& camera) {
+    const Vec3 right = camera.transform().Right(), up = camera.transform().Up();
+    for (const ParticleEffect* effect : scene.FindObjectsOfType<ParticleEffect>()) {
+        if (!effect->IsActiveAndEnabled()) continue;
+        for (const Particle& p : effect->Particles()) {
+            if (p.color.a <= 0 || p.size <= 0) continue;
+            const Vec3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
+            const ColorRGBA c = p.color;
+            auto v = [&](Vec3 pos, float s, float t) { return UnlitVertex{pos.x, pos.y, pos.z, s, t, c.r, c.g, c.b, c.a}; };
+            UnlitVertex bl = v(p.position - r - u, 0, 0), br = v(p.position + r - u, 1, 0);
+            UnlitVertex tr = v(p.position + r + u, 1, 1), tl = v(p.position - r + u, 0, 1);
+            unlit_.insert(unlit_.end(), {bl, br, tr, bl, tr, tl});
+        }
+    }
+}
+
+void ScenePass::DrawTrails(const Scene& scene, const Camera& camera) {
+    const Vec3 eye = camera.transform().Position();
+    const Vec3 forward = camera.transform().Forward();
+    const double now = Time::TimeSinceStart();
+    for (const TrailRenderer* trail : scene.FindObjectsOfType<TrailRenderer>()) {
+        if (!trail->IsActiveAndEnabled() || trail->Width() <= 0 || trail->Time() <= 0) continue;
+        // Newest first: the object itself while emitting, then the recorded points.
+        std::vector<TrailPoint> points;
+        if (trail->Emitting()) points.push_back({trail->transform().Position(), now});
+        const auto& recorded = trail->Points();
+        for (auto it = recorded.rbegin(); it != recorded.rend(); ++it)
+            if (points.empty() || (it->position - points.back().position).SqrMagnitude() > 1e-8f) points.push_back(*it);
+        if (points.size() < 2) continue;
+        const ColorRGBA c = trail->Color();
+        const size_t n = points.size();
+        std::vector<Vec3> left(n), right(n);
+        std::vector<float> alpha(n);
+        for (size_t i = 0; i < n; ++i) {
+            const Vec3 p = points[i].position;
+            const Vec3 along = (points[std::min(i + 1, n - 1)].position - points[i == 0 ? 0 : i - 1].position).Normalized();
+            const Vec3 view = camera.Orthographic() ? forward : (p - eye).Normalized();
+            // 0 at the head, 1 where a point is as old as the trail lasts.
+            const float age = Mathf::Clamp01(static_cast<float>((now - points[i].time) / trail->Time()));
+            const Vec3 side = Vec3::Cross(along, view).Normalized() * (trail->Width() * 0.5f * (1.0f - age));
+            left[i] = p - side;
+            right[i] = p + side;
+            alpha[i] = c.a * (1.0f - age);
+        }
+        for (size_t i = 0; i + 1 < n; ++i) {
+            auto v = [&](Vec3 p, float a) { return UnlitVertex{p.x, p.y, p.z, 0, 0, c.r, c.g, c.b, a}; };
+            UnlitVertex a0 = v(left[i], alpha[i]), b0 = v(right[i], alpha[i]);
+            UnlitVertex a1 = v(left[i + 1], alpha[i + 1]), b1 = v(right[i + 1], alpha[i + 1]);
+            unlit_.insert(unlit_.end(), {a0, b0, b1, a0, b1, a1});
+        }
+    }
+}
+
+void ScenePass::FlushUnlit(const GlPrograms& programs, const Mat4& viewProjection, bool round) {
+    if (unlit_.empty()) return;
+    if (!vao_) {
+        glGenVertexArrays(1, &vao_);
+        glGenBuffers(1, &vbo_);
+        glBindVertexArray(vao_);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+        constexpr GLsizei stride = sizeof(UnlitVertex);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(5 * sizeof(float)));
+    }
+    programs.unlit.Use();
+    glUniformMatrix4fv(programs.unlitU.viewProjection, 1, GL_FALSE, viewProjection.Data());
+    glUniform1f(programs.unlitU.round, round ? 1.0f : 0.0f);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const size_t bytes = unlit_.size() * sizeof(UnlitVertex);
+    if (bytes > capacity_) {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), unlit_.data(), GL_STREAM_DRAW);
+        capacity_ = bytes;
+    } else {
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), unlit_.data());
+    }
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(unlit_.size()));
+    ++drawCalls_;
+    unlit_.clear();
+    glBindVertexArray(0);
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,113 @@
+#include "engine/gl/Shaders.h"
+
+namespace engine::gl::shaders {
+
+const char* const LIT_VERTEX = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+uniform mat4 u_mvp;
+uniform mat3 u_normalMatrix;
+out vec3 v_normal;
+void main() {
+    v_normal = u_normalMatrix * a_normal;
+    gl_Position = u_mvp * vec4(a_position, 1.0);
+}
+)";
+
+const char* const LIT_FRAGMENT = R"(
+in vec3 v_normal;
+uniform vec4 u_tint;
+uniform vec3 u_lightDir;  // towards the light, unit length
+uniform vec3 u_lightColor;
+uniform vec3 u_ambient;
+out vec4 o_color;
+void main() {
+    float diffuse = max(dot(normalize(v_normal), u_lightDir), 0.0);
+    o_color = vec4(u_tint.rgb * (u_ambient + u_lightColor * diffuse), u_tint.a);
+}
+)";
+
+const char* const UNLIT_VERTEX = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform mat4 u_viewProjection;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = u_viewProjection * vec4(a_position, 1.0);
+}
+)";
+
+const char* const UNLIT_FRAGMENT = R"(
+in vec2 v_uv;
+in vec4 v_color;
+uniform float u_round;  // 1: a disc inside the quad (particles)
+out vec4 o_color;
+void main() {
+    float alpha = v_color.a;
+    if (u_round > 0.5) {
+        float d = length(v_uv - vec2(0.5)) * 2.0;
+        alpha *= 1.0 - smoothstep(0.8, 1.0, d);
+    }
+    if (alpha <= 0.0) discard;
+    o_color = vec4(v_color.rgb, alpha);
+}
+)";
+
+const char* const UI_VERTEX = R"(
+layout(location = 0) in vec2 a_position;  // pixels, y up
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec4 a_shape;     // offset from the shape's centre, half size (pixels)
+layout(location = 4) in vec3 a_params;    // corner radius, mode, radial fill
+uniform vec2 u_screen;
+out vec2 v_uv;
+out vec4 v_color;
+out vec4 v_shape;
+flat out vec3 v_params;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    v_shape = a_shape;
+    v_params = a_params;
+    gl_Position = vec4(a_position / u_screen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Modes: 0 texture x colour, 1 glyph (coverage in red), 2 rounded box.
+const char* const UI_FRAGMENT = R"(
+in vec2 v_uv;
+in vec4 v_color;
+in vec4 v_shape;
+flat in vec3 v_params;
+uniform sampler2D u_texture;
+out vec4 o_color;
+void main() {
+    vec4 tex = texture(u_texture, v_uv);
+    float mode = v_params.y;
+    if (mode > 0.5 && mode < 1.5) {
+        o_color = vec4(v_color.rgb, v_color.a * tex.r);
+        return;
+    }
+    vec4 c = tex * v_color;
+    if (v_params.z < 1.0) {
+        // Clockwise from the top: atan(x, y) is 0 straight up and grows clockwise.
+        float a = atan(v_shape.x, v_shape.y);
+        if (a < 0.0) a += 6.2831853;
+        if (a > v_params.z * 6.2831853) discard;
+    }
+    if (mode > 1.5) {
+        float r = min(v_params.x, min(v_shape.z, v_shape.w));
+        vec2 q = abs(v_shape.xy) - v_shape.zw + vec2(r);
+        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+        c.a *= clamp(0.5 - d, 0.0, 1.0);
+    }
+    if (c.a <= 0.0) discard;
+    o_color = c;
+}
+)";
+
+}  // namespace engine::gl::shaders

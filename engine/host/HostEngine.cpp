@@ -1,0 +1,20 @@
+#include "engine/host/HostEngine.h"
+
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/Platform.h"
+#include "engine/storage/Prefs.h"
+
+namespace engine {
+
+HostEngine::HostEngine(std::shared_ptr<AudioMixer> mixer, EngineConfig config) : engine_(config) {
+    engine_.AddSystem(std::make_shared<PhysicsSystem>());
+    engine_.AddSystem(std::make_shared<AudioSystem>(std::move(mixer)));
+    engine_.AddSystem(std::make_shared<PrefsAutoSave>());
+}
+
+void HostEngine::Frame(float unscaledDt) {
+    engine_.Tick(unscaledDt);
+    Platform::Current().ClearKeysDown();
+}
+
+}  // namespace engine

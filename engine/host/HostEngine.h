@@ -1,0 +1,36 @@
+#pragma once
+// The engine as every host runs it (desktop, headless, a phone): the
+// standard systems hooked into the frame, and the frame itself. A host makes
+// one, loads its scene and calls Frame once per frame; what a frame must do
+// around Engine::Tick lives here, not in each host.
+//
+//     engine::HostEngine host(std::make_shared<MyDeviceMixer>());
+//     host.GetScene().Load(build);
+//     while (running) host.Frame(clock.Next(now));
+
+#include <memory>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+class HostEngine {
+public:
+    // Adds, in this order: trigger contacts after each fixed step; at the
+    // end of the frame the audio mixer (`mixer`; none: the headless one, the
+    // playheads move and nothing sounds), then the changed settings saved.
+    explicit HostEngine(std::shared_ptr<AudioMixer> mixer = nullptr, EngineConfig config = {});
+
+    Engine& GetEngine() { return engine_; }
+    Scene& GetScene() { return engine_.GetScene(); }
+
+    // One frame of `unscaledDt` seconds; then the keys pressed for it are
+    // forgotten, so a key counts as down for one frame only.
+    void Frame(float unscaledDt);
+
+private:
+    Engine engine_;
+};
+
+}  // namespace engine

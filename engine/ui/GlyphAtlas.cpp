@@ -1,0 +1,124 @@
+#include "engine/ui/GlyphAtlas.h"
+
+// The rasteriser and its rectangle packer are built here and kept to this
+// file, so no build needs the stb library itself and nothing clashes with
+// one that links it. With the packer included, glyphs land where the
+// library's build puts them.
+#define STBRP_STATIC
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb_rect_pack.h>
+#define STBTT_STATIC
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb_truetype.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int ATLAS_SIZE = 1024;
+
+// Printable ASCII, Latin-1 and the punctuation texts commonly use.
+std::vector<int> Codepoints() {
+    std::vector<int> cps;
+    for (int c = 32; c < 127; ++c) cps.push_back(c);
+    for (int c = 160; c < 256; ++c) cps.push_back(c);
+    for (int c : {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x20AC, 0x2190, 0x2191, 0x2192,
+                  0x2193, 0x2605, 0x2713, 0xFFFD})
+        cps.push_back(c);
+    return cps;
+}
+
+}  // namespace
+
+bool GlyphAtlas::Load(const std::string& fontPath) {
+    glyphs_.clear();
+    std::ifstream in(fontPath, std::ios::binary);
+    font_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    fontInfo_.assign(sizeof(stbtt_fontinfo), 0);
+    auto* info = reinterpret_cast<stbtt_fontinfo*>(fontInfo_.data());
+    if (font_.empty() || !stbtt_InitFont(info, font_.data(), stbtt_GetFontOffsetForIndex(font_.data(), 0))) {
+        Log::Error("[Text]: cannot read the font " + fontPath + "; text will not be drawn");
+        font_.clear();
+        return false;
+    }
+    scale_ = stbtt_ScaleForMappingEmToPixels(info, BAKE_SIZE);
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(info, &ascent, &descent, &gap);
+    ascent_ = static_cast<float>(ascent) * scale_;
+    descent_ = static_cast<float>(descent) * scale_;
+    lineGap_ = static_cast<float>(gap) * scale_;
+
+    std::vector<int> cps = Codepoints();
+    std::vector<stbtt_packedchar> packed(cps.size());
+    stbtt_pack_range range{};
+    range.font_size = STBTT_POINT_SIZE(BAKE_SIZE);
+    range.array_of_unicode_codepoints = cps.data();
+    range.num_chars = static_cast<int>(cps.size());
+    range.chardata_for_range = packed.data();
+
+    width_ = height_ = ATLAS_SIZE;
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0);
+    stbtt_pack_context pack;
+    // Padding keeps mipmapped neighbours from bleeding into each other.
+    if (!stbtt_PackBegin(&pack, pixels_.data(), width_, height_, 0, 4, nullptr)) {
+        Log::Error("[Text]: cannot start the glyph atlas");
+        return false;
+    }
+    int ok = stbtt_PackFontRanges(&pack, font_.data(), 0, &range, 1);
+    stbtt_PackEnd(&pack);
+    if (!ok) Log::Warning("[Text]: the glyph atlas is full; some characters will show as '?'");
+
+    const float inv = 1.0f / static_cast<float>(ATLAS_SIZE);
+    for (size_t i = 0; i < cps.size(); ++i) {
+        const stbtt_packedchar& p = packed[i];
+        if (p.x1 == 0 && p.y1 == 0 && p.xadvance == 0) continue;  // not packed
+        if (stbtt_FindGlyphIndex(info, cps[i]) == 0 && cps[i] != 0xFFFD) continue;
+        Glyph g;
+        g.x0 = p.xoff;
+        g.y0 = p.yoff;
+        g.x1 = p.xoff2;
+        g.y1 = p.yoff2;
+        g.u0 = p.x0 * inv;
+        g.v0 = p.y0 * inv;
+        g.u1 = p.x1 * inv;
+        g.v1 = p.y1 * inv;
+        g.advance = p.xadvance;
+        glyphs_[static_cast<uint32_t>(cps[i])] = g;
+    }
+    return Loaded();
+}
+
+const Glyph* GlyphAtlas::Find(uint32_t codepoint) const {
+    if (auto it = glyphs_.find(codepoint); it != glyphs_.end()) return &it->second;
+    if (auto it = glyphs_.find('?'); it != glyphs_.end()) return &it->second;
+    return nullptr;
+}
+
+float GlyphAtlas::Kerning(uint32_t left, uint32_t right) const {
+    if (font_.empty()) return 0;
+    auto* info = reinterpret_cast<const stbtt_fontinfo*>(fontInfo_.data());
+    return static_cast<float>(stbtt_GetCodepointKernAdvance(info, static_cast<int>(left), static_cast<int>(right))) *
+           scale_;
+}
+
+uint32_t DecodeUtf8(const std::string& text, size_t& i) {
+    auto byte = [&](size_t k) { return static_cast<uint8_t>(text[k]); };
+    uint8_t b0 = byte(i++);
+    if (b0 < 0x80) return b0;
+    int extra = b0 >= 0xF8 ? -1 : b0 >= 0xF0 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC2 && b0 < 0xE0 ? 1 : -1;
+    if (extra < 0) return 0xFFFD;
+    uint32_t cp = b0 & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        if (i >= text.size() || (byte(i) & 0xC0) != 0x80) return 0xFFFD;
+        cp = (cp << 6) | (byte(i++) & 0x3F);
+    }
+    bool overlong = (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000);
+    if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp < 0xE000)) return 0xFFFD;
+    return cp;
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// Where a host's input goes in the engine: pointer events to the UI's
+// pointer routing, arrow keys and WASD as a swipe gesture, the back action
+// to the top-most screen, key presses to the current platform's keys-down
+// list. Knows the scene, not the window.
+
+#include "engine/core/Scene.h"
+#include "engine/ui/InputEvent.h"
+#include "engine/ui/UIInput.h"
+
+namespace engine {
+
+class InputRouter {
+public:
+    // Long enough for any swipe threshold, short enough to stay on a phone screen.
+    static constexpr float KEY_SWIPE_PIXELS = 120;
+
+    enum class HostAction { None, Quit, Screenshot };
+
+    explicit InputRouter(Scene& scene) : scene_(scene), ui_(scene) {}
+
+    HostAction Handle(const InputEvent& event);
+
+private:
+    void KeySwipe(Vec2 direction);
+
+    Scene& scene_;
+    UIInput ui_;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#include "engine/ui/Sprites.h"
+
+#include <charconv>
+
+namespace engine {
+
+SpriteShape ParseSprite(const std::string& name) {
+    using Kind = SpriteShape::Kind;
+    if (name.empty()) return {};
+    if (name == "circle") return {Kind::Circle, 0.5f, false, true};
+    if (name == "pill") return {Kind::Rounded, 0.5f, false, true};
+    if (name == "rounded") return {Kind::Rounded, 0.25f, false, true};
+    const std::string prefix = "rounded:";
+    if (name.rfind(prefix, 0) == 0) {
+        float r = 0;
+        const char* first = name.data() + prefix.size();
+        const char* last = name.data() + name.size();
+        auto [end, ec] = std::from_chars(first, last, r);
+        if (ec == std::errc() && end == last && r >= 0) return {Kind::Rounded, r, true, true};
+    }
+    return {Kind::Rectangle, 0, false, false};
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/DeviceAudioMixer.h"
+#include "engine/core/Engine.h"
+
+using namespace engine;
+
+namespace {
+
+class DeviceAudioMixerTest : public ::testing::Test {
+protected:
+    DeviceAudioMixerTest() {
+        source = engine_.GetScene().CreateObject("speaker")->AddComponent<AudioSource>();
+        source->SetPlayOnAwake(false);
+        source->SetClip(AudioClip::Silent("beep", 1.0, 1, 1000));
+        engine_.AddSystem(std::make_shared<AudioSystem>(bridge));
+    }
+    void Frame() { engine_.Tick(0.1f); }
+    // Output frames of the soft mixer, to let fades finish.
+    void Drain() {
+        std::vector<float> out(2 * 100);
+        soft.Mix(out.data(), 100);
+    }
+
+    Engine engine_;
+    SoftMixer soft{1000};
+    std::shared_ptr<DeviceAudioMixer> bridge = std::make_shared<DeviceAudioMixer>(soft);
+    AudioSource* source = nullptr;
+};
+
+TEST_F(DeviceAudioMixerTest, OneVoicePerPlayThatEndsWithTheSource) {
+    source->Play();
+    Frame();
+    EXPECT_EQ(soft.VoiceCount(), 1u);
+    Frame();
+    EXPECT_EQ(soft.VoiceCount(), 1u);  // the same play keeps its voice
+    EXPECT_NEAR(source->PlaybackTime(), 0.2, 1e-6);  // playheads move as in every host
+
+    source->Play();  // a restart replaces the voice
+    Frame();
+    Drain();
+    EXPECT_EQ(soft.VoiceCount(), 1u);
+
+    source->Stop();
+    Frame();
+    Drain();
+    EXPECT_EQ(soft.VoiceCount(), 0u);
+
+    source->Play();
+    Frame();
+    engine_.GetScene().DestroyImmediate(&source->object());
+    Frame();
+    Drain();
+    EXPECT_EQ(soft.VoiceCount(), 0u);
+}
+
+TEST_F(DeviceAudioMixerTest, PauseKeepsTheVoiceAndAPausedEngineMovesNothing) {
+    source->SetLoop(true);
+    source->Play();
+    Frame();
+    source->Pause();
+    Frame();
+    Drain();
+    EXPECT_EQ(soft.VoiceCount(), 1u);
+    EXPECT_TRUE(soft.IsPlaying(1));
+
+    AudioMixer::SetPaused(true);
+    const double before = source->PlaybackTime();
+    source->UnPause();
+    Frame();
+    EXPECT_EQ(source->PlaybackTime(), before);
+    AudioMixer::SetPaused(false);
+    Frame();
+    EXPECT_GT(source->PlaybackTime(), before);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/audio/SoftMixer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int RATE = 1000;  // small numbers keep the arithmetic readable
+constexpr size_t RAMP = 4;  // RAMP_SECONDS at RATE
+
+std::shared_ptr<const engine::AudioClip> Constant(float value, size_t frames, int rate = RATE) {
+    return std::make_shared<engine::AudioClip>("constant", std::vector<float>(frames, value), 1, rate);
+}
+
+// A ramp 0, 1, 2, ... (in thousandths) so the read position shows in the output.
+std::shared_ptr<const engine::AudioClip> Ramp(size_t frames, int rate = RATE) {
+    std::vector<float> samples;
+    for (size_t i = 0; i < frames; ++i) samples.push_back(static_cast<float>(i) / 1000.0f);
+    return std::make_shared<engine::AudioClip>("ramp", std::move(samples), 1, rate);
+}
+
+std::vector<float> Left(SoftMixer& mixer, size_t frames) {
+    std::vector<float> stereo(frames * 2);
+    mixer.Mix(stereo.data(), frames);
+    std::vector<float> left;
+    for (size_t i = 0; i < frames; ++i) left.push_back(stereo[2 * i]);
+    return left;
+}
+
+float MaxStep(const std::vector<float>& s) {
+    float m = 0;
+    for (size_t i = 1; i < s.size(); ++i) m = std::max(m, std::fabs(s[i] - s[i - 1]));
+    return m;
+}
+
+TEST(SoftMixerTest, StartAndStopRampInsteadOfJumping) {
+    SoftMixer mixer(RATE);
+    auto id = mixer.Play(Constant(0.8f, 1000), 1.0f, 1.0f, true);
+    auto start = Left(mixer, 20);
+    EXPECT_LT(start[0], 0.25f);  // no step from silence to full level
+    EXPECT_FLOAT_EQ(start[19], 0.8f);
+    EXPECT_LE(MaxStep(start), 0.8f / RAMP + 1e-5f);
+
+    mixer.Stop(id);
+    EXPECT_FALSE(mixer.IsPlaying(id));
+    auto stop = Left(mixer, 20);
+    EXPECT_GT(stop[0], 0.4f);  // still fading, not cut
+    EXPECT_LE(MaxStep(stop), 0.8f / RAMP + 1e-5f);
+    EXPECT_FLOAT_EQ(stop[19], 0.0f);
+    EXPECT_EQ(mixer.VoiceCount(), 0u);
+}
+
+TEST(SoftMixerTest, VolumeScalesAndVoicesAdd) {
+    SoftMixer mixer(RATE);
+    mixer.Play(Constant(0.5f, 1000), 0.5f, 1.0f, true);
+    mixer.Play(Constant(0.2f, 1000), 1.0f, 1.0f, true);
+    EXPECT_NEAR(Left(mixer, 50).back(), 0.25f + 0.2f, 1e-5f);
+    mixer.SetMasterVolume(0.5f);
+    EXPECT_NEAR(Left(mixer, 50).back(), 0.225f, 1e-5f);
+    // Out-of-range and non-finite volumes are clamped, never amplified into noise.
+    SoftMixer loud(RATE);
+    loud.Play(Constant(0.9f, 100), 50.0f, 1.0f, true);
+    loud.Play(Constant(0.9f, 100), NAN, 1.0f, true);
+    EXPECT_NEAR(Left(loud, 50).back(), 0.9f, 1e-5f);
+}
+
+TEST(SoftMixerTest, PitchAndSampleRateResample) {
+    struct Case {
+        int clipRate;
+        float pitch;
+        size_t expectFrames;  // output frames until the clip has ended
+    };
+    for (Case c : {Case{RATE, 1.0f, 100}, Case{RATE, 2.0f, 50}, Case{RATE, 0.5f, 200}, Case{RATE / 2, 1.0f, 200}}) {
+        SoftMixer mixer(RATE);
+        auto id = mixer.Play(Ramp(100, c.clipRate), 1.0f, c.pitch, false);
+        auto out = Left(mixer, c.expectFrames - 2);
+        EXPECT_TRUE(mixer.IsPlaying(id)) << c.clipRate << " " << c.pitch;
+        Left(mixer, 4);
+        EXPECT_FALSE(mixer.IsPlaying(id)) << c.clipRate << " " << c.pitch;
+        // Mid-clip the ramp is read at the resampled speed (linear between samples).
+        const size_t mid = c.expectFrames / 2;
+        EXPECT_NEAR(out[mid], 0.050f, 0.0015f) << c.clipRate << " " << c.pitch;
+    }
+}
+
+TEST(SoftMixerTest, LoopsWrapAroundAndOneShotsFadeBeforeTheEnd) {
+    SoftMixer mixer(RATE);
+    auto id = mixer.Play(Ramp(10), 1.0f, 1.0f, true);
+    auto out = Left(mixer, 35);
+    EXPECT_TRUE(mixer.IsPlaying(id));
+    EXPECT_NEAR(out[25], 0.005f, 1e-5f);  // third pass, sample 5
+    EXPECT_NEAR(out[34], 0.004f, 1e-5f);
+
+    SoftMixer once(RATE);
+    once.Play(Constant(1.0f, 50), 1.0f, 1.0f, false);
+    auto tail = Left(once, 60);
+    EXPECT_LE(MaxStep(tail), 1.0f / RAMP + 1e-5f);  // fades in and out, no click at either end
+    EXPECT_EQ(once.VoiceCount(), 0u);
+}
+
+TEST(SoftMixerTest, PauseFadesOutHoldsThePlaceAndResumesThere) {
+    SoftMixer mixer(RATE);
+    auto id = mixer.Play(Ramp(1000), 1.0f, 1.0f, false, 0.1);  // from frame 100
+    EXPECT_NEAR(Left(mixer, 10).back(), 0.109f, 1e-5f);
+    mixer.SetPaused(id, true);
+    auto fade = Left(mixer, 30);
+    EXPECT_GT(fade[0], 0.05f);  // fading, not cut
+    EXPECT_FLOAT_EQ(fade.back(), 0.0f);
+    EXPECT_TRUE(mixer.IsPlaying(id));
+    mixer.SetPaused(id, false);
+    // It went on only while still audible (three frames of the fade), then held.
+    EXPECT_NEAR(Left(mixer, 10).back(), 0.122f, 1e-5f);
+}
+
+TEST(SoftMixerTest, ClipsOfAnyShapeMixToStereoAndEmptyOnesGiveNoVoice) {
+    SoftMixer mixer(RATE);
+    auto threeChannels = std::make_shared<engine::AudioClip>(
+        "surround", std::vector<float>(300, 0.0f), 3, RATE);
+    std::vector<float> lr;
+    for (int i = 0; i < 100; ++i) lr.insert(lr.end(), {0.25f, -0.5f, 0.9f});
+    auto wide = std::make_shared<engine::AudioClip>("wide", lr, 3, RATE);
+    mixer.Play(wide, 1, 1, true);
+    std::vector<float> stereo(40);
+    mixer.Mix(stereo.data(), 20);
+    EXPECT_FLOAT_EQ(stereo[38], 0.25f);
+    EXPECT_FLOAT_EQ(stereo[39], -0.5f);
+    EXPECT_NE(mixer.Play(threeChannels, 1, 1, false), 0u);
+
+    SoftMixer empty(RATE);
+    EXPECT_EQ(empty.Play(nullptr, 1, 1, false), 0u);
+    EXPECT_EQ(empty.Play(engine::AudioClip::Silent("none", 0), 1, 1, false), 0u);
+    empty.Stop(12345);  // unknown ids are ignored
+    EXPECT_EQ(empty.VoiceCount(), 0u);
+}
+
+}  // namespace
