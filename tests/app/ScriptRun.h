@@ -1,7 +1,10 @@
 #pragma once
-// A headless play script run against the shipped content, and its dumps read back.
+// A headless play script run on a small level list of its own, and its dumps
+// read back. The scripts know their first level: right along the top
+// corridor, then down, paints it all.
 
 #include <cstdint>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -10,16 +13,26 @@
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
 #include "engine/core/Log.h"
+#include "game/RollerLevelDatabase.h"
+#include "tests/game/LevelTestUtil.h"
 
 struct ScriptRun {
     int status;
     std::string out, err;
 };
 
-inline ScriptRun RunOnShippedContent(const std::string& script, uint64_t seed = 5) {
+inline std::shared_ptr<const RollerLevelDatabase> ScriptLevels() {
+    auto levels = std::make_shared<RollerLevelDatabase>();
+    levels->levels.push_back(LevelFromRows({"#####", "#S..#", "###.#", "###.#", "#####"}));
+    levels->levels.push_back(LevelFromRows({"######", "#S...#", "####.#", "#....#", "######"}));
+    return levels;
+}
+
+inline ScriptRun RunOnScriptLevels(const std::string& script, uint64_t seed = 5) {
     engine::Log::ClearCaptured();
     app::SessionConfig config;
     config.seed = seed;
+    config.levels = ScriptLevels();
     app::GameSession session(config);
     std::ostringstream out, err;
     const int status = app::RunScript(script, session, out, err);

@@ -29,7 +29,7 @@ protected:
     void TearDown() override { engine::Log::ResetSink(); }
 };
 
-// The first shipped level: right, then down paints it all.
+// The first script level: right, then down paints it all.
 const char* kPlayFirstLevel =
     "dump\n"
     "swipe right   # along the top corridor\n"
@@ -44,9 +44,9 @@ const char* kPlayFirstLevel =
     "dump\n";
 
 TEST_F(ScriptRunnerTest, PlaysALevelAndDumpsTheSameEveryTime) {
-    const ScriptRun first = RunOnShippedContent(kPlayFirstLevel);
+    const ScriptRun first = RunOnScriptLevels(kPlayFirstLevel);
     ASSERT_EQ(first.status, 0) << first.err;
-    EXPECT_EQ(RunOnShippedContent(kPlayFirstLevel).out, first.out);
+    EXPECT_EQ(RunOnScriptLevels(kPlayFirstLevel).out, first.out);
 
     const auto dumps = Dumps(first.out);
     ASSERT_EQ(dumps.size(), 3u);  // nothing after quit
@@ -133,7 +133,7 @@ TEST_F(ScriptRunnerTest, ABadLineStopsTheRunWithStatusTwoNamingTheLine) {
         {"key Hyper\n", "script line 1: unknown key 'Hyper'"},
     };
     for (const Case& c : cases) {
-        const ScriptRun run = RunOnShippedContent(c.script);
+        const ScriptRun run = RunOnScriptLevels(c.script);
         EXPECT_EQ(run.status, 2) << c.script;
         EXPECT_TRUE(run.out.empty()) << c.script;
         EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;

@@ -5,7 +5,7 @@
 
 namespace {
 
-// The first shipped level (right, then down), its level-complete screen,
+// The first script level (right, then down), its level-complete screen,
 // "NEXT", then the settings window opened and closed.
 const char* kPlayAndGoOn =
     "dump\n"
@@ -27,7 +27,7 @@ const char* kPlayAndGoOn =
 
 TEST(ScriptedScreensTest, AScriptPlaysALevelWatchesTheHudAndGoesOnThroughNext) {
     engine::Log::SetSink(nullptr);
-    const ScriptRun run = RunOnShippedContent(kPlayAndGoOn);
+    const ScriptRun run = RunOnScriptLevels(kPlayAndGoOn);
     engine::Log::ResetSink();
     ASSERT_EQ(run.status, 0) << run.err;
     const auto dumps = Dumps(run.out);

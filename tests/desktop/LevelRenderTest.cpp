@@ -8,7 +8,9 @@
 #include "engine/ui/UIDrawList.h"
 #include "game/LevelController.h"
 #include "game/PlayerController.h"
+#include "game/RollerLevelDatabase.h"
 #include "tests/desktop/RenderHarness.h"
+#include "tests/game/LevelTestUtil.h"
 #include "theme/ColorController.h"
 
 using namespace engine;
@@ -33,7 +35,8 @@ bool ShowsNear(const gl::PixelImage& image, Vec3 world, ColorRGBA color, int rad
     return false;
 }
 
-// The real game scene, as the desktop shows it, at frame 30 of level 1.
+// The real game scene, as the desktop shows it, at frame 30 of a first
+// level of its own: an L of five cells, started at its top left end.
 TEST(LevelRenderTest, LevelOneAtFrameThirtyShowsThePaletteTheBallAndTheHud) {
     std::string error;
     auto window = testing_gl::OpenWindow(W, H, false, error);
@@ -41,7 +44,12 @@ TEST(LevelRenderTest, LevelOneAtFrameThirtyShowsThePaletteTheBallAndTheHud) {
     gl::Renderer renderer;
     ASSERT_TRUE(renderer.Init(window->IsGles(), "", error)) << error;
     Screen::SetSize(W, H);
-    app::GameSession session;  // fresh settings: level 1; the first frame has run
+    auto levels = std::make_shared<RollerLevelDatabase>();
+    levels->levels.push_back(LevelFromRows({"#####", "#S..#", "###.#", "###.#", "#####"}));
+    levels->levels.push_back(LevelFromRows({"#####", "#S..#", "#####"}));
+    app::SessionConfig config;
+    config.levels = levels;
+    app::GameSession session(config);  // fresh settings: the first level; the first frame has run
     ASSERT_TRUE(session.Ready());
     session.Frames(29);
     const gl::PixelImage image = gl::CaptureFrame(renderer, session.Scene(), W, H);

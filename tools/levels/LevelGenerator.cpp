@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "tools/levels/LevelShape.h"
 
 namespace {
 
@@ -109,70 +110,17 @@ RollerLevel ToLevel(const Carving& c) {
     return level;
 }
 
-// reach[a][b]: stop b can be reached from stop a by some rolls.
-std::vector<std::vector<bool>> Reachability(const RollGraph& graph) {
-    const size_t n = graph.stops.size();
-    std::vector<std::vector<bool>> reach(n, std::vector<bool>(n, false));
-    for (size_t a = 0; a < n; ++a) {
-        std::vector<size_t> open{a};
-        reach[a][a] = true;
-        while (!open.empty()) {
-            size_t s = open.back();
-            open.pop_back();
-            for (const RollGraph::Roll& roll : graph.rolls[s])
-                if (roll.to >= 0 && !reach[a][static_cast<size_t>(roll.to)]) {
-                    reach[a][static_cast<size_t>(roll.to)] = true;
-                    open.push_back(static_cast<size_t>(roll.to));
-                }
-        }
-    }
-    return reach;
-}
-
 // The floor reaches all four sides of the interior and covers enough of it,
 // so the board is as large as asked and not a thin line in a block of wall.
 bool FillsBoard(const RollerLevel& level, double minFloorShare) {
     const GridPos size = level.Size();
-    GridPos lo{size.x, size.y}, hi{-1, -1};
-    for (int y = 0; y < size.y; ++y)
-        for (int x = 0; x < size.x; ++x)
-            if (level.IsFloor({x, y})) {
-                lo = {std::min(lo.x, x), std::min(lo.y, y)};
-                hi = {std::max(hi.x, x), std::max(hi.y, y)};
-            }
+    const FloorBox box = FloorBounds(level);
     const int interior = (size.x - 2) * (size.y - 2);
-    return lo == GridPos{1, 1} && hi == GridPos{size.x - 2, size.y - 2} && level.FloorCellCount() >= 3 &&
+    return box.lo == GridPos{1, 1} && box.hi == GridPos{size.x - 2, size.y - 2} && level.FloorCellCount() >= 3 &&
            level.FloorCellCount() >= minFloorShare * interior;
 }
 
 }  // namespace
-
-LevelTraits MeasureLevel(const RollerLevel& level, const std::vector<RollDirection>& solution) {
-    LevelTraits traits;
-    traits.floorCells = level.FloorCellCount();
-    traits.solutionMoves = static_cast<int>(solution.size());
-
-    const RollGraph graph = BuildRollGraph(level);
-    const auto reach = Reachability(graph);
-    for (size_t s = 0; s < graph.stops.size(); ++s) {
-        int exits = 0;
-        for (const RollGraph::Roll& roll : graph.rolls[s]) {
-            if (roll.to < 0) continue;
-            ++exits;
-            if (!reach[static_cast<size_t>(roll.to)][s]) ++traits.oneWay;
-        }
-        if (exits == 1) ++traits.deadEnds;
-    }
-
-    const GridPos size = level.Size();
-    std::vector<int> visits(static_cast<size_t>(size.x) * static_cast<size_t>(size.y), 0);
-    GridPos ball = level.StartingPosition();
-    for (RollDirection d : solution)
-        ball = RollAlong(level, ball, DirectionOffset(d), [&](GridPos p) {
-            if (++visits[static_cast<size_t>(p.y) * size.x + p.x] == 2) ++traits.crossings;
-        });
-    return traits;
-}
 
 std::optional<GeneratedLevel> GenerateLevel(const GeneratorOptions& options) {
     std::optional<GeneratedLevel> best;
@@ -186,8 +134,15 @@ std::optional<GeneratedLevel> GenerateLevel(const GeneratorOptions& options) {
         solverOptions.maxStates = options.maxStates;
         candidate.solution = SolveLevel(candidate.level, solverOptions);
         if (!candidate.solution.Solved() || candidate.solution.moves.size() < 2) continue;
-        candidate.traits = MeasureLevel(candidate.level, candidate.solution.moves);
-        if (!best || candidate.traits.Score() > best->traits.Score()) best = std::move(candidate);
+        candidate.measures = MeasureLevel(candidate.level, candidate.solution);
+        if (!best || candidate.measures.Score() > best->measures.Score()) best = std::move(candidate);
     }
     return best;
+}
+
+std::vector<size_t> SpreadPicks(size_t pool, size_t count) {
+    std::vector<size_t> picks;
+    if (count == 0 || pool == 0) return picks;
+    for (size_t i = 1; i <= count; ++i) picks.push_back(i * (pool - 1) / count);
+    return picks;
 }

@@ -12,18 +12,7 @@
 #include "game/LevelRoll.h"
 #include "game/LevelSolver.h"
 #include "game/RollerLevel.h"
-
-// What makes a level demanding, taken from the level and its solution.
-struct LevelTraits {
-    int floorCells = 0;
-    int solutionMoves = 0;
-    int deadEnds = 0;   // stops with a single way out
-    int oneWay = 0;     // rolls that cannot be undone by any sequence of rolls
-    int crossings = 0;  // floor cells the solution rolls over more than once
-    int Score() const { return solutionMoves * 4 + crossings + deadEnds * 2 + oneWay * 3; }
-};
-
-LevelTraits MeasureLevel(const RollerLevel& level, const std::vector<RollDirection>& solution);
+#include "tools/levels/LevelMeasures.h"
 
 struct GeneratorOptions {
     GridPos size{7, 9};          // the whole board, its wall ring included
@@ -37,9 +26,15 @@ struct GeneratedLevel {
     RollerLevel level;
     std::vector<RollDirection> construction;  // the carving rolls: a solution by construction
     LevelSolution solution;                   // the shortest solution
-    LevelTraits traits;
+    LevelMeasures measures;
 };
 
 // Draws from engine::Random, so a seed repeats the result. nullopt when no
 // attempt gave a level worth shipping (the board is too small for the moves).
 std::optional<GeneratedLevel> GenerateLevel(const GeneratorOptions& options);
+
+// Which `count` of `pool` levels sorted easiest first make an even rise to
+// the hardest: ranks spread evenly, ending on the hardest and starting a
+// step above the easiest, so one outlier does not open the rise. A single
+// pick is the hardest. `count` <= `pool`.
+std::vector<size_t> SpreadPicks(size_t pool, size_t count);
