@@ -1,6 +1,8 @@
 #include "engine/ui/Sprites.h"
 
-#include <charconv>
+#include <string_view>
+
+#include "engine/core/NumberText.h"
 
 namespace engine {
 
@@ -13,10 +15,8 @@ SpriteShape ParseSprite(const std::string& name) {
     const std::string prefix = "rounded:";
     if (name.rfind(prefix, 0) == 0) {
         float r = 0;
-        const char* first = name.data() + prefix.size();
-        const char* last = name.data() + name.size();
-        auto [end, ec] = std::from_chars(first, last, r);
-        if (ec == std::errc() && end == last && r >= 0) return {Kind::Rounded, r, true, true};
+        if (ParseNumber(std::string_view(name).substr(prefix.size()), r) && r >= 0)
+            return {Kind::Rounded, r, true, true};
     }
     return {Kind::Rectangle, 0, false, false};
 }

@@ -22,6 +22,7 @@ TEST(SpritesTest, NamesPickProceduralShapes) {
         {"rounded:", Kind::Rectangle, 0, false, false},
         {"rounded:-3", Kind::Rectangle, 0, false, false},
         {"rounded:12px", Kind::Rectangle, 0, false, false},
+        {"rounded:inf", Kind::Rectangle, 0, false, false},  // a radius must be a finite number
         {"coin_icon", Kind::Rectangle, 0, false, false},
     };
     for (const Case& c : cases) {
