@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -34,12 +35,33 @@ struct Mesh {
     // A 1 x 1 square in the XY plane centred on the origin, facing -Z
     // (towards a camera that looks along +Z).
     static std::shared_ptr<const Mesh> Quad();
+    // Upright along Y, 1 high and centred on the origin: a cylinder and a
+    // cone 1 across (the cone's tip at the top), and a pyramid whose square
+    // base is 1 across from corner to corner.
+    static std::shared_ptr<const Mesh> Cylinder();
+    static std::shared_ptr<const Mesh> Cone();
+    static std::shared_ptr<const Mesh> Pyramid();
+    // A ring lying in the XZ plane, 1 across and 0.25 thick.
+    static std::shared_ptr<const Mesh> Torus();
+    // A sphere of few facets, for rocks and low-poly shapes.
+    static std::shared_ptr<const Mesh> LowSphere();
+
+    // The shared shapes by the names content files use ("cube", "plane",
+    // "quad", "sphere", "cylinder", "cone", "pyramid", "torus",
+    // "low-sphere"); nullptr for any other name.
+    static std::shared_ptr<const Mesh> Named(std::string_view name);
+    static const std::vector<std::string_view>& Names();
 
     // Fresh, unshared builders behind the shared shapes.
     static Mesh MakeCube();
     static Mesh MakePlane();
     static Mesh MakeSphere(int longitudeSegments, int latitudeSegments);
     static Mesh MakeQuad();
+    // Side u runs once around, v from bottom to top; caps map x and z.
+    static Mesh MakeCylinder(int segments);
+    // A faceted cone shades each side flat (a pyramid); a round one smoothly.
+    static Mesh MakeCone(int segments, bool faceted);
+    static Mesh MakeTorus(int ringSegments, int tubeSegments, float tubeRadius);
 };
 
 }  // namespace engine

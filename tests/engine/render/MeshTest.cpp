@@ -12,7 +12,9 @@ TEST(MeshTest, PrimitivesAreWellFormedAndFaceOutwards) {
         std::shared_ptr<const Mesh> mesh;
         size_t triangles;
     };
-    const Case cases[] = {{Mesh::Cube(), 12}, {Mesh::Plane(), 2}, {Mesh::Quad(), 2}, {Mesh::Sphere(), 0}};
+    const Case cases[] = {{Mesh::Cube(), 12},    {Mesh::Plane(), 2},    {Mesh::Quad(), 2},
+                          {Mesh::Sphere(), 0},   {Mesh::Cylinder(), 0}, {Mesh::Cone(), 0},
+                          {Mesh::Pyramid(), 6},  {Mesh::Torus(), 0},    {Mesh::LowSphere(), 0}};
     for (const Case& c : cases) {
         const Mesh& m = *c.mesh;
         SCOPED_TRACE(m.name);
@@ -40,6 +42,50 @@ TEST(MeshTest, PrimitivesAreWellFormedAndFaceOutwards) {
     EXPECT_EQ(q.uv[0], Vec2(0, 0));
     EXPECT_EQ(q.uv[1], Vec2(1, 0));
     EXPECT_GT(q.vertices[1].x, q.vertices[0].x);
+}
+
+// The signed volume of a closed mesh wound outwards; a missing cap or a
+// face turned inside out shows as a wrong volume.
+float Volume(const Mesh& m) {
+    float sum = 0;
+    for (size_t t = 0; t < m.indices.size(); t += 3)
+        sum += Vec3::Dot(m.vertices[m.indices[t]], Vec3::Cross(m.vertices[m.indices[t + 1]], m.vertices[m.indices[t + 2]]));
+    return sum / 6.0f;
+}
+
+TEST(MeshTest, SolidShapesAreClosedWithTheirVolume) {
+    const float pi = Mathf::PI;
+    const float disc20 = 0.5f * 20 * 0.25f * std::sin(2 * pi / 20);  // area of the 20-gon of radius 0.5
+    struct Case {
+        std::shared_ptr<const Mesh> mesh;
+        float volume;
+    };
+    const Case cases[] = {
+        {Mesh::Cube(), 1.0f},
+        {Mesh::Cylinder(), disc20},
+        {Mesh::Cone(), disc20 / 3},
+        {Mesh::Pyramid(), 0.5f / 3},  // a square base of diagonal 1
+        {Mesh::Sphere(), 4.0f / 3 * pi * 0.125f},
+        {Mesh::Torus(), 3 * 0.125f * 0.125f * 2 * pi * 0.375f},  // a 12-gon tube swept round
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mesh->name);
+        EXPECT_NEAR(Volume(*c.mesh), c.volume, c.volume * 0.04f);
+        float top = -1, bottom = 1;
+        for (Vec3 v : c.mesh->vertices) {
+            top = std::max(top, v.y);
+            bottom = std::min(bottom, v.y);
+        }
+        EXPECT_NEAR(top - bottom, c.mesh == Mesh::Torus() ? 0.25f : 1.0f, 1e-3f);
+    }
+}
+
+TEST(MeshTest, ShapesAreFoundByTheirContentNames) {
+    EXPECT_EQ(Mesh::Named("cylinder"), Mesh::Cylinder());
+    EXPECT_EQ(Mesh::Named("low-sphere"), Mesh::LowSphere());
+    EXPECT_EQ(Mesh::Named("Cube"), nullptr);  // names are exact
+    EXPECT_EQ(Mesh::Named(""), nullptr);
+    for (std::string_view name : Mesh::Names()) EXPECT_NE(Mesh::Named(name), nullptr) << name;
 }
 
 TEST(Texture2DTest, PixelsStoreReadAndMarkForUpload) {
