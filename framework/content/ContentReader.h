@@ -10,12 +10,15 @@
 //   }
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "engine/core/Math.h"
 
 namespace Zandrel {
 
@@ -40,10 +43,16 @@ public:
     // A misspelt field would otherwise be silently ignored.
     void OnlyKnown(const Json& obj, const std::string& where, std::initializer_list<const char*> known);
 
-    void Number(const Json& obj, const std::string& where, const char* key, float& out, float lo, float hi);
-    void Integer(const Json& obj, const std::string& where, const char* key, int32_t& out, int32_t lo, int32_t hi);
-    void Flag(const Json& obj, const std::string& where, const char* key, bool& out);
-    void String(const Json& obj, const std::string& where, const char* key, std::string& out);
+    // Each reads `key` of `obj` when present and returns whether `out` was set.
+    bool Number(const Json& obj, const std::string& where, const char* key, float& out, float lo, float hi);
+    bool Integer(const Json& obj, const std::string& where, const char* key, int32_t& out, int32_t lo, int32_t hi);
+    bool Flag(const Json& obj, const std::string& where, const char* key, bool& out);
+    bool String(const Json& obj, const std::string& where, const char* key, std::string& out);
+    // "#rrggbb" or "#rrggbbaa".
+    bool Color(const Json& obj, const std::string& where, const char* key, engine::ColorRGBA& out);
+    // [x, y] and [x, y, z], each number within lo..hi.
+    bool Vector(const Json& obj, const std::string& where, const char* key, engine::Vec2& out, float lo, float hi);
+    bool Vector(const Json& obj, const std::string& where, const char* key, engine::Vec3& out, float lo, float hi);
 
     // One of `names` (an enumeration written by its value names); the index
     // of the name read.
@@ -57,13 +66,25 @@ public:
     const Json* Object(const Json& obj, const std::string& where, const char* key, bool required);
     const Json* Array(const Json& obj, const std::string& where, const char* key, bool required);
 
+    // Hands each element of the array `list` (found at `where`) to readOne
+    // with its place; an element that is not an object is logged and left out as a `noun`.
+    void ForEachObject(const Json& list, const std::string& where, const char* noun,
+                       const std::function<void(const Json&, const std::string&)>& readOne);
+
     static std::string Join(const std::string& where, const std::string& key);
+    static std::string Show(float v);
+    // "#rrggbb[aa]" to a colour; none for any other text.
+    static std::optional<engine::ColorRGBA> ParseColor(std::string_view text);
+    // The colour as "#rrggbb", with "aa" when it is not opaque.
+    static std::string FormatColor(engine::ColorRGBA c);
     static std::string Index(const std::string& where, size_t i) { return where + "[" + std::to_string(i) + "]"; }
 
 private:
     void ChoiceOf(const Json& obj, const std::string& where, const char* key, int& out, const char* const* names,
                   size_t count);
     void Line(bool error, const std::string& where, const std::string& what);
+    template <size_t N>
+    bool Numbers(const Json& obj, const std::string& where, const char* key, float (&out)[N], float lo, float hi);
 
     std::string prefix_;
     std::string file_;
