@@ -15,6 +15,7 @@
 #include "store/StoreController.h"
 #include "theme/BackgroundWavesBehavior.h"
 #include "theme/ColorController.h"
+#include "theme/SkinLibrary.h"
 #include "ui/UIController.h"
 
 namespace app {
@@ -41,7 +42,26 @@ std::shared_ptr<const Zandrel::AudioSettings> LoadAudioContent(const Options& op
     return Zandrel::LoadAudioContent(ContentFile(options, "audio.json")).audioSettings;
 }
 
+std::shared_ptr<const SkinLibrary> LoadSkinContent(const Options& options) {
+    const std::string path = ContentFile(options, "skins.json");
+    auto skins = std::make_shared<const SkinLibrary>(LoadSkinLibrary(path));
+    if (skins->ballSkins.empty()) {
+        engine::Log::Error("[Skins]: " + path + ": no usable ball skin; the game cannot start");
+        return nullptr;
+    }
+    return skins;
+}
+
 namespace {
+
+// Read once per run: every scene built without skins of its own wears these.
+std::shared_ptr<const SkinLibrary> ShippedSkins() {
+    static const std::shared_ptr<const SkinLibrary> skins = [] {
+        auto loaded = LoadSkinContent(Options{});
+        return loaded ? loaded : std::make_shared<const SkinLibrary>();
+    }();
+    return skins;
+}
 
 // Lower runs first, in waking and in starting. Pools are full before anyone
 // looks them up; the store has its selection before the board asks for the
@@ -62,18 +82,20 @@ void SetExecutionOrder() {
 
 }  // namespace
 
-void BuildGameScene(engine::Scene& scene, std::shared_ptr<const RollerLevelDatabase> levels, bool devPanel) {
+void BuildGameScene(engine::Scene& scene, std::shared_ptr<const RollerLevelDatabase> levels, bool devPanel,
+                    std::shared_ptr<const SkinLibrary> skins) {
+    if (!skins) skins = ShippedSkins();
     SetExecutionOrder();
     const scene::BoardMaterials materials = scene::MakeBoardMaterials();
     scene::RegisterBoardTemplates(materials);
     scene::RegisterPickupTemplates(materials);
-    scene::RegisterBallSkinTemplates();
+    scene::RegisterSkinTemplates(*skins, materials);
     scene::BuildServices(scene);
     scene::BuildCamera(scene);
     scene::BuildPools(scene);
     PlayerController* ball = scene::BuildBall(scene);
     scene::BuildBoard(scene, ball, materials);
-    scene::BuildTheme(scene, materials);
+    scene::BuildTheme(scene, materials, *skins);
     scene::BuildUI(scene, devPanel);
     scene::BuildGameFlow(scene, std::move(levels));
 }

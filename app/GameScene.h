@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "game/RollerLevelDatabase.h"
 
+class SkinLibrary;
 namespace Zandrel {
 struct AudioSettings;
 }
@@ -21,10 +22,16 @@ std::shared_ptr<const RollerLevelDatabase> LoadLevelContent(const Options& optio
 // The sounds of the content directory; nullptr when its audio file is unusable (logged).
 std::shared_ptr<const Zandrel::AudioSettings> LoadAudioContent(const Options& options);
 
+// The skins of the content directory; nullptr, with an error line naming the
+// file, when no ball skin is usable (the game cannot start then).
+std::shared_ptr<const SkinLibrary> LoadSkinContent(const Options& options);
+
 // The whole game scene: services, camera, pools, ball, board, theme, UI and
 // game flow, in the execution order that lets the board's scene-start work
 // (ball skin, splash pool) run before game flow sets up the first level.
-// The developer panel on the HUD shows only with `devPanel`.
-void BuildGameScene(engine::Scene& scene, std::shared_ptr<const RollerLevelDatabase> levels, bool devPanel = false);
+// The developer panel on the HUD shows only with `devPanel`. Without
+// `skins` the scene wears the shipped skins.
+void BuildGameScene(engine::Scene& scene, std::shared_ptr<const RollerLevelDatabase> levels, bool devPanel = false,
+                    std::shared_ptr<const SkinLibrary> skins = nullptr);
 
 }  // namespace app

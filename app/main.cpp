@@ -36,11 +36,13 @@ int main(int argc, char** argv) {
     if (auto code = app::ParseOptions(argc, argv, options)) return *code;
     auto levels = app::LoadLevelContent(options);
     if (!levels) return 1;
+    auto skins = app::LoadSkinContent(options);
+    if (!skins) return 1;
     // A player hears the game, and scripted runs report what it plays.
     const auto audio = app::LoadAudioContent(options);
-    const engine::Scene::Builder buildScene = [levels, audio, dev = options.dev](engine::Scene& scene) {
+    const engine::Scene::Builder buildScene = [levels, audio, skins, dev = options.dev](engine::Scene& scene) {
         app::StartAudioService(scene, audio);
-        app::BuildGameScene(scene, levels, dev);
+        app::BuildGameScene(scene, levels, dev, skins);
     };
 #if ROLLER_HAS_DESKTOP
     // Scripts and the bot always run headless.

@@ -9,9 +9,9 @@ namespace engine {
 class Material;
 class Scene;
 }  // namespace engine
-class BallData;
 class PlayerController;
 class RollerLevelDatabase;
+class SkinLibrary;
 
 namespace app::scene {
 
@@ -24,13 +24,11 @@ BoardMaterials MakeBoardMaterials();
 // Services the scene's objects need from their first frame (the tween runner).
 void BuildServices(engine::Scene& scene);
 // Object templates: the board pieces of the pools "wall" and "paintedCell",
-// the pickups of "coins" and "keys", and the visual and splash of the
-// default ball skin.
+// the pickups of "coins" and "keys", and the skins' templates drawn with
+// the board's shared materials.
 void RegisterBoardTemplates(const BoardMaterials& materials);
 void RegisterPickupTemplates(const BoardMaterials& materials);
-void RegisterBallSkinTemplates();
-// The ball skin the store selects on a first launch.
-std::shared_ptr<const BallData> DefaultBallData();
+void RegisterSkinTemplates(const SkinLibrary& skins, const BoardMaterials& materials);
 // The tilted camera looking down at the board.
 void BuildCamera(engine::Scene& scene);
 // The pool manager with the pools "wall", "paintedCell", "coins" and "keys".
@@ -39,8 +37,8 @@ void BuildPools(engine::Scene& scene);
 PlayerController* BuildBall(engine::Scene& scene);
 // The floor plane and the level board.
 void BuildBoard(engine::Scene& scene, PlayerController* ball, const BoardMaterials& materials);
-// Palette, background and the store with the default ball skin.
-void BuildTheme(engine::Scene& scene, const BoardMaterials& materials);
+// Palette, background and the store, whose first product is the first ball skin.
+void BuildTheme(engine::Scene& scene, const BoardMaterials& materials, const SkinLibrary& skins);
 // The canvas with the full-screen swipe area, the UI hub and the game's
 // screens; the HUD's developer panel shows only with `devPanel`.
 void BuildUI(engine::Scene& scene, bool devPanel);
@@ -52,8 +50,6 @@ inline constexpr const char* kWallTemplate = "Wall";
 inline constexpr const char* kPaintedCellTemplate = "Painted Cell";
 inline constexpr const char* kCoinTemplate = "Coin";
 inline constexpr const char* kKeyTemplate = "Key";
-inline constexpr const char* kDefaultBallTemplate = "Default Ball";
-inline constexpr const char* kDefaultSplashTemplate = "Default Splash Particle";
 inline constexpr int kDefaultBallSkinId = 1;
 
 }  // namespace app::scene

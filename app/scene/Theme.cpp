@@ -8,10 +8,18 @@
 #include "store/StoreController.h"
 #include "theme/BackgroundWavesBehavior.h"
 #include "theme/ColorController.h"
+#include "theme/SkinLibrary.h"
 
 namespace app::scene {
 
-void BuildTheme(engine::Scene& scene, const BoardMaterials& materials) {
+void RegisterSkinTemplates(const SkinLibrary& skins, const BoardMaterials& materials) {
+    skins.RegisterTemplates({{"Floor", materials.floor},
+                             {"Wall", materials.wall},
+                             {"Top", materials.top},
+                             {"Painted Cell", materials.paintedCell}});
+}
+
+void BuildTheme(engine::Scene& scene, const BoardMaterials& materials, const SkinLibrary& skins) {
     // Drawn behind the board: the skin's background colour, the waves over it.
     engine::SceneObject* back = scene.CreateObject("Background Canvas");
     back->AddComponent<engine::Canvas>()->SetRenderMode(engine::CanvasRenderMode::ScreenSpaceCamera);
@@ -28,13 +36,15 @@ void BuildTheme(engine::Scene& scene, const BoardMaterials& materials) {
     colors->backgroundImage = background;
     theme->AddComponent<Zandrel::BackgroundWavesBehavior>()->backgroundMaterial = materials.background;
 
-    // Minimal catalogue: the default ball skin alone.
+    // Minimal catalogue: the first ball skin of the content alone.
     auto database = std::make_shared<Zandrel::UI::StoreDatabase>();
-    auto product = std::make_shared<Zandrel::UI::CharacterSkinProduct>();
-    product->id = kDefaultBallSkinId;
-    product->type = Zandrel::UI::StoreProductType::CharacterSkin;
-    product->skinData = DefaultBallData();
-    database->products.push_back(product);
+    if (!skins.ballSkins.empty()) {
+        auto product = std::make_shared<Zandrel::UI::CharacterSkinProduct>();
+        product->id = kDefaultBallSkinId;
+        product->type = Zandrel::UI::StoreProductType::CharacterSkin;
+        product->skinData = skins.ballSkins.front().value;
+        database->products.push_back(product);
+    }
     scene.CreateObject("Store")->AddComponent<Zandrel::UI::StoreController>()->storeDatabase = database;
 }
 

@@ -37,6 +37,28 @@ TEST(GameSceneTest, ContentWithoutAValidLevelStopsTheStartNamingTheFile) {
     fs::remove_all(dir);
 }
 
+// The game starts with the skins that are usable and refuses to start without any.
+TEST(GameSceneTest, ContentWithoutAUsableBallSkinStopsTheProgram) {
+    const fs::path dir = fs::temp_directory_path() / ("roller-skins-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    fs::copy_file(ROLLER_SOURCE_DIR "/content/levels.json", dir / "levels.json", fs::copy_options::overwrite_existing);
+    std::ofstream(dir / "skins.json") << R"({
+      "templates": {"splash": {"components": {"ParticleEffect": {}}}},
+      "ballSkins": {"lost": {"ballObject": "ball", "splashParticleObject": "splash"}}})";
+    const std::string command = std::string(ROLLER_RUN_PREFIX) + ROLLER_BINARY_DIR +
+                                "/app/roller --headless --frames 2 --content-dir " + dir.string() + " > " +
+                                (dir / "out.txt").string() + " 2>&1";
+    EXPECT_NE(std::system(command.c_str()), 0);
+    std::ifstream out(dir / "out.txt");
+    const std::string printed((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
+    const std::string file = (dir / "skins.json").string();
+    EXPECT_NE(printed.find(file + ": ballSkins.lost.ballObject: no usable template named \"ball\"; skin left out"),
+              std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find(file + ": no usable ball skin; the game cannot start"), std::string::npos) << printed;
+    fs::remove_all(dir);
+}
+
 TEST(GameSceneTest, ShippedContentStartsHeadless) {
     app::Options options;
     options.frames = 3;

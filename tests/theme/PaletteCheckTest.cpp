@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "theme/BallData.h"
+#include "theme/PaletteCheck.h"
+
+namespace {
+
+// Pairs from the published CIEDE2000 test data (Sharma, Wu and Dalal),
+// chosen to cover the hue wrap, a grey, and large differences.
+TEST(PaletteCheckTest, Ciede2000MatchesThePublishedPairs) {
+    struct Case {
+        Lab x, y;
+        double expected;
+    };
+    const Case cases[] = {
+        {{50, 2.6772, -79.7751}, {50, 0, -82.7485}, 2.0425},
+        {{50, 3.1571, -77.2803}, {50, 0, -82.7485}, 2.8615},
+        {{50, 0, 0}, {50, -1, 2}, 2.3669},
+        {{50, -1, 2}, {50, 0, 0}, 2.3669},
+        {{50, 2.49, -0.001}, {50, -2.49, 0.0009}, 7.1792},
+        {{50, 2.5, 0}, {73, 25, -18}, 27.1492},
+        {{50, 2.5, 0}, {61, -5, 29}, 22.8977},
+        {{50, 2.5, 0}, {56, -27, -3}, 31.9030},
+        {{50, 2.5, 0}, {58, 24, 15}, 19.4535},
+        {{60.2574, -34.0099, 36.2677}, {60.4626, -34.1751, 39.4387}, 1.2644},
+        {{22.7233, 20.0904, -46.694}, {23.0331, 14.973, -42.5619}, 2.0373},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(CIEDE2000(c.x, c.y), c.expected, 1e-4) << c.expected;
+}
+
+TEST(PaletteCheckTest, SrgbConvertsToLab) {
+    const Lab white = ToLab({1, 1, 1}), red = ToLab({1, 0, 0}), black = ToLab({0, 0, 0});
+    EXPECT_NEAR(white.L, 100, 0.01);
+    EXPECT_NEAR(white.a, 0, 0.01);
+    EXPECT_NEAR(white.b, 0, 0.01);
+    EXPECT_NEAR(black.L, 0, 1e-6);
+    EXPECT_NEAR(red.L, 53.24, 0.01);
+    EXPECT_NEAR(red.a, 80.09, 0.01);
+    EXPECT_NEAR(red.b, 67.20, 0.01);
+}
+
+TEST(PaletteCheckTest, UnreadablePalettesAreNamed) {
+    BallData readable;
+    readable.paintedCellColor = {1.0f, 0.45f, 0.6f};
+    readable.floorColor = {0.93f, 0.93f, 0.95f};
+    readable.wallColor = {0.28f, 0.32f, 0.52f};
+    readable.backgroundGradient.colorKeys = {{{0.6f, 0.8f, 1}, 0}, {{0.35f, 0.5f, 0.85f}, 1}};
+    EXPECT_TRUE(PaletteProblems(readable).empty());
+
+    // Never authored: all white, nothing to tell apart, and no gradient.
+    const std::vector<std::string> blank = PaletteProblems(BallData{});
+    ASSERT_EQ(blank.size(), 3u);
+    EXPECT_EQ(blank[0], "paintedCellColor and floorColor differ by 0.0, less than 20.0");
+    EXPECT_EQ(blank[1], "floorColor and wallColor differ by 0.0, less than 20.0");
+    EXPECT_EQ(blank[2], "backgroundGradient has 0 keys, 2 or more wanted");
+
+    BallData close = readable;
+    close.wallColor = {0.85f, 0.85f, 0.9f};  // a pale wall beside a pale floor
+    const std::vector<std::string> problems = PaletteProblems(close);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].rfind("floorColor and wallColor differ by ", 0), 0u) << problems[0];
+}
+
+}  // namespace
