@@ -19,20 +19,6 @@ std::string Show(float v) {
 
 using Reader = ContentReader;
 
-// Hands each element of the array `list` (found at `where`) to readOne with its
-// place; an element that is not an object is logged and left out as a `noun`.
-template <class ReadOne>
-void ForEachObject(Reader& r, const Json& list, const std::string& where, const char* noun, ReadOne readOne) {
-    for (size_t i = 0; i < list.size(); ++i) {
-        const std::string at = where + "[" + std::to_string(i) + "]";
-        if (!list[i].is_object()) {
-            r.Error(at, std::string("expected an object; ") + noun + " left out");
-            continue;
-        }
-        readOne(list[i], at);
-    }
-}
-
 synth::Tone ReadTone(Reader& r, const Json& j, const std::string& where) {
     synth::Tone tone;
     r.OnlyKnown(j, where,
@@ -78,7 +64,7 @@ std::optional<synth::Effect> ReadEffect(Reader& r, const Json& j, const std::str
         r.Error(where + ".tones", "expected a non-empty array of tones; clip left out");
         return std::nullopt;
     }
-    ForEachObject(r, j["tones"], where + ".tones", "tone",
+    r.ForEachObject(j["tones"], where + ".tones", "tone",
                   [&](const Json& t, const std::string& at) { effect.tones.push_back(ReadTone(r, t, at)); });
     if (effect.tones.empty()) return std::nullopt;
     return effect;
@@ -139,7 +125,7 @@ std::optional<synth::Loop> ReadLoop(Reader& r, const Json& j, const std::string&
         r.Error(where + ".tracks", "expected an array of tracks; music left out");
         return std::nullopt;
     }
-    ForEachObject(r, j["tracks"], where + ".tracks", "track", [&](const Json& t, const std::string& at) {
+    r.ForEachObject(j["tracks"], where + ".tracks", "track", [&](const Json& t, const std::string& at) {
         if (auto track = ReadTrack(r, t, at, loop.beats)) loop.tracks.push_back(std::move(*track));
     });
     if (loop.tracks.empty()) {
