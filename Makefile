@@ -1,12 +1,14 @@
 # The two commands of the README: `make run` plays, `make test` builds and tests.
 BUILD      ?= build
-ASAN_BUILD ?= build-asan
+ASAN_BUILD ?= build-clang-asan
+SAN_CXX    ?= clang++
 ARM_BUILD  ?= build-arm
 JOBS       ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 CMAKE_GEN  := -G Ninja
 ROLLER     := $(BUILD)/app/roller
 
-.PHONY: all deps arm-deps configure build run test test-fast test-asan test-arm bench levels clean
+.PHONY: all deps arm-deps configure build run test test-fast test-asan test-arm fuzz bench levels clean
 
 all: build
 
@@ -16,9 +18,11 @@ deps:
 $(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+# The sanitizer build is clang's, the phone's compiler, with the fuzz targets;
+# the plain build is g++'s, so every `make test` proves both compilers.
 $(ASAN_BUILD)/build.ninja: | deps
-	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug \
-	  -DROLLER_SANITIZE=ON -DROLLER_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
+	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=$(SAN_CXX) \
+	  -DROLLER_SANITIZE=ON -DROLLER_FUZZ=ON -DROLLER_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
 
 configure: $(BUILD)/build.ninja
 
@@ -55,6 +59,11 @@ test-arm: build arm-deps $(ARM_BUILD)/build.ninja
 	cmake --build $(ARM_BUILD) -j $(JOBS)
 	ctest --test-dir $(ARM_BUILD) -j $(JOBS) --output-on-failure --timeout 600
 	./scripts/compare-replays $(ROLLER) $(ARM_BUILD)/app/roller
+
+# Each fuzz target searches for FUZZ_SECONDS; FUZZ_TARGETS="a b" picks some.
+fuzz: deps $(ASAN_BUILD)/build.ninja
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target fuzz_programs
+	FUZZ_SECONDS=$(FUZZ_SECONDS) ./scripts/fuzz $(ASAN_BUILD) $(FUZZ_TARGETS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b || exit 1; done

@@ -58,3 +58,32 @@ function(roller_bench name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
 endfunction()
+
+# roller_fuzz_target(NAME READERS sources... DEPS libs... [SEEDS files...])
+# A libFuzzer program fuzz_NAME from tests/fuzz/NAME/fuzz.cpp. The READERS
+# (paths from the top of the tree) are compiled into it with coverage so the
+# fuzzer sees inside them; DEPS give the rest, uncovered. Its seed corpus is
+# tests/fuzz/NAME/seeds/ plus SEEDS, its dictionary tests/fuzz/NAME/NAME.dict.
+# `make test` runs it once over the seeds; `make fuzz` lets it search.
+function(roller_fuzz_target name)
+  cmake_parse_arguments(ARG "" "" "READERS;DEPS;SEEDS" ${ARGN})
+  set(dir ${PROJECT_SOURCE_DIR}/tests/fuzz/${name})
+  list(TRANSFORM ARG_READERS PREPEND ${PROJECT_SOURCE_DIR}/)
+  list(TRANSFORM ARG_SEEDS PREPEND ${PROJECT_SOURCE_DIR}/)
+  file(GLOB seeds CONFIGURE_DEPENDS ${dir}/seeds/*)
+  list(APPEND seeds ${ARG_SEEDS})
+
+  add_executable(fuzz_${name} ${dir}/fuzz.cpp ${ARG_READERS})
+  # -O2: a faster search; the rest of the sanitizer build stays at -O1.
+  target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer -O2)
+  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(fuzz_${name} PRIVATE ${ARG_DEPS})
+  # Every seed once, each on its own: no search, nothing written.
+  add_test(NAME fuzz_seeds_${name} COMMAND fuzz_${name} -dict=${dir}/${name}.dict ${seeds})
+
+  # One line per target for scripts/fuzz: name, program, dictionary, seeds.
+  list(JOIN seeds " " seedList)
+  set_property(GLOBAL APPEND_STRING PROPERTY ROLLER_FUZZ_TARGETS
+    "${name} $<TARGET_FILE:fuzz_${name}> ${dir}/${name}.dict ${seedList}\n")
+  set_property(GLOBAL APPEND PROPERTY ROLLER_FUZZ_PROGRAMS fuzz_${name})
+endfunction()
