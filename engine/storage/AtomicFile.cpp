@@ -13,11 +13,42 @@
 namespace engine {
 namespace {
 
+FileFaultHook& Hook() {
+    static FileFaultHook hook;
+    return hook;
+}
+
+// True, with errno set, when the hook makes this call fail.
+bool Faulted(FileCall call, const std::string& path) {
+    if (!Hook()) return false;
+    const int error = Hook()(call, path);
+    if (error == 0) return false;
+    errno = error;
+    return true;
+}
+
+// The system calls, each behind the fault hook.
+int Open(FileCall call, const std::string& path, int flags, mode_t mode = 0) {
+    return Faulted(call, path) ? -1 : ::open(path.c_str(), flags, mode);
+}
+ssize_t Read(int fd, void* buffer, size_t size, const std::string& path) {
+    return Faulted(FileCall::Read, path) ? -1 : ::read(fd, buffer, size);
+}
+ssize_t Write(int fd, const void* buffer, size_t size, const std::string& path) {
+    return Faulted(FileCall::Write, path) ? -1 : ::write(fd, buffer, size);
+}
+int Sync(FileCall call, int fd, const std::string& path) {
+    return Faulted(call, path) ? -1 : ::fsync(fd);
+}
+int Rename(const std::string& from, const std::string& to) {
+    return Faulted(FileCall::Rename, from) ? -1 : ::rename(from.c_str(), to.c_str());
+}
+
 std::string Errno() { return std::strerror(errno); }
 
-bool WriteAll(int fd, std::string_view bytes) {
+bool WriteAll(int fd, std::string_view bytes, const std::string& path) {
     while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        ssize_t n = Write(fd, bytes.data(), bytes.size(), path);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -39,13 +70,26 @@ bool Exists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
+// Makes the rename in `directory` durable. Empty when done, else why not.
+std::string SyncDirectory(const std::string& directory) {
+    int dir = Open(FileCall::OpenDirectory, directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return Errno();
+    std::string why;
+    // EINVAL: a file system that cannot flush directories has nothing to flush.
+    if (Sync(FileCall::SyncDirectory, dir, directory) != 0 && errno != EINVAL) why = Errno();
+    ::close(dir);
+    return why;
+}
+
 }  // namespace
+
+void SetFileFaultHook(FileFaultHook hook) { Hook() = std::move(hook); }
 
 std::string TempPathFor(const std::string& path) { return path + ".tmp"; }
 
 FileBytes ReadWholeFile(const std::string& path, size_t maxBytes) {
     FileBytes out;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = Open(FileCall::Open, path, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         out.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
         out.error = "cannot open " + path + ": " + Errno();
@@ -58,6 +102,7 @@ FileBytes ReadWholeFile(const std::string& path, size_t maxBytes) {
         return out;
     }
     if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+        out.status = ReadStatus::TooLarge;
         out.error = path + " is too large (" + std::to_string(st.st_size) + " bytes)";
         ::close(fd);
         return out;
@@ -65,7 +110,7 @@ FileBytes ReadWholeFile(const std::string& path, size_t maxBytes) {
     out.bytes.resize(static_cast<size_t>(st.st_size));
     size_t got = 0;
     while (got < out.bytes.size()) {
-        ssize_t n = ::read(fd, out.bytes.data() + got, out.bytes.size() - got);
+        ssize_t n = Read(fd, out.bytes.data() + got, out.bytes.size() - got, path);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             out.error = "cannot read " + path + ": " + Errno();
@@ -79,8 +124,8 @@ FileBytes ReadWholeFile(const std::string& path, size_t maxBytes) {
     out.bytes.resize(got);
     // Grown while we read: the size check above must still hold.
     uint8_t extra;
-    if (::read(fd, &extra, 1) > 0) {
-        out.error = path + " changed while being read";
+    if (ssize_t more = Read(fd, &extra, 1, path); more != 0) {
+        out.error = more < 0 ? "cannot read " + path + ": " + Errno() : path + " changed while being read";
         out.bytes.clear();
         ::close(fd);
         return out;
@@ -92,12 +137,12 @@ FileBytes ReadWholeFile(const std::string& path, size_t maxBytes) {
 
 bool WriteTempFile(const std::string& path, std::string_view bytes) {
     const std::string tmp = TempPathFor(path);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = Open(FileCall::Open, tmp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         Log::Error("[Storage]: cannot write " + tmp + ": " + Errno());
         return false;
     }
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = WriteAll(fd, bytes, tmp) && Sync(FileCall::Sync, fd, tmp) == 0;
     std::string why = ok ? std::string() : Errno();
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -112,16 +157,16 @@ bool WriteTempFile(const std::string& path, std::string_view bytes) {
 
 bool CommitTempFile(const std::string& path) {
     const std::string tmp = TempPathFor(path);
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    if (Rename(tmp, path) != 0) {
         Log::Error("[Storage]: cannot replace " + path + ": " + Errno());
         ::unlink(tmp.c_str());
         return false;
     }
-    // The rename itself lives in the directory; flush it too.
-    int dir = ::open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+    // The rename itself lives in the directory; until that is flushed a power
+    // cut may bring the old file back.
+    if (std::string why = SyncDirectory(DirectoryOf(path)); !why.empty()) {
+        Log::Error("[Storage]: cannot flush the directory of " + path + ": " + why);
+        return false;
     }
     return true;
 }
@@ -134,7 +179,7 @@ std::string MoveAside(const std::string& path) {
     for (int n = 1; n <= 1000; ++n) {
         std::string aside = path + ".damaged" + (n == 1 ? std::string() : "-" + std::to_string(n));
         if (Exists(aside)) continue;
-        if (::rename(path.c_str(), aside.c_str()) == 0) return aside;
+        if (Rename(path, aside) == 0) return aside;
         Log::Error("[Storage]: cannot move " + path + " aside: " + Errno());
         return {};
     }

@@ -4,17 +4,21 @@
 // WriteFileAtomically writes "<path>.tmp", flushes it to disk, renames it over
 // <path> and flushes the directory, so after a crash <path> holds either the
 // old or the new bytes, never a mix. The two halves are public so tests can
-// stop between them.
+// stop between them, and every system call asks SetFileFaultHook's hook first
+// so tests can make any one of them fail.
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
-enum class ReadStatus { Ok, Missing, Failed };
+// Failed is an I/O error (the bytes may be fine); TooLarge says the file
+// holds more than any file of its kind can, so its content is damaged.
+enum class ReadStatus { Ok, Missing, Failed, TooLarge };
 
 struct FileBytes {
     ReadStatus status = ReadStatus::Failed;
@@ -23,10 +27,12 @@ struct FileBytes {
     bool ok() const { return status == ReadStatus::Ok; }
 };
 
-// Refuses (Failed) files larger than `maxBytes` instead of allocating for them.
+// Refuses (TooLarge) files larger than `maxBytes` instead of allocating for them.
 FileBytes ReadWholeFile(const std::string& path, size_t maxBytes);
 
-// Each logs an error line and returns false when the system refuses.
+// Each logs an error line and returns false when the system refuses. A
+// failed flush of the directory after the rename fails the commit too: the
+// new bytes are in place but may not survive a power cut.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 bool WriteTempFile(const std::string& path, std::string_view bytes);
 bool CommitTempFile(const std::string& path);
@@ -35,5 +41,12 @@ std::string TempPathFor(const std::string& path);
 // Renames <path> to the first free "<path>.damaged", "<path>.damaged-2", ...
 // so a file we could not read is never overwritten. The new name, or empty on failure.
 std::string MoveAside(const std::string& path);
+
+// The system calls above, as the fault hook sees them.
+enum class FileCall { Open, Read, Write, Sync, Rename, OpenDirectory, SyncDirectory };
+// Called with the call and the path it is for before each system call; a
+// non-zero result is an errno the call then fails with. For tests only.
+using FileFaultHook = std::function<int(FileCall call, const std::string& path)>;
+void SetFileFaultHook(FileFaultHook hook);  // an empty hook: no faults
 
 }  // namespace engine

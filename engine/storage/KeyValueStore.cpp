@@ -1,5 +1,7 @@
 #include "engine/storage/KeyValueStore.h"
 
+#include <array>
+#include <cstdio>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -80,6 +82,26 @@ bool SplitFields(std::string_view line, std::string_view* fields, size_t n) {
     return count == n;
 }
 
+// CRC-32 (the polynomial of zip and PNG) as 8 lowercase hex digits. Written
+// out here rather than taken from zlib, which the phone, arm and browser
+// builds would each need a build of for these few lines.
+std::string ChecksumText(std::string_view bytes) {
+    static const std::array<uint32_t, 256> table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t n = 0; n < 256; ++n) {
+            uint32_t c = n;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    uint32_t crc = 0xFFFFFFFFu;
+    for (char b : bytes) crc = table[(crc ^ static_cast<uint8_t>(b)) & 0xFF] ^ (crc >> 8);
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(crc ^ 0xFFFFFFFFu));
+    return hex;
+}
+
 }  // namespace
 
 KeyValueStore::KeyValueStore(std::string filePath) : path_(std::move(filePath)) { Load(); }
@@ -154,12 +176,13 @@ std::string KeyValueStore::ToText() const {
         }
         out += '\n';
     }
-    out += "end\t" + std::to_string(values_.size()) + "\n";
+    out += "end\t" + std::to_string(values_.size()) + "\t" + ChecksumText(out) + "\n";
     return out;
 }
 
 bool KeyValueStore::Parse(std::string_view text, Entries& out, std::string& error) {
     out.clear();
+    const std::string_view all = text;
     size_t lineNo = 0;
     bool ended = false;
     auto fail = [&](const std::string& why) {
@@ -179,9 +202,12 @@ bool KeyValueStore::Parse(std::string_view text, Entries& out, std::string& erro
             continue;
         }
         std::string_view f[3];
-        if (SplitFields(line, f, 2) && f[0] == "end") {
+        const bool withChecksum = SplitFields(line, f, 3);
+        if ((withChecksum || SplitFields(line, f, 2)) && f[0] == "end") {
             size_t count = 0;
             if (!ParseNumber(f[1], count) || count != out.size()) return fail("entry count does not match");
+            const std::string_view before = all.substr(0, static_cast<size_t>(line.data() - all.data()));
+            if (withChecksum && f[2] != ChecksumText(before)) return fail("checksum does not match");
             ended = true;
             continue;
         }
@@ -209,24 +235,62 @@ bool KeyValueStore::Parse(std::string_view text, Entries& out, std::string& erro
     return true;
 }
 
-void KeyValueStore::Load() {
-    if (path_.empty()) return;
+KeyValueStore::ReadOutcome KeyValueStore::ReadFile(Entries& out) const {
     FileBytes file = ReadWholeFile(path_, MAX_FILE_BYTES);
-    if (file.status == ReadStatus::Missing) return;
+    if (file.status == ReadStatus::Missing) return ReadOutcome::Missing;
+    if (file.status == ReadStatus::Failed) {
+        // The bytes may be fine: never move them aside or write over them for this.
+        Log::Error("[Storage]: settings file " + path_ + " cannot be read (" + file.error +
+                   "); running on the values in memory and leaving the file untouched");
+        return ReadOutcome::Unreadable;
+    }
     std::string error = file.error;
     if (file.ok()) {
         std::string_view text(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
-        if (Parse(text, values_, error)) return;
+        if (Parse(text, out, error)) return ReadOutcome::Read;
     }
     std::string aside = MoveAside(path_);
     if (aside.empty()) {
-        // Never overwrite what we could not read.
-        writable_ = false;
         Log::Warning("[Storage]: settings file " + path_ + " is damaged (" + error +
                      "); starting empty and leaving the file untouched");
-        return;
+        return ReadOutcome::DamagedInPlace;
     }
-    Log::Warning("[Storage]: settings file " + path_ + " is damaged (" + error + "); starting empty, kept as " + aside);
+    Log::Warning("[Storage]: settings file " + path_ + " is damaged (" + error + "); starting empty, kept as " +
+                 aside);
+    return ReadOutcome::Damaged;
+}
+
+void KeyValueStore::Load() {
+    if (path_.empty()) return;
+    Entries read;
+    switch (ReadFile(read)) {
+        case ReadOutcome::Read: values_ = std::move(read); break;
+        case ReadOutcome::Unreadable: unread_ = true; break;
+        case ReadOutcome::DamagedInPlace: writable_ = false; break;  // never overwrite what we could not read
+        case ReadOutcome::Missing:
+        case ReadOutcome::Damaged: break;
+    }
+}
+
+bool KeyValueStore::ReadAgain() {
+    Entries read;
+    switch (ReadFile(read)) {
+        case ReadOutcome::Unreadable: return false;
+        case ReadOutcome::DamagedInPlace: writable_ = false; return false;
+        case ReadOutcome::Read:
+            // What the file holds is the player's real progress; the values
+            // this run made up without it give way.
+            if (read != values_)
+                Log::Warning("[Storage]: settings file " + path_ +
+                             " can be read again; its values replace the ones this run had without it");
+            values_ = std::move(read);
+            ++reloads_;
+            break;
+        case ReadOutcome::Missing:
+        case ReadOutcome::Damaged: break;
+    }
+    unread_ = false;
+    return true;
 }
 
 bool KeyValueStore::Save() {
@@ -234,7 +298,10 @@ bool KeyValueStore::Save() {
         savedRevision_ = revision_;
         return true;
     }
-    if (!writable_) return false;
+    if (!writable_ || (unread_ && !ReadAgain())) {
+        failedRevision_ = revision_;
+        return false;
+    }
     if (WriteFileAtomically(path_, ToText())) {
         savedRevision_ = revision_;
         return true;

@@ -11,16 +11,25 @@ KeyValueStore*& Slot() {
 }
 
 uint64_t g_generation = 0;
+uint64_t g_reloadsSeen = 0;  // of the open store
 
 }  // namespace
 
 KeyValueStore& Prefs::Store() { return *Slot(); }
-uint64_t Prefs::Generation() { return g_generation; }
+uint64_t Prefs::Generation() {
+    // A store that read its file late has replaced its values wholesale too.
+    if (Store().Reloads() != g_reloadsSeen) {
+        g_reloadsSeen = Store().Reloads();
+        ++g_generation;
+    }
+    return g_generation;
+}
 
 void Prefs::Open(const std::string& directory) {
     delete Slot();  // flushes what it holds
     Slot() = nullptr;
     Slot() = directory.empty() ? new KeyValueStore() : new KeyValueStore(directory + "/" + std::string(FILE_NAME));
+    g_reloadsSeen = 0;
     ++g_generation;
 }
 

@@ -30,7 +30,8 @@ public:
     static void Open(const std::string& directory);
     static KeyValueStore& Store();
     // Changes whenever the store's contents may have been replaced wholesale
-    // (Open, DeleteKey, DeleteAll), so caches above it know to read again.
+    // (Open, DeleteKey, DeleteAll, a late read of the file), so caches above
+    // it know to read again.
     static uint64_t Generation();
 };
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
@@ -87,11 +89,40 @@ TEST_F(KeyValueStoreTest, CrashBeforeTheRenameLeavesTheOldContent) {
     EXPECT_EQ(KeyValueStore(file).GetInt("coins"), 99);
 }
 
+std::string WithByteChanged(std::string text, size_t at, char to) {
+    text.at(at) = to;
+    return text;
+}
+
 std::string ValidText() {
     KeyValueStore store;
     store.SetInt("settings_coins_count", 1234);
     store.SetString("settings_vibration", "True");
     return store.ToText();
+}
+
+TEST_F(KeyValueStoreTest, EverySingleByteChangeIsDetected) {
+    const std::string text = ValidText();
+    KeyValueStore::Entries entries;
+    std::string error;
+    for (size_t at = 0; at < text.size(); ++at)
+        for (uint8_t flip : {0x01, 0x20, 0x80}) {
+            const std::string changed = WithByteChanged(text, at, static_cast<char>(text[at] ^ flip));
+            EXPECT_FALSE(KeyValueStore::Parse(changed, entries, error)) << "byte " << at << " ^ " << int(flip);
+        }
+}
+
+TEST_F(KeyValueStoreTest, AFileWrittenWithoutAChecksumStillReads) {
+    TempDir::Write(file, "roller-settings\t1\ns\tsettings_coins_count\t25\ni\tGDPR_STATE\t1\nend\t2\n");
+    KeyValueStore store(file);
+    EXPECT_EQ(store.GetString("settings_coins_count"), "25");
+    EXPECT_EQ(store.GetInt("GDPR_STATE"), 1);
+    EXPECT_TRUE(Log::Captured().empty());
+    // The next save writes the checksum.
+    store.SetInt("GDPR_STATE", 0);
+    ASSERT_TRUE(store.Save());
+    const std::string saved = TempDir::Read(file);
+    EXPECT_NE(saved.find("\nend\t2\t"), std::string::npos) << saved;
 }
 
 TEST_F(KeyValueStoreTest, EveryCutShortFileIsDetected) {
@@ -118,6 +149,10 @@ TEST_F(KeyValueStoreTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         "roller-settings\t1\nf\tvolume\t1.0\nend\t1\n",                 // unknown kind
         "roller-settings\t1\ni\tcoins\t1\nend\t2\n",                    // count mismatch
         valid + "i\tlate\t1\n",                                         // after the end
+        WithByteChanged(valid, valid.find("coins"), 'k'),               // a key renamed
+        WithByteChanged(valid, valid.find("1234"), '5'),                // a value changed
+        WithByteChanged(valid, valid.size() - 2, valid[valid.size() - 2] == '0' ? '1' : '0'),  // its checksum
+        std::string(KeyValueStore::MAX_FILE_BYTES + 1, 'x'),            // larger than any settings file
     };
     for (const std::string& damaged : cases) {
         SCOPED_TRACE(::testing::PrintToString(damaged));
@@ -158,6 +193,109 @@ TEST_F(KeyValueStoreTest, FailedSaveReportsAndKeepsTheValues) {
     Log::ClearCaptured();
     store.SaveIfDirty();
     EXPECT_TRUE(Log::Captured().empty());
+}
+
+// Makes one kind of system call of the file layer fail with `error` on
+// paths that end in `suffix`, until it goes out of scope.
+class FileFault {
+public:
+    FileFault(FileCall call, int error, std::string suffix) {
+        SetFileFaultHook([=](FileCall c, const std::string& path) {
+            const bool hit = c == call && path.size() >= suffix.size() &&
+                             path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0;
+            return hit ? error : 0;
+        });
+    }
+    ~FileFault() { SetFileFaultHook({}); }
+    FileFault(const FileFault&) = delete;
+    FileFault& operator=(const FileFault&) = delete;
+};
+
+TEST_F(KeyValueStoreTest, EveryRefusedStepOfASaveIsReportedAndTheFileHoldsOldOrNew) {
+    struct Case {
+        FileCall call;
+        int error;
+        const char* suffix;
+        const char* message;
+        bool newBytesInPlace;  // the rename was done before the failure
+    };
+    const Case cases[] = {
+        {FileCall::Open, EACCES, ".tmp", "cannot write", false},
+        {FileCall::Write, ENOSPC, ".tmp", "No space left on device", false},
+        {FileCall::Sync, EIO, ".tmp", "Input/output error", false},
+        {FileCall::Rename, EXDEV, ".tmp", "cannot replace", false},
+        {FileCall::OpenDirectory, EACCES, "", "cannot flush the directory", true},
+        {FileCall::SyncDirectory, EIO, "", "cannot flush the directory", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        std::filesystem::remove(file);
+        KeyValueStore store(file);
+        store.SetInt("coins", 10);
+        ASSERT_TRUE(store.Save());
+        store.SetInt("coins", 99);
+        Log::ClearCaptured();
+        {
+            FileFault fault(c.call, c.error, c.suffix);
+            EXPECT_FALSE(store.Save());
+        }
+        EXPECT_TRUE(Log::CapturedContains(c.message));
+        EXPECT_EQ(Log::Captured().at(0).level, LogLevel::Error);
+        EXPECT_TRUE(store.IsDirty());
+        EXPECT_EQ(KeyValueStore(file).GetInt("coins"), c.newBytesInPlace ? 99 : 10);
+        EXPECT_FALSE(std::filesystem::exists(TempPathFor(file)));
+        EXPECT_TRUE(store.Save());  // the disk is back
+    }
+}
+
+TEST_F(KeyValueStoreTest, AReadErrorLeavesTheFileAloneUntilAReadSucceeds) {
+    {
+        KeyValueStore earlier(file);
+        earlier.SetInt("settings_coins_count", 500);
+        earlier.SetInt("GDPR_STATE", 1);
+    }
+    const std::string intact = TempDir::Read(file);
+    for (FileCall call : {FileCall::Read, FileCall::Open}) {
+        SCOPED_TRACE(static_cast<int>(call));
+        Log::ClearCaptured();
+        std::optional<KeyValueStore> store;
+        {
+            FileFault fault(call, EIO, "settings.txt");
+            store.emplace(file);
+            EXPECT_TRUE(Log::CapturedContains("cannot be read"));
+            EXPECT_EQ(Log::Captured().at(0).level, LogLevel::Error);
+            // The run goes on with what it has in memory, and writes nothing.
+            EXPECT_FALSE(store->HasKey("settings_coins_count"));
+            store->SetInt("settings_coins_count", 3);
+            EXPECT_FALSE(store->Save());
+            EXPECT_EQ(store->GetInt("settings_coins_count"), 3);
+        }
+        EXPECT_EQ(TempDir::Read(file), intact);
+        EXPECT_FALSE(std::filesystem::exists(file + ".damaged"));
+
+        // Readable again: the next save reads the file first, and its values win.
+        EXPECT_EQ(store->Reloads(), 0u);
+        store->SetInt("settings_coins_count", 4);
+        EXPECT_TRUE(store->Save());
+        EXPECT_EQ(store->Reloads(), 1u);
+        EXPECT_EQ(store->GetInt("settings_coins_count"), 500);
+        EXPECT_EQ(store->GetInt("GDPR_STATE"), 1);
+        EXPECT_TRUE(Log::CapturedContains("can be read again"));
+        store.reset();
+        EXPECT_EQ(KeyValueStore(file).GetInt("settings_coins_count"), 500);
+    }
+
+    // Caches above the store hear that its values were replaced.
+    {
+        FileFault fault(FileCall::Read, EIO, "settings.txt");
+        Prefs::Open(dir.Path());
+    }
+    const uint64_t generation = Prefs::Generation();
+    Prefs::SetInt("GDPR_STATE", 0);
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_NE(Prefs::Generation(), generation);
+    EXPECT_EQ(Prefs::GetInt("GDPR_STATE"), 1);
+    Prefs::Open({});
 }
 
 TEST_F(KeyValueStoreTest, PrefsFollowTheOpenedDirectoryAndFlushOnSwitch) {
