@@ -1,5 +1,6 @@
 #include "game/GameController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -10,6 +11,16 @@
 #include "ui/UIController.h"
 
 using Zandrel::GameSettingsPrefs;
+
+namespace {
+
+// A count after a credit: it stops at the cap instead of wrapping.
+int Credited(int count, int added) {
+    const long long sum = static_cast<long long>(count) + added;
+    return static_cast<int>(std::min<long long>(sum, GameSettingsPrefs::MAX_COUNTER));
+}
+
+}  // namespace
 
 GameController* GameController::instance = nullptr;
 bool GameController::isLevelComplete = false;
@@ -102,9 +113,9 @@ void GameController::InitLevel() {
 }
 
 void GameController::NextLevel() {
-    SetCurrentLevelId(CurrentLevelId() + 1);
-    SetCoinsCount(CoinsCount() + coinsCollected);
-    SetKeysCount(KeysCount() + keysCollected);
+    SetCurrentLevelId(Credited(CurrentLevelId(), 1));
+    SetCoinsCount(Credited(CoinsCount(), coinsCollected));
+    SetKeysCount(Credited(KeysCount(), keysCollected));
     const int previous = ActualLevelId();
     // The sequential phase ends when the count of passed levels reaches the
     // database size, whatever index is being played.

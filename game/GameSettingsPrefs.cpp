@@ -17,6 +17,7 @@ constexpr const char* kUnknownKey = "[GameSettings]: Unknown setting key!";
 struct Setting {
     std::string key;
     GameSettingsPrefs::Value value;
+    bool counter = false;  // an int from 0 to MAX_COUNTER
 };
 
 struct State {
@@ -81,8 +82,14 @@ void GameSettingsPrefs::EnsureStarted() {
     s.started = true;
     s.storeGeneration = engine::Prefs::Generation();
     s.settings = {
-        {"current_level_id", 0},     {"actual_level_id", 0},    {"coins_count", 0}, {"keys_count", 0},
-        {"environment_color_id", 0}, {"character_color_id", 0}, {"volume", 1.0f},   {"vibration", true},
+        {"current_level_id", 0, true},
+        {"actual_level_id", 0},  // an index: the game controller brings it inside its database
+        {"coins_count", 0, true},
+        {"keys_count", 0, true},
+        {"environment_color_id", 0},
+        {"character_color_id", 0},
+        {"volume", 1.0f},
+        {"vibration", true},
     };
     for (Setting& setting : s.settings) setting.value = Get(setting.key, setting.value);
 }
@@ -96,7 +103,14 @@ GameSettingsPrefs::Value GameSettingsPrefs::Get(const std::string& key, const Va
     }
     const std::string text = engine::Prefs::GetString(PREFS_PREFIX + key);
     if (text.empty()) return setting->value;
-    if (auto value = FromText(text, sourceObject)) return *value;
+    auto value = FromText(text, sourceObject);
+    if (value && setting->counter && value->index() == 0 &&
+        (std::get<int>(*value) < 0 || std::get<int>(*value) > MAX_COUNTER)) {
+        engine::Log::Warning("[GameSettings]: Stored count " + text + " of setting '" + key + "' is outside 0 to " +
+                             std::to_string(MAX_COUNTER) + "; the setting keeps " + ToText(setting->value) + ".");
+        return setting->value;
+    }
+    if (value) return *value;
     // A damaged or hand-edited store must not take the game down.
     engine::Log::Warning("[GameSettings]: Stored text '" + text + "' of setting '" + key + "' is not a " +
                          TypeNameOf(sourceObject) + "; the setting keeps " + ToText(setting->value) + ".");

@@ -135,6 +135,21 @@ TEST_F(GameControllerTest, NextLevelCreditsTheTalliesAndAReplayDropsThem) {
     EXPECT_EQ(GameController::KeysCount(), 1);
 }
 
+TEST_F(GameControllerTest, CreditsStopAtTheCapInsteadOfWrapping) {
+    const int cap = GameSettingsPrefs::MAX_COUNTER;
+    Prefs::SetString("settings_coins_count", std::to_string(cap - 2));
+    Prefs::SetString("settings_keys_count", std::to_string(cap));
+    Stored(cap, 0);
+    StartGame(3);
+    GameController::SetCoinsCollected(5);
+    GameController::SetKeysCollected(1);
+    GameController::NextLevel();
+    EXPECT_EQ(GameController::CoinsCount(), cap);
+    EXPECT_EQ(GameController::KeysCount(), cap);
+    EXPECT_EQ(GameController::CurrentLevelId(), cap);
+    EXPECT_EQ(Prefs::GetString("settings_coins_count"), std::to_string(cap));
+}
+
 TEST_F(GameControllerTest, FinishLevelOpensTheScreenOnceAndCreditsNothing) {
     StartGame(3);
     GameController::SetCoinsCollected(3);

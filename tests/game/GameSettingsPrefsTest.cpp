@@ -122,23 +122,29 @@ TEST_F(GameSettingsPrefsTest, DamagedTextKeepsTheDefaultWithAWarningNamingTheKey
         {"coins_count", "12abc"}, {"coins_count", " 5"}, {"coins_count", "99999999999"},
         {"coins_count", "1.5"},   {"volume", "loud"},    {"volume", "0,5"},
         {"volume", "nan"},        {"vibration", "yes"},  {"vibration", "1"},
+        // Counters are never negative, and one credit from overflowing is damage too.
+        {"coins_count", "-1"},    {"coins_count", "2147483647"}, {"keys_count", "1000000001"},
+        {"current_level_id", "-5"},
     };
     for (const Case& c : cases) {
-        StartWith({{std::string("settings_") + c.key, c.text}, {"settings_keys_count", "4"}});
+        StartWith({{std::string("settings_") + c.key, c.text}, {"settings_character_color_id", "4"}});
         engine::Log::ClearCaptured();
         EXPECT_EQ(GameSettingsPrefs::Get<int>("coins_count"), 0) << c.key << "=" << c.text;
+        EXPECT_EQ(GameSettingsPrefs::Get<int>("keys_count"), 0) << c.key << "=" << c.text;
+        EXPECT_EQ(GameSettingsPrefs::Get<int>("current_level_id"), 0) << c.key << "=" << c.text;
         EXPECT_EQ(GameSettingsPrefs::Get<float>("volume"), 1.0f) << c.key << "=" << c.text;
         EXPECT_TRUE(GameSettingsPrefs::Get<bool>("vibration")) << c.key << "=" << c.text;
-        EXPECT_EQ(GameSettingsPrefs::Get<int>("keys_count"), 4) << c.key << "=" << c.text;
+        EXPECT_EQ(GameSettingsPrefs::Get<int>("character_color_id"), 4) << c.key << "=" << c.text;
         const auto lines = engine::Log::TakeCaptured();
         ASSERT_EQ(lines.size(), 1u) << c.key << "=" << c.text;
         EXPECT_EQ(lines[0].level, engine::LogLevel::Warning);
         EXPECT_NE(lines[0].text.find(std::string("'") + c.key + "'"), std::string::npos) << lines[0].text;
     }
-    // Other letter case and the store's own float texts still read back.
-    StartWith({{"settings_vibration", "false"}, {"settings_volume", "0.5"}});
+    // Other letter case and the store's own float texts still read back, and so does the cap.
+    StartWith({{"settings_vibration", "false"}, {"settings_volume", "0.5"}, {"settings_coins_count", "1000000000"}});
     EXPECT_FALSE(GameSettingsPrefs::Get<bool>("vibration"));
     EXPECT_EQ(GameSettingsPrefs::Get<float>("volume"), 0.5f);
+    EXPECT_EQ(GameSettingsPrefs::Get<int>("coins_count"), GameSettingsPrefs::MAX_COUNTER);
 }
 
 }  // namespace
