@@ -51,6 +51,12 @@ std::optional<RollerLevel> ParseLevelRows(const std::vector<std::string>& rows, 
         error = "line 1 is empty";
         return std::nullopt;
     }
+    // Checked before anything is built, so a huge level costs nothing.
+    if (width > static_cast<size_t>(MAX_LEVEL_SIDE) || rows.size() > static_cast<size_t>(MAX_LEVEL_SIDE)) {
+        error = std::to_string(width) + " x " + std::to_string(rows.size()) + " cells is too large; at most " +
+                std::to_string(MAX_LEVEL_SIDE) + " x " + std::to_string(MAX_LEVEL_SIDE) + " fit a phone screen";
+        return std::nullopt;
+    }
     RollerLevel level;
     level.size = {static_cast<int>(width), static_cast<int>(rows.size())};
     level.levelField.resize(rows.size());
@@ -113,33 +119,33 @@ std::vector<std::string> LevelRows(const RollerLevel& level) {
 LevelFile ParseLevelFile(std::string_view text) {
     using nlohmann::json;
     LevelFile file;
-    json doc;
     try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        file.error = std::string("not valid JSON: ") + e.what();
-        return file;
-    }
-    if (!doc.is_object() || !doc.contains("levels") || !doc["levels"].is_array()) {
-        file.error = "expected an object with a \"levels\" array";
-        return file;
-    }
-    int index = 0;
-    for (const json& item : doc["levels"]) {
-        LevelFileEntry entry;
-        entry.index = index++;
-        const json* rows = item.is_object() && item.contains("rows") ? &item["rows"] : nullptr;
-        std::vector<std::string> lines;
-        if (rows && rows->is_array())
-            for (const json& r : *rows)
-                if (r.is_string()) lines.push_back(r.get<std::string>());
-        if (!rows || !rows->is_array() || lines.size() != rows->size()) {
-            entry.error = "\"rows\" must be an array of text lines";
-        } else {
-            entry.level = ParseLevelRows(lines, entry.error);
-            entry.rows = std::move(lines);
+        const json doc = json::parse(text);
+        if (!doc.is_object() || !doc.contains("levels") || !doc["levels"].is_array()) {
+            file.error = "expected an object with a \"levels\" array";
+            return file;
         }
-        file.entries.push_back(std::move(entry));
+        int index = 0;
+        for (const json& item : doc["levels"]) {
+            LevelFileEntry entry;
+            entry.index = index++;
+            const json* rows = item.is_object() && item.contains("rows") ? &item["rows"] : nullptr;
+            std::vector<std::string> lines;
+            if (rows && rows->is_array())
+                for (const json& r : *rows)
+                    if (r.is_string()) lines.push_back(r.get<std::string>());
+            if (!rows || !rows->is_array() || lines.size() != rows->size()) {
+                entry.error = "\"rows\" must be an array of text lines";
+            } else {
+                entry.level = ParseLevelRows(lines, entry.error);
+                entry.rows = std::move(lines);
+            }
+            file.entries.push_back(std::move(entry));
+        }
+    } catch (const json::exception& e) {
+        // Any failure of the JSON library, a number out of range included.
+        file = LevelFile{};
+        file.error = std::string("not valid JSON: ") + e.what();
     }
     return file;
 }

@@ -11,6 +11,10 @@
 #include "game/RollerLevel.h"
 #include "game/RollerLevelDatabase.h"
 
+// The most columns and rows a level may have: every cell stays large enough
+// to see on a phone screen.
+inline constexpr int MAX_LEVEL_SIDE = 200;
+
 struct LevelFileEntry {
     int index = 0;  // position in the file
     std::vector<std::string> rows;  // as written; empty unless "rows" is a list of text lines

@@ -24,7 +24,8 @@ std::optional<ContentReader::Json> ContentReader::ParseDocument(std::string_view
     Json doc;
     try {
         doc = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Any failure of the parser, a number out of range included.
         Error("file", std::string("not valid JSON: ") + e.what());
         return std::nullopt;
     }

@@ -29,6 +29,8 @@ TEST(LevelFileTest, EveryBrokenInvariantIsNamed) {
         {"unreachable floor",
          {"#.##", "####", "S..#"},
          "1 floor cell(s) no roll can reach, the first at line 1 column 2"},
+        {"too wide", {"S" + std::string(MAX_LEVEL_SIDE, '.')}, "201 x 1 cells is too large; at most 200 x 200"},
+        {"too tall", std::vector<std::string>(MAX_LEVEL_SIDE + 1, "S.."), "3 x 201 cells is too large"},
     };
     for (const BrokenCase& c : cases) {
         std::string error;
@@ -46,7 +48,8 @@ TEST(LevelFileTest, RowsRoundTrip) {
 }
 
 TEST(LevelFileTest, FileErrorsGiveNoEntries) {
-    for (const char* text : {"", "{\"levels\": [", "[1, 2]", "{\"level\": []}", "{\"levels\": {}}"}) {
+    for (const char* text : {"", "{\"levels\": [", "[1, 2]", "{\"level\": []}", "{\"levels\": {}}",
+                             "{\"levels\": [1e400]}", "{\"levels\": [{\"rows\": [\"S..\"], \"x\": -1e999}]}"}) {
         LevelFile file = ParseLevelFile(text);
         EXPECT_FALSE(file.error.empty()) << text;
         EXPECT_TRUE(file.entries.empty()) << text;

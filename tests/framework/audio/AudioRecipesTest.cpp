@@ -116,7 +116,7 @@ TEST(AudioRecipesTest, BrokenEntriesAreLoggedWithTheirPlaceAndTheRestLoads) {
 }
 
 TEST(AudioRecipesTest, UnusableFileGivesNoRecipesAndOneLine) {
-    for (const char* text : {"{\"clips\": ", "[1, 2]"}) {
+    for (const char* text : {"{\"clips\": ", "[1, 2]", "[1e400]", "{\"sampleRate\": 1e400}"}) {
         Log::ClearCaptured();
         const auto file = ParseAudioRecipes(text, "audio.json");
         EXPECT_FALSE(file.recipes) << text;
