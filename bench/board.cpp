@@ -35,13 +35,14 @@ RollerLevel Board(int w, int h) {
     return level;
 }
 
-std::unique_ptr<app::GameSession> SessionOn(RollerLevel level) {
+std::unique_ptr<app::GameSession> SessionOn(RollerLevel level, const char* currentLevelId = "1") {
     auto database = std::make_shared<RollerLevelDatabase>();
     database->levels.push_back(std::move(level));
     database->levels.push_back(Board(3, 1));
     app::SessionConfig config;
     config.levels = database;
-    config.storedSettings["settings_current_level_id"] = "1";  // a coin per ten cells, no key
+    // "1": a coin per ten cells, no key; "0": a coin on every free cell and a key.
+    config.storedSettings["settings_current_level_id"] = currentLevelId;
     return std::make_unique<app::GameSession>(config);
 }
 
@@ -126,6 +127,20 @@ void BM_PaintWholeBoard(benchmark::State& state) {
         static_cast<double>(cells), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PaintWholeBoard)->Args({12, 20})->Args({100, 100})->Unit(benchmark::kMillisecond);
+
+// Starting the game on a large board as the first level, a coin on every
+// free cell: the scene is built, the pools grow to fit the board, the first
+// frame runs, and the game closes again.
+void BM_StartAndCloseFirstLevel(benchmark::State& state) {
+    engine::Log::SetSink(nullptr);
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    const RollerLevel level = Board(w, h);
+    for (auto _ : state) {
+        SessionOn(level, "0").reset();
+        engine::Log::ClearCaptured();
+    }
+}
+BENCHMARK(BM_StartAndCloseFirstLevel)->Args({100, 100})->Args({200, 200})->Unit(benchmark::kMillisecond);
 
 // Setting up a 100 x 100 board once the pools have grown to fit it.
 void BM_InitLevelWarmPools(benchmark::State& state) {

@@ -56,8 +56,11 @@ void PhysicsSystem::AfterFixedStep(Scene& scene) {
         if (v->IsActiveAndEnabled() && &v->scene() == &scene) volumes.push_back({v, v->WorldBounds()});
 
     // Sweep along X: only volumes whose X ranges meet are tested further.
-    std::stable_sort(volumes.begin(), volumes.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.bounds.min.x < b.bounds.min.x; });
+    // Ties go by creation, so the pass never depends on the order of All().
+    std::sort(volumes.begin(), volumes.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.bounds.min.x != b.bounds.min.x) return a.bounds.min.x < b.bounds.min.x;
+        return a.volume->Serial() < b.volume->Serial();
+    });
     std::vector<Enter> touching;
     for (size_t i = 0; i < volumes.size(); ++i) {
         const Candidate& a = volumes[i];

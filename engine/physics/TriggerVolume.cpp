@@ -16,9 +16,15 @@ uint64_t g_nextSerial = 0;
 Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 }  // namespace
 
-TriggerVolume::TriggerVolume() : serial_(++g_nextSerial) { Live().push_back(this); }
+TriggerVolume::TriggerVolume() : serial_(++g_nextSerial), slot_(Live().size()) { Live().push_back(this); }
 
-TriggerVolume::~TriggerVolume() { std::erase(Live(), this); }
+// The last volume moves into the freed slot.
+TriggerVolume::~TriggerVolume() {
+    std::vector<TriggerVolume*>& live = Live();
+    live[slot_] = live.back();
+    live[slot_]->slot_ = slot_;
+    live.pop_back();
+}
 
 const std::vector<TriggerVolume*>& TriggerVolume::All() { return Live(); }
 

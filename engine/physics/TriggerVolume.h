@@ -28,7 +28,8 @@ public:
     virtual Aabb WorldBounds() const = 0;
     virtual bool Overlaps(const TriggerVolume& other) const = 0;
 
-    // Every live volume, in creation order.
+    // Every live volume, in no set order (see Serial). Adding and removing a
+    // volume take constant time, however many there are.
     static const std::vector<TriggerVolume*>& All();
 
 protected:
@@ -36,6 +37,7 @@ protected:
 
 private:
     uint64_t serial_;
+    size_t slot_;  // its place in All()
 };
 
 class SphereTrigger final : public TriggerVolume {

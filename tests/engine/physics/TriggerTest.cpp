@@ -142,6 +142,23 @@ TEST_F(TriggerTest, CallbacksMayDestroyOrDeactivateTheOtherObject) {
     (void)hidden;
 }
 
+TEST_F(TriggerTest, RemovingVolumesInAnyOrderLeavesTheOthersInCreationOrder) {
+    Ball({0.5f, 0.5f, 0.5f});
+    // Around the ball, each touching it and none another.
+    const Vec3 around[] = {{0.5f, 0.5f, 0.95f}, {0.95f, 0.5f, 0.5f}, {0.05f, 0.5f, 0.5f},
+                           {0.5f, 0.5f, 0.05f}, {0.5f, 0.95f, 0.5f}, {0.5f, 0.05f, 0.5f}};
+    std::vector<SceneObject*> coins;
+    for (const char* name : {"a", "b", "c", "d", "e"}) coins.push_back(Coin(around[coins.size()], name));
+    scene.DestroyImmediate(coins[1]);
+    scene.DestroyImmediate(coins[4]);
+    scene.DestroyImmediate(coins[0]);
+    EXPECT_EQ(Step(), (Journal{"ball<c", "c<ball", "ball<d", "d<ball"}));
+    EXPECT_EQ(TriggerVolume::All().size(), 3u);  // freed at the end of that frame
+    Coin(around[5], "f");
+    scene.DestroyImmediate(coins[2]);
+    EXPECT_EQ(Step(), (Journal{"ball<f", "f<ball"}));
+}
+
 TEST(OverlapTest, ShapesOverlapOnlyWithPenetration) {
     const Quat turned = Quat::Euler({0, 45, 0});
     const WorldBox unit{{0, 0, 0}, Quat::Identity(), {0.5f, 0.5f, 0.5f}};
