@@ -1,5 +1,7 @@
 #include "app/UIStateDump.h"
 
+#include <algorithm>
+
 #include "engine/core/Scene.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Platform.h"
@@ -81,9 +83,13 @@ json DumpVibrations(std::size_t& seen) {
     json j = json::array();
     const auto* platform = dynamic_cast<const engine::HeadlessPlatform*>(&engine::Platform::Current());
     if (!platform) return j;
-    const auto& all = platform->Vibrations();
-    for (std::size_t i = seen; i < all.size(); ++i) j.push_back(all[i]);
-    seen = all.size();
+    // Only the latest are kept: of more new ones than that, the oldest are gone.
+    // A count below `seen` is a platform put in since: all it kept is new.
+    const auto& kept = platform->Vibrations();
+    const std::size_t count = platform->VibrationCount();
+    const std::size_t fresh = count >= seen ? std::min(count - seen, kept.size()) : kept.size();
+    for (std::size_t i = kept.size() - fresh; i < kept.size(); ++i) j.push_back(kept[i]);
+    seen = count;
     return j;
 }
 

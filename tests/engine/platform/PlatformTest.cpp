@@ -60,6 +60,12 @@ TEST(PlatformTest, CurrentPlatformDrivesTheScreenAndRecordsCalls) {
     Platform::Current().ClearKeysDown();
     EXPECT_FALSE(Platform::Current().GetKeyDown(Key::F));
 
+    // A long run keeps only the latest records, and counts them all.
+    for (int64_t ms = 1; ms <= static_cast<int64_t>(HeadlessPlatform::RECORDS_KEPT) + 10; ++ms) headless->Vibrate(ms);
+    EXPECT_EQ(headless->Vibrations().size(), HeadlessPlatform::RECORDS_KEPT);
+    EXPECT_EQ(headless->Vibrations().front(), 11);
+    EXPECT_EQ(headless->VibrationCount(), HeadlessPlatform::RECORDS_KEPT + 11);
+
     headless->SetUnixTime(100.5);
     headless->AdvanceClock(0.25);
     EXPECT_DOUBLE_EQ(Platform::Current().UnixTime(), 100.75);
