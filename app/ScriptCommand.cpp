@@ -15,6 +15,12 @@ std::vector<std::string> Words(std::string_view line) {
     return words;
 }
 
+// A screen position: any finite number would not do, as a float must hold it.
+bool ParsePixel(const std::string& s, double& out) {
+    constexpr double kFarthest = 1e6;
+    return engine::ParseNumber(s, out) && out >= -kFarthest && out <= kFarthest;
+}
+
 // Parses one non-empty line; returns an error message or "".
 std::string ParseLine(const std::vector<std::string>& w, ScriptCommand& cmd) {
     const std::string& op = w[0];
@@ -35,7 +41,7 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptCommand& cmd) {
         if (args != 4 && args != 5) return "'drag' takes X0 Y0 X1 Y1 [FRAMES]";
         double v[4];
         for (int i = 0; i < 4; ++i)
-            if (!engine::ParseNumber(w[1 + i], v[i])) return "bad pixel value '" + w[1 + i] + "'";
+            if (!ParsePixel(w[1 + i], v[i])) return "bad pixel value '" + w[1 + i] + "'";
         cmd.op = ScriptOp::Drag;
         cmd.from = {static_cast<float>(v[0]), static_cast<float>(v[1])};
         cmd.to = {static_cast<float>(v[2]), static_cast<float>(v[3])};

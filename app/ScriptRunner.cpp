@@ -57,7 +57,11 @@ int RunScript(std::string_view text, GameSession& session, std::ostream& out, st
             case ScriptOp::Frames: session.Frames(c.frames); break;
             case ScriptOp::Wait: session.Wait(c.seconds); break;
             case ScriptOp::UntilIdle: session.UntilIdle(); break;
-            case ScriptOp::Dump: out << DumpState(session).dump() << "\n"; break;
+            case ScriptOp::Dump:
+                // Log lines may quote damaged files: bytes that are not UTF-8 print as U+FFFD.
+                out << DumpState(session).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+                    << "\n";
+                break;
             case ScriptOp::Quit: return 0;
         }
         if (!problem.empty()) {

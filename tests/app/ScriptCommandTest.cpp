@@ -65,6 +65,7 @@ TEST(ScriptCommandTest, ABadLineIsReportedWithItsNumber) {
         {"swipe\n", 1, "takes 1 argument"},
         {"\n\ndrag 1 2 3\n", 3, "X0 Y0 X1 Y1"},
         {"drag 1 2 3 x\n", 1, "bad pixel value 'x'"},
+        {"drag 1e300 2 3 4\n", 1, "bad pixel value '1e300'"},
         {"drag 1 2 3 4 0\n", 1, "bad frame count"},
         {"frames -1\n", 1, "bad frame count"},
         {"frames 2.5\n", 1, "bad frame count"},

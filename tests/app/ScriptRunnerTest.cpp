@@ -12,8 +12,10 @@
 #include "app/HeadlessHost.h"
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
+#include "app/UIStateDump.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/HeadlessPlatform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -138,6 +140,32 @@ TEST_F(ScriptRunnerTest, ABadLineStopsTheRunWithStatusTwoNamingTheLine) {
         EXPECT_TRUE(run.out.empty()) << c.script;
         EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
     }
+}
+
+TEST_F(ScriptRunnerTest, ADumpQuotingStoredTextThatIsNotUtf8StillPrintsJson) {
+    app::SessionConfig config;
+    config.storedSettings["settings_coins_count"] = "\xff\xfe";  // logged as damaged when read
+    app::GameSession session(config);
+    std::ostringstream out, err;
+    ASSERT_EQ(app::RunScript("dump\n", session, out, err), 0) << err.str();
+    ASSERT_EQ(Dumps(out.str()).size(), 1u);
+    EXPECT_NE(out.str().find("\xEF\xBF\xBD"), std::string::npos);  // U+FFFD in its place
+}
+
+TEST_F(ScriptRunnerTest, EachVibrationIsDumpedOnceAndALongRunKeepsOnlyTheLatest) {
+    auto platform = std::make_shared<engine::HeadlessPlatform>();
+    engine::Platform::SetCurrent(platform);
+    std::size_t seen = 0;
+    platform->Vibrate(25);
+    EXPECT_EQ(app::DumpVibrations(seen), nlohmann::ordered_json::parse("[25]"));
+    EXPECT_TRUE(app::DumpVibrations(seen).empty());
+    const auto kept = static_cast<int64_t>(engine::HeadlessPlatform::RECORDS_KEPT);
+    for (int64_t ms = 1; ms <= kept + 3; ++ms) platform->Vibrate(ms);
+    const auto dumped = app::DumpVibrations(seen);
+    ASSERT_EQ(dumped.size(), engine::HeadlessPlatform::RECORDS_KEPT);
+    EXPECT_EQ(dumped.front(), 4);
+    EXPECT_EQ(dumped.back(), kept + 3);
+    engine::Platform::SetCurrent(nullptr);
 }
 
 TEST_F(ScriptRunnerTest, AutoplayCompletesLevelsThroughSwipes) {
