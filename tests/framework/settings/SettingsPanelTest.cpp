@@ -222,7 +222,8 @@ TEST_F(SettingsPanelTest, EveryAnimationKindEndsWithTheButtonsInPlaceAndEndsHidd
     auto grow = std::make_shared<Zandrel::SettingsScaleAnimation>();
     for (const std::shared_ptr<Zandrel::SettingsAnimation>& animation :
          std::vector<std::shared_ptr<Zandrel::SettingsAnimation>>{fade, grow, Slide()}) {
-        SCOPED_TRACE(typeid(*animation).name());
+        const Zandrel::SettingsAnimation& kind = *animation;  // typeid of a plain reference: no side effects
+        SCOPED_TRACE(typeid(kind).name());
         if (column) scene.DestroyImmediate(column);
         animation->initialDelay = 0.1f;
         BuildPanel(animation);

@@ -100,7 +100,7 @@ TEST_F(StartupFileTest, BadModulesAreLoggedWithTheirPlaceAndTheRestIsRead) {
 
 TEST_F(StartupFileTest, AnUnusableFileGivesTheStandardModules) {
     content.loadAds = [](const std::string&) { return std::make_shared<const AdsData>(); };
-    for (const char* text : {"{\"initModules\": ", "{\"modules\": []}"}) {
+    for (const char* text : {"{\"initModules\": ", "{\"modules\": []}", "{\"initModules\": [1e400]}"}) {
         Log::ClearCaptured();
         const auto file = Zandrel::ParseStartupSettings(text, "startup.json", content);
         EXPECT_TRUE(Log::CapturedContains("startup.json: file: the standard start-up modules are used")) << text;
