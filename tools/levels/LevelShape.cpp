@@ -16,7 +16,9 @@ FloorBox FloorBounds(const RollerLevel& level) {
 }
 
 std::string LevelShapeKey(const RollerLevel& level) {
-    const auto [lo, hi] = FloorBounds(level);
+    // Named copies, not a structured binding: clang 14 cannot capture one in a lambda.
+    const FloorBox box = FloorBounds(level);
+    const GridPos lo = box.lo, hi = box.hi;
     if (hi.x < 0) return "empty";
     const int w = hi.x - lo.x + 1, h = hi.y - lo.y + 1;
     auto floorAt = [&](int x, int y) { return level.IsFloor({lo.x + x, lo.y + y}); };
