@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 CMAKE_GEN  := -G Ninja
 ROLLER     := $(BUILD)/app/roller
 
-.PHONY: all deps arm-deps configure build run test test-fast test-asan test-arm fuzz bench levels clean
+.PHONY: all deps arm-deps configure build run test test-fast test-asan test-arm fuzz bench clean
 
 all: build
 

@@ -2,19 +2,13 @@
 
 #include <string>
 
-#include "app/scene/SceneParts.h"
+#include "app/scene/SceneBuilders.h"
+#include "app/screens/ScreenBuilders.h"
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/Log.h"
 #include "framework/audio/AudioContent.h"
-#include "framework/pool/PoolManager.h"
-#include "framework/tween/Tween.h"
-#include "game/CameraController.h"
-#include "game/GameController.h"
-#include "game/LevelController.h"
 #include "game/LevelFile.h"
 #include "store/StoreController.h"
-#include "theme/BackgroundWavesBehavior.h"
-#include "theme/ColorController.h"
 #include "theme/SkinLibrary.h"
 #include "ui/UIController.h"
 
@@ -63,21 +57,12 @@ std::shared_ptr<const SkinLibrary> ShippedSkins() {
     return skins;
 }
 
-// Lower runs first, in waking and in starting. Pools are full before anyone
-// looks them up; the store has its selection before the board asks for the
-// ball skin; palette and background exist before the skin is applied; and
-// the board's start (skin, splash pool) comes before game flow's first level.
-void SetExecutionOrder() {
-    using engine::ExecutionOrder;
-    ExecutionOrder::Set<Zandrel::Tween>(-1000);
-    ExecutionOrder::Set<Zandrel::PoolManager>(-500);
-    ExecutionOrder::Set<Zandrel::UI::StoreController>(-400);
-    ExecutionOrder::Set<ColorController>(-300);
-    ExecutionOrder::Set<Zandrel::BackgroundWavesBehavior>(-300);
-    ExecutionOrder::Set<CameraController>(-200);
-    ExecutionOrder::Set<UIController>(-150);
-    ExecutionOrder::Set<LevelController>(-100);
-    ExecutionOrder::Set<GameController>(0);
+// The store and the UI hub among the board's classes (app/scene/BoardScene.cpp):
+// the store has its selection before the board asks for the ball skin, and
+// the hub is awake before the board's first event.
+void SetScreenExecutionOrder() {
+    engine::ExecutionOrder::Set<Zandrel::UI::StoreController>(-400);
+    engine::ExecutionOrder::Set<UIController>(-150);
 }
 
 }  // namespace
@@ -85,17 +70,9 @@ void SetExecutionOrder() {
 void BuildGameScene(engine::Scene& scene, std::shared_ptr<const RollerLevelDatabase> levels, bool devPanel,
                     std::shared_ptr<const SkinLibrary> skins) {
     if (!skins) skins = ShippedSkins();
-    SetExecutionOrder();
-    const scene::BoardMaterials materials = scene::MakeBoardMaterials();
-    scene::RegisterBoardTemplates(materials);
-    scene::RegisterPickupTemplates(materials);
-    scene::RegisterSkinTemplates(*skins, materials);
-    scene::BuildServices(scene);
-    scene::BuildCamera(scene);
-    scene::BuildPools(scene);
-    PlayerController* ball = scene::BuildBall(scene);
-    scene::BuildBoard(scene, ball, materials);
-    scene::BuildTheme(scene, materials, *skins);
+    SetScreenExecutionOrder();
+    scene::BuildBoardScene(scene, *skins);
+    scene::BuildStore(scene, *skins);
     scene::BuildUI(scene, devPanel);
     scene::BuildGameFlow(scene, std::move(levels));
 }

@@ -18,15 +18,12 @@ engine::Vec3 CameraController::Forward() {
 }
 
 void CameraController::Awake() {
-    instance = this;
     mainCamera = object().GetComponent<engine::Camera>();
     hfov = mainCamera ? HorizontalFieldOfView(mainCamera->FieldOfView(), mainCamera->Aspect()) : 0.0f;
 }
 
 void CameraController::OnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
-    mainCamera = nullptr;
+    if (IsInstance()) mainCamera = nullptr;
 }
 
 void CameraController::InitLevel(const RollerLevel& level) {

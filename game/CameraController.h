@@ -3,17 +3,16 @@
 // width. The camera's tilt, projection and vertical field of view are
 // authored and left alone.
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace engine {
 class Camera;
 }
 class RollerLevel;
 
-class CameraController : public engine::Component {
+class CameraController : public engine::SceneSingleton<CameraController> {
 public:
-    inline static CameraController* instance = nullptr;
     inline static float hfov = 0;  // radians, fixed when the controller wakes
 
     static engine::Camera* MainCamera() { return mainCamera; }

@@ -1,6 +1,6 @@
 #include "game/Coin.h"
 
-#include "ui/GameAudioController.h"
+#include "game/GameEvents.h"
 
 void Coin::Init(GridPos cell) {
     collecting = false;
@@ -11,5 +11,5 @@ void Coin::Collect() {
     if (collecting) return;
     collecting = true;
     Hide();
-    GameAudioController::PlayPickingCoinAudio();
+    GameEvents::onCoinCollected.Invoke();
 }

@@ -6,9 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/CameraController.h"
+#include "game/GameEvents.h"
 #include "game/GameSettingsPrefs.h"
 #include "game/LevelController.h"
-#include "ui/UIController.h"
 
 using Zandrel::GameSettingsPrefs;
 
@@ -22,7 +22,6 @@ int Credited(int count, int added) {
 
 }  // namespace
 
-GameController* GameController::instance = nullptr;
 bool GameController::isLevelComplete = false;
 int GameController::coinsCollected = 0;
 int GameController::keysCollected = 0;
@@ -34,7 +33,7 @@ const ::RollerLevelDatabase& GameController::RollerLevelDatabase() {
 
 void GameController::SetKeysCollected(int value) {
     keysCollected = value;
-    UIController::SetKeys();
+    GameEvents::onKeysChanged.Invoke();
 }
 
 int GameController::CoinsCount() {
@@ -109,7 +108,7 @@ void GameController::InitLevel() {
     }
     LevelController::InitLevel(*level);
     CameraController::InitLevel(*level);
-    UIController::Init(CurrentLevelId() + 1);
+    GameEvents::onLevelStarted.Invoke(CurrentLevelId() + 1);
 }
 
 void GameController::NextLevel() {
@@ -129,7 +128,7 @@ void GameController::NextLevel() {
 void GameController::FinishLevel(bool watchedAds) {
     if (isLevelComplete) return;
     isLevelComplete = true;
-    UIController::OpenLevelComplete(coinsCollected, watchedAds);
+    GameEvents::onLevelFinished.Invoke(coinsCollected, watchedAds);
 }
 
 void GameController::SkipLevel() {
@@ -139,7 +138,7 @@ void GameController::SkipLevel() {
 
 void GameController::ReplayLevel() {
     LevelController::DisposeLevel();
-    UIController::HideReplayAndSkipButton();
+    GameEvents::onLevelReplayed.Invoke();
     InitLevel();
 }
 
@@ -159,14 +158,12 @@ void GameController::FirstLevelDev() {
     InitLevel();
 }
 
-void GameController::Awake() {
-    instance = this;
+void GameController::ResetClassState() {
+    isLevelComplete = false;
+    coinsCollected = 0;
+    keysCollected = 0;
 }
 
 void GameController::Start() {
     InitLevel();
-}
-
-void GameController::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }

@@ -6,12 +6,11 @@
 
 #include <memory>
 
-#include "engine/core/Component.h"
+#include "engine/core/SceneSingleton.h"
 #include "game/RollerLevelDatabase.h"
 
-class GameController : public engine::Component {
+class GameController : public engine::SceneSingleton<GameController> {
 public:
-    static GameController* instance;
     static bool isLevelComplete;
     static int coinsCollected;
     static int keysCollected;
@@ -30,7 +29,7 @@ public:
     static int CoinsCollected() { return coinsCollected; }
     static void SetCoinsCollected(int value) { coinsCollected = value; }
     static int KeysCollected() { return keysCollected; }
-    static void SetKeysCollected(int value);  // redraws the HUD's keys
+    static void SetKeysCollected(int value);  // raises GameEvents::onKeysChanged
     // Keys stored from earlier levels and picked up on this one.
     static int KeysHeld() { return KeysCount() + keysCollected; }
 
@@ -52,9 +51,9 @@ public:
     static void PreviousLevelDev();
     static void FirstLevelDev();
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
+    // The level's tallies and completion start afresh with each scene.
+    static void ResetClassState();
 
 private:
     static int DrawLevelOtherThan(int previous);

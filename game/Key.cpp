@@ -1,6 +1,6 @@
 #include "game/Key.h"
 
-#include "ui/GameAudioController.h"
+#include "game/GameEvents.h"
 
 void Key::Init(GridPos cell) {
     collected = false;
@@ -9,6 +9,6 @@ void Key::Init(GridPos cell) {
 
 void Key::Collect() {
     collected = true;
-    GameAudioController::PlayPickingKeyAudio();
+    GameEvents::onKeyCollected.Invoke();
     Hide();
 }

@@ -11,15 +11,13 @@
 #include "framework/tween/Tween.h"
 #include "game/Coin.h"
 #include "game/GameController.h"
+#include "game/GameEvents.h"
 #include "game/Key.h"
 #include "game/LevelRoll.h"
 #include "game/PlayerController.h"
-#include "store/StoreController.h"
 #include "theme/BackgroundWavesBehavior.h"
 #include "theme/BallData.h"
 #include "theme/ColorController.h"
-#include "ui/GameAudioController.h"
-#include "ui/UIController.h"
 
 using engine::Vec3;
 
@@ -51,9 +49,7 @@ bool LevelController::CanMove() {
     return b && !b->IsMoving();
 }
 
-void LevelController::Awake() {
-    instance = this;
-    // Class-wide state outlives a scene; start each scene from scratch.
+void LevelController::ResetClassState() {
     currentLevel = nullptr;
     unpaintedCells.clear();
     unpaintedCellsAmountOverall = 0;
@@ -62,6 +58,9 @@ void LevelController::Awake() {
     ResetCellTables();
     splashParticlePool = {};
     splashHandouts.clear();
+}
+
+void LevelController::Awake() {
     wallPool = Zandrel::PoolManager::GetPoolByName("wall");
     paintedCellPool = Zandrel::PoolManager::GetPoolByName("paintedCell");
     keysPool = Zandrel::PoolManager::GetPoolByName("keys");
@@ -69,8 +68,7 @@ void LevelController::Awake() {
 }
 
 void LevelController::OnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
+    if (!IsInstance()) return;
     currentLevel = nullptr;
     wallPool = paintedCellPool = coinsPool = keysPool = splashParticlePool = {};
     coins.clear();
@@ -78,16 +76,8 @@ void LevelController::OnDestroy() {
 }
 
 void LevelController::Start() {
-    using Zandrel::UI::StoreController;
-    using Zandrel::UI::StoreProductType;
-    auto* product = StoreController::GetSelectedProduct(StoreProductType::CharacterSkin);
-    if (!product) {
-        StoreController::TryToSelectProduct(1);
-        product = StoreController::GetSelectedProduct(StoreProductType::CharacterSkin);
-    }
-    auto* skinProduct = dynamic_cast<Zandrel::UI::CharacterSkinProduct*>(product);
-    if (skinProduct && skinProduct->SkinData()) {
-        ChangeBallSkin(*skinProduct->SkinData());
+    if (const BallData* skin = selectedBallSkin ? selectedBallSkin() : nullptr) {
+        ChangeBallSkin(*skin);
     } else {
         // Without a skin the ball still needs a visual and the board a splash pool.
         engine::Log::Error("[LevelController] no ball skin is selected; the ball is shown without one");
@@ -206,10 +196,10 @@ void LevelController::TryMovePlayer(IntVec3 direction) {
     const GridPos levelDirection{direction.x, direction.z};
     if (!CheckMovementDirection(levelDirection)) return;
     if (Zandrel::SettingsPanel::IsPanelActive()) Zandrel::SettingsPanel::HidePanel(false);
-    if (!UIController::IsReplayAndSkipButtonShown()) UIController::ShowReplayAndSkipButtons();
+    GameEvents::onMove.Invoke();
     const GridPos final = FindFinalMovementLevelPosition(levelDirection);
     Ball()->MoveTo(final, levelDirection);
-    GameAudioController::PlaySwipeAudio();
+    GameEvents::onSwipe.Invoke();
 }
 
 bool LevelController::CheckMovementDirection(GridPos levelDirection) {
@@ -241,7 +231,7 @@ void LevelController::PaintCell(GridPos cellPosition) {
     unpaintedCells.pop_back();
     unpaintedIndex[static_cast<size_t>(cell)] = -1;
 
-    UIController::SetLevelProgresstion(PaintedShare());
+    GameEvents::onProgressChanged.Invoke(PaintedShare());
 }
 
 void LevelController::SpawnSplash(Vec3 tilePosition) {

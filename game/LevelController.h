@@ -4,12 +4,13 @@
 // for, and the ball skin applied to ball, splash pool and palette.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SceneSingleton.h"
 #include "game/GridPos.h"
 #include "game/IntVec3.h"
 #include "game/RollerLevel.h"
@@ -25,7 +26,7 @@ class Coin;
 class Key;
 class PlayerController;
 
-class LevelController : public engine::Component {
+class LevelController : public engine::SceneSingleton<LevelController> {
 public:
     static constexpr float SPLASH_LIFETIME = 2.0f;
     static constexpr int SPLASH_POOL_SIZE = 20;
@@ -34,7 +35,6 @@ public:
     PlayerController* ball = nullptr;
     engine::Transform* levelField = nullptr;
 
-    inline static LevelController* instance = nullptr;
     inline static std::shared_ptr<Zandrel::Pool> wallPool;
     inline static std::shared_ptr<Zandrel::Pool> paintedCellPool;
     inline static std::shared_ptr<Zandrel::Pool> coinsPool;
@@ -46,6 +46,10 @@ public:
     inline static int unpaintedCellsAmountOverall = 0;
     inline static std::vector<Coin*> coins;
     inline static Key* keyOnLevel = nullptr;
+    // Asked when the scene starts for the ball skin to apply before the first
+    // level. The store, a layer above, answers it (it knows the selection);
+    // no answer, or nullptr, gives a blank skin with an error line.
+    inline static std::function<const BallData*()> selectedBallSkin;
 
     static PlayerController* Ball() { return instance ? instance->ball : nullptr; }
     static engine::Transform* LevelField() { return instance ? instance->levelField : nullptr; }
@@ -56,6 +60,8 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    // The board of the last scene is not this scene's.
+    static void ResetClassState();
 
     static void InitLevel(const RollerLevel& level);
     static void DisposeLevel();

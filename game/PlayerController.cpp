@@ -8,11 +8,11 @@
 #include "engine/core/Time.h"
 #include "game/Coin.h"
 #include "game/GameController.h"
+#include "game/GameEvents.h"
 #include "game/Key.h"
 #include "game/LevelController.h"
 #include "theme/BallData.h"
 #include "theme/BallSkin.h"
-#include "ui/GameAudioController.h"
 
 using engine::Vec3;
 
@@ -63,7 +63,7 @@ engine::Task PlayerController::SwipeMove(Vec3 finalPosition, GridPos finalLevelP
     }
     co_await Bounce({0, -1, 0}, Position()).Tracked(currentIenumerator);
     co_await FinalJump().Tracked(currentIenumerator);
-    GameAudioController::PlayWinAudio();
+    GameEvents::onWin.Invoke();
     co_await Bounce({0, -1, 0}, Position()).Tracked(currentIenumerator);
     GameController::FinishLevel(false);
     isMoving = false;
@@ -199,7 +199,7 @@ void PlayerController::OnTriggerEnter(engine::SceneObject& other) {
     if (other.CompareTag("Key")) {
         if (Key* key = other.GetComponent<Key>()) LevelController::CollectKey(*key);
     } else if (other.CompareTag("Coin")) {
-        GameAudioController::Vibrate();
+        GameEvents::onCoinTouched.Invoke();
         if (Coin* coin = other.GetComponent<Coin>()) LevelController::CollectCoin(*coin);
     }
 }

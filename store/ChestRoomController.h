@@ -3,26 +3,19 @@
 // and the main prize it was opened with); the chests, keys and prizes come
 // with the room.
 
-#include "engine/core/Component.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Zandrel::UI {
 
 class StoreProduct;
 
-class ChestRoomController : public engine::Component {
+class ChestRoomController : public engine::SceneSingleton<ChestRoomController> {
 public:
-    inline static ChestRoomController* instance = nullptr;
-
     // `prize` is nullptr when every product is owned.
     static void OpenChestRoom(int currentCoinsAmount, StoreProduct* prize);
     static bool IsChestRoomOpened() { return instance && instance->isOpened; }
     static int CoinsAmount() { return instance ? instance->coinsAmount : 0; }
     static StoreProduct* MainPrize() { return instance ? instance->mainPrize : nullptr; }
-
-    void Awake() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
 
 private:
     StoreProduct* mainPrize = nullptr;

@@ -1,14 +1,16 @@
 #include "store/StoreController.h"
 
+#include "game/LevelController.h"
+
 namespace Zandrel::UI {
 
 void StoreController::Awake() {
-    instance = this;
     IsInitialized = true;
+    LevelController::selectedBallSkin = &SelectedBallSkin;
 }
 
 void StoreController::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (IsInstance()) LevelController::selectedBallSkin = nullptr;
 }
 
 StoreProduct* StoreController::GetProduct(int id) {
@@ -33,6 +35,16 @@ void StoreController::SetSelectedProductSkinID(StoreProductType type, int id) {
 StoreProduct* StoreController::GetSelectedProduct(StoreProductType type) {
     StoreProduct* p = GetProduct(GetSelectedProductSkinID(type));
     return p && p->type == type ? p : nullptr;
+}
+
+const BallData* StoreController::SelectedBallSkin() {
+    StoreProduct* product = GetSelectedProduct(StoreProductType::CharacterSkin);
+    if (!product) {
+        TryToSelectProduct(1);
+        product = GetSelectedProduct(StoreProductType::CharacterSkin);
+    }
+    const auto* skin = dynamic_cast<const CharacterSkinProduct*>(product);
+    return skin ? skin->SkinData() : nullptr;
 }
 
 bool StoreController::TryToSelectProduct(int id) {

@@ -4,15 +4,14 @@
 
 #include <memory>
 
-#include "engine/core/Component.h"
+#include "engine/core/SceneSingleton.h"
 #include "store/StoreDatabase.h"
 #include "store/StoreProduct.h"
 
 namespace Zandrel::UI {
 
-class StoreController : public engine::Component {
+class StoreController : public engine::SceneSingleton<StoreController> {
 public:
-    inline static StoreController* instance = nullptr;
     inline static bool IsInitialized = false;
 
     std::shared_ptr<const StoreDatabase> storeDatabase;
@@ -30,6 +29,10 @@ public:
     // A random product the player does not own; nullptr when every one is
     // owned, which in this form is always.
     static StoreProduct* GetRandomLockedProduct() { return nullptr; }
+    // The selected ball skin's data; with none selected yet the product with
+    // id 1 is selected first. nullptr when there is still none. The board
+    // asks for it through LevelController::selectedBallSkin when the scene starts.
+    static const BallData* SelectedBallSkin();
 
 private:
     int selectedCharacterSkinId = 0;

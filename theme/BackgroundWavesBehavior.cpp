@@ -9,12 +9,7 @@ const int BackgroundWavesBehavior::WAVE_HEIGHT_ID = engine::Shader::PropertyToID
 const int BackgroundWavesBehavior::SHORT_WAVE_HEIGHT_ID = engine::Shader::PropertyToID("_Short_Wave_Height");
 
 void BackgroundWavesBehavior::Awake() {
-    instance = this;
     InitLevel();
-}
-
-void BackgroundWavesBehavior::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void BackgroundWavesBehavior::InitLevelBackground() {

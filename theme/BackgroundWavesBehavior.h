@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace engine {
 class Material;
@@ -14,18 +14,16 @@ class Material;
 
 namespace Zandrel {
 
-class BackgroundWavesBehavior : public engine::Component {
+class BackgroundWavesBehavior : public engine::SceneSingleton<BackgroundWavesBehavior> {
 public:
     static const int HEIGHT_ID;
     static const int WAVE_HEIGHT_ID;
     static const int SHORT_WAVE_HEIGHT_ID;
-    inline static BackgroundWavesBehavior* instance = nullptr;
 
     std::shared_ptr<engine::Material> backgroundMaterial;
     float height = 0.9f;
 
     void Awake() override;
-    void OnDestroy() override;
 
     static void InitLevelBackground();
     // `newHeight` is the unpainted share of the board, 0..1.

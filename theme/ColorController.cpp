@@ -7,10 +7,6 @@
 
 const int ColorController::TINT_ID = engine::Shader::PropertyToID("_Tint");
 
-void ColorController::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void ColorController::SetColors(const BallData& ballData) {
     // Missing pieces of the scene are skipped so a half-built scene still runs.
     if (auto* m = FloorMaterial()) m->SetColor(TINT_ID, ballData.FloorColor());

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/core/Component.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace engine {
 class Image;
@@ -12,10 +12,9 @@ class Material;
 }  // namespace engine
 class BallData;
 
-class ColorController : public engine::Component {
+class ColorController : public engine::SceneSingleton<ColorController> {
 public:
     static const int TINT_ID;
-    inline static ColorController* instance = nullptr;
 
     std::shared_ptr<engine::Material> floorMaterial;
     std::shared_ptr<engine::Material> wallMaterial;
@@ -30,9 +29,6 @@ public:
         return instance ? instance->paintedCellMaterial.get() : nullptr;
     }
     static engine::Image* BackgroundImage() { return instance ? instance->backgroundImage : nullptr; }
-
-    void Awake() override { instance = this; }
-    void OnDestroy() override;
 
     static void SetColors(const BallData& ballData);
 };

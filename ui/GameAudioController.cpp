@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "framework/audio/AudioController.h"
 #include "framework/audio/Vibration.h"
+#include "game/GameEvents.h"
 #include "game/GameSettingsPrefs.h"
 
 using Zandrel::AudioController;
@@ -85,6 +86,17 @@ void GameAudioController::BindVolumeToSettings() {
     AudioController::BindVolumeSetting([] { return GameSettingsPrefs::Get<float>(VOLUME_KEY); },
                                        [](float volume) { GameSettingsPrefs::Set(VOLUME_KEY, volume); });
 }
+
+void GameAudioController::Awake() {
+    lastVibrationTime = std::numeric_limits<float>::lowest();
+    subscriptions.Add(GameEvents::onSwipe, &PlaySwipeAudio);
+    subscriptions.Add(GameEvents::onCoinCollected, &PlayPickingCoinAudio);
+    subscriptions.Add(GameEvents::onKeyCollected, &PlayPickingKeyAudio);
+    subscriptions.Add(GameEvents::onCoinTouched, &Vibrate);
+    subscriptions.Add(GameEvents::onWin, &PlayWinAudio);
+}
+
+void GameAudioController::OnDestroy() { subscriptions.Clear(); }
 
 void GameAudioController::Start() {
     // The starting frame's length (Start may run inside a fixed step, where

@@ -1,9 +1,12 @@
 #pragma once
 // The game's sound and haptic cues: which clip plays on which game event,
 // the rising pitch of coins picked up in quick succession, a cooldown on
-// vibration, and the music started with the scene. Class-wide operations.
+// vibration, and the music started with the scene. Class-wide operations;
+// the scene's object subscribes them to the game's cues (GameEvents) while
+// it is awake.
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 class GameAudioController : public engine::Component {
 public:
@@ -31,5 +34,11 @@ public:
     // host calls it once before the services start.
     static void BindVolumeToSettings();
 
+    // A new scene's clock starts again at 0: the cooldown starts afresh too.
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::Subscriptions subscriptions;
 };

@@ -1,11 +1,9 @@
 #include "ui/UIController.h"
 
+#include "game/GameEvents.h"
 #include "ui/GameAudioController.h"
 #include "ui/GameUIController.h"
 #include "ui/LevelCompleteUIController.h"
-
-UIController* UIController::instance = nullptr;
-bool UIController::isReplayAndSkipButtonShown = false;
 
 ::GameUIController* UIController::GameUIController() {
     return instance ? instance->gameUIController : nullptr;
@@ -49,11 +47,24 @@ void UIController::OpenLevelComplete(int /*coinsAmount*/, bool watchedAds) {
     if (auto* screen = LevelCompleteUIController()) screen->Show(watchedAds);
 }
 
+void UIController::OnLevelStarted(int levelNumber) {
+    if (isReplayAndSkipButtonShown) HideReplayAndSkipButton();
+    Init(levelNumber);
+}
+
+void UIController::OnMove() {
+    if (!isReplayAndSkipButtonShown) ShowReplayAndSkipButtons();
+}
+
 void UIController::Awake() {
-    instance = this;
-    isReplayAndSkipButtonShown = false;
+    subscriptions.Add(GameEvents::onLevelStarted, &OnLevelStarted);
+    subscriptions.Add(GameEvents::onProgressChanged, &SetLevelProgresstion);
+    subscriptions.Add(GameEvents::onKeysChanged, &SetKeys);
+    subscriptions.Add(GameEvents::onMove, &OnMove);
+    subscriptions.Add(GameEvents::onLevelReplayed, &HideReplayAndSkipButton);
+    subscriptions.Add(GameEvents::onLevelFinished, &OpenLevelComplete);
 }
 
 void UIController::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    subscriptions.Clear();
 }

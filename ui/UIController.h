@@ -1,17 +1,18 @@
 #pragma once
 // The hub through which game flow and the board reach the HUD and the
-// level-complete screen; callers never hold the widgets. Every operation
-// does nothing while the scene has no hub or the screen is not set.
+// level-complete screen; callers never hold the widgets. The game raises
+// its events (GameEvents) and the hub, subscribed while it is awake, turns
+// them into these operations. Every operation does nothing while the scene
+// has no hub or the screen is not set.
 
-#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/SceneSingleton.h"
 
 class GameUIController;
 class LevelCompleteUIController;
 
-class UIController : public engine::Component {
+class UIController : public engine::SceneSingleton<UIController> {
 public:
-    static UIController* instance;
-
     // Set on the scene object before the scene wakes.
     ::GameUIController* gameUIController = nullptr;
     ::LevelCompleteUIController* levelCompleteUIController = nullptr;
@@ -33,7 +34,15 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    static void ResetClassState() { isReplayAndSkipButtonShown = false; }
 
 private:
-    static bool isReplayAndSkipButtonShown;
+    // A new level starts with the pair hidden, however it was reached (the
+    // developer panel's level buttons skip the level-complete screen).
+    static void OnLevelStarted(int levelNumber);
+    // The first roll of a level shows the pair.
+    static void OnMove();
+
+    inline static bool isReplayAndSkipButtonShown = false;
+    engine::Subscriptions subscriptions;
 };

@@ -1,6 +1,6 @@
 // The ball: its controller and trigger volume on the root; the skin's
 // visual becomes a child when the board applies the selected skin.
-#include "app/scene/SceneParts.h"
+#include "app/scene/SceneBuilders.h"
 
 #include "engine/core/Scene.h"
 #include "engine/physics/TriggerVolume.h"

@@ -1,5 +1,5 @@
 // The floor plane under the grid and the level board that drives it.
-#include "app/scene/SceneParts.h"
+#include "app/scene/SceneBuilders.h"
 
 #include "engine/core/Scene.h"
 #include "engine/render/Mesh.h"

@@ -1,5 +1,5 @@
 // Templates of the board pieces: walls and painted tiles.
-#include "app/scene/SceneParts.h"
+#include "app/scene/SceneBuilders.h"
 
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"

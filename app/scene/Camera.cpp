@@ -1,6 +1,6 @@
 // The camera: perspective, tilted to look down at the board with world X to
 // the right and world Z up the screen. The framing moves it per level.
-#include "app/scene/SceneParts.h"
+#include "app/scene/SceneBuilders.h"
 
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"

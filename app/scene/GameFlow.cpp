@@ -1,5 +1,5 @@
 // Game flow over the level database.
-#include "app/scene/SceneParts.h"
+#include "app/scene/SceneBuilders.h"
 
 #include "engine/core/Scene.h"
 #include "game/GameController.h"

@@ -1,4 +1,4 @@
-#include "app/scene/SceneParts.h"
+#include "app/scene/SceneBuilders.h"
 
 #include "engine/render/Material.h"
 #include "theme/BackgroundWavesShader.h"

@@ -1,6 +1,6 @@
 // Templates of the pickups: a coin and a key, each with its trigger volume,
 // its tag and a burst played when it is collected.
-#include "app/scene/SceneParts.h"
+#include "app/scene/SceneBuilders.h"
 
 #include "engine/core/Scene.h"
 #include "engine/physics/TriggerVolume.h"

@@ -1,6 +1,6 @@
 // The pool manager and its authored pools, sized for the shipped levels;
 // bigger boards grow them on demand.
-#include "app/scene/SceneParts.h"
+#include "app/scene/SceneBuilders.h"
 
 #include "engine/core/Scene.h"
 #include "framework/pool/PoolManager.h"

@@ -1,6 +1,6 @@
 // Services the game scene needs from its first frame. The tween runner is
 // made here unless a start-up module has already made one that lives on.
-#include "app/scene/SceneParts.h"
+#include "app/scene/SceneBuilders.h"
 
 #include "engine/core/Scene.h"
 #include "framework/tween/Tween.h"

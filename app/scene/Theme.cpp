@@ -1,11 +1,10 @@
-// Palette, background and the store that knows the selected ball skin.
-#include "app/scene/SceneParts.h"
+// The skins' templates, the palette and the background.
+#include "app/scene/SceneBuilders.h"
 
 #include "app/scene/UIWidgets.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "store/StoreController.h"
 #include "theme/BackgroundWavesBehavior.h"
 #include "theme/ColorController.h"
 #include "theme/SkinLibrary.h"
@@ -19,7 +18,7 @@ void RegisterSkinTemplates(const SkinLibrary& skins, const BoardMaterials& mater
                              {"Painted Cell", materials.paintedCell}});
 }
 
-void BuildTheme(engine::Scene& scene, const BoardMaterials& materials, const SkinLibrary& skins) {
+void BuildTheme(engine::Scene& scene, const BoardMaterials& materials) {
     // Drawn behind the board: the skin's background colour, the waves over it.
     engine::SceneObject* back = scene.CreateObject("Background Canvas");
     back->AddComponent<engine::Canvas>()->SetRenderMode(engine::CanvasRenderMode::ScreenSpaceCamera);
@@ -35,17 +34,6 @@ void BuildTheme(engine::Scene& scene, const BoardMaterials& materials, const Ski
     colors->paintedCellMaterial = materials.paintedCell;
     colors->backgroundImage = background;
     theme->AddComponent<Zandrel::BackgroundWavesBehavior>()->backgroundMaterial = materials.background;
-
-    // Minimal catalogue: the first ball skin of the content alone.
-    auto database = std::make_shared<Zandrel::UI::StoreDatabase>();
-    if (!skins.ballSkins.empty()) {
-        auto product = std::make_shared<Zandrel::UI::CharacterSkinProduct>();
-        product->id = kDefaultBallSkinId;
-        product->type = Zandrel::UI::StoreProductType::CharacterSkin;
-        product->skinData = skins.ballSkins.front().value;
-        database->products.push_back(product);
-    }
-    scene.CreateObject("Store")->AddComponent<Zandrel::UI::StoreController>()->storeDatabase = database;
 }
 
 }  // namespace app::scene

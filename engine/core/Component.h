@@ -55,6 +55,12 @@ public:
     void OnTaskEnded() { --taskCount_; }
     bool OwnsTasks() const { return taskCount_ > 0; }
 
+protected:
+    // Run by the scene just before Awake and just after OnDestroy, for
+    // helpers that wrap the lifecycle of a whole class (SceneSingleton).
+    virtual void BeforeAwake() {}
+    virtual void AfterDestroy() {}
+
 private:
     friend class SceneObject;
     friend class Scene;

@@ -69,6 +69,7 @@ void Scene::RegisterComponent(Component& c) {
 void Scene::Wake(Component& c) {
     if (!c.awoken_) {
         c.awoken_ = true;
+        c.BeforeAwake();
         c.Awake();
     }
     if (c.enabled_ && !c.enableCalled_ && !c.destroyed_ && c.object_->activeInHierarchy_) OnComponentEnabled(c);
@@ -200,7 +201,10 @@ void Scene::DestroyComponentNow(Component& c) {
         c.enableCalled_ = false;
         c.OnDisable();
     }
-    if (c.awoken_) c.OnDestroy();
+    if (c.awoken_) {
+        c.OnDestroy();
+        c.AfterDestroy();
+    }
     c.destroyed_ = true;
     anyDestroyed_ = true;
 }

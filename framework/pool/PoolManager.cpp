@@ -13,14 +13,12 @@ PoolManager::PoolManager(const std::vector<PoolSettings>& authoredPools) {
 
 PoolManager::~PoolManager() { Detach(); }
 
-void PoolManager::Awake() {
-    instance = this;
-    Initialise();
-}
+void PoolManager::Awake() { Initialise(); }
 
 void PoolManager::OnDestroy() { Detach(); }
 
 void PoolManager::Detach() {
+    // Also for a manager found by Instance() that never woke, so never sees OnDestroy.
     if (instance == this) instance = nullptr;
     for (auto& pool : poolsList)
         if (pool->manager_ == this) pool->manager_ = nullptr;

@@ -6,12 +6,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/core/SceneSingleton.h"
 #include "framework/pool/Pool.h"
 
 namespace Zandrel {
 
-class PoolManager : public engine::Component {
+class PoolManager : public engine::SceneSingleton<PoolManager> {
 public:
     PoolManager() = default;
     // The authored pools, filled when the manager wakes.
@@ -27,8 +27,6 @@ public:
     static void RemovePool(const std::shared_ptr<Pool>& pool);
 
     int SpawnedObjectsAmount() const { return spawnedObjectAmount; }
-
-    inline static PoolManager* instance = nullptr;
 
     std::vector<std::shared_ptr<Pool>> poolsList;
     std::unordered_map<std::string, std::shared_ptr<Pool>> poolsDictionary;

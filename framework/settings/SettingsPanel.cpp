@@ -7,7 +7,6 @@
 namespace Zandrel {
 
 void SettingsPanel::Awake() {
-    instance = this;
     for (const SettingsButtonInfo& info : settingsButtonsInfo)
         if (SettingsButtonBase* button = info.SettingsButton()) button->object().SetActive(false);
     if (settingsAnimation) {
@@ -21,7 +20,6 @@ void SettingsPanel::Awake() {
 }
 
 void SettingsPanel::OnDestroy() {
-    if (instance == this) instance = nullptr;
     if (settingsAnimation) settingsAnimation->Stop();
 }
 

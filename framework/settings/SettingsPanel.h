@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/core/Task.h"
 #include "framework/settings/SettingsButtonBase.h"
 
@@ -17,14 +17,12 @@ namespace Zandrel {
 
 class SettingsAnimation;
 
-class SettingsPanel : public engine::Component {
+class SettingsPanel : public engine::SceneSingleton<SettingsPanel> {
 public:
     struct SettingsButtonInfo {
         engine::Ref<SettingsButtonBase> settingsButton;
         SettingsButtonBase* SettingsButton() const { return settingsButton.Get(); }
     };
-
-    inline static SettingsPanel* instance = nullptr;
 
     // Authored.
     std::shared_ptr<SettingsAnimation> settingsAnimation;

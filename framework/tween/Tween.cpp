@@ -5,8 +5,10 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/ExecutionOrder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
 namespace Zandrel {
@@ -99,27 +101,24 @@ bool TweenCaseNextFrame::CheckFrameState() {
 
 // ---- Runner component -------------------------------------------------------
 
-Tween::~Tween() {
-    if (instance == this) instance = nullptr;
-}
-
 void Tween::Awake() {
-    // The first runner drives the lists for the whole run; a second one stays idle.
-    if (instance) return;
-    instance = this;
+    if (!IsInstance()) return;
     scene().DontDestroyOnLoad(&object());
+    engine::ExecutionOrder::Set<TweenLatePass>(std::numeric_limits<int>::max());
+    object().AddComponent<TweenLatePass>();
 }
 
 void Tween::Update() {
-    if (instance == this) RunPass(TweenType::Frame);
+    if (IsInstance()) RunPass(TweenType::Frame);
 }
 
 void Tween::FixedUpdate() {
-    if (instance == this) RunPass(TweenType::FixedStep);
+    if (IsInstance()) RunPass(TweenType::FixedStep);
 }
 
-void Tween::LateUpdate() {
-    if (instance == this) RunPass(TweenType::LateFrame);
+void TweenLatePass::LateUpdate() {
+    const Tween* runner = Tween::instance;
+    if (runner && &runner->object() == &object() && runner->Enabled()) Tween::RunPass(TweenType::LateFrame);
 }
 
 // ---- Lists ------------------------------------------------------------------

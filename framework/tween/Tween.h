@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/core/Math.h"
 #include "framework/tween/TweenCase.h"
 #include "framework/tween/TweenCaseCollection.h"
@@ -14,7 +14,8 @@
 
 namespace Zandrel {
 
-class Tween : public engine::Component {
+// The first runner drives the lists for the whole run; a second one stays idle.
+class Tween : public engine::SceneSingleton<Tween, engine::SingletonRule::FirstStays> {
 public:
     using TweenCallback = Zandrel::TweenCallback;
 
@@ -32,11 +33,9 @@ public:
 
     static constexpr int GROWTH_STEP = 50;
 
-    ~Tween() override;
     void Awake() override;
     void Update() override;
     void FixedUpdate() override;
-    void LateUpdate() override;
 
     // Makes the three lists at the given capacities; drops whatever was registered.
     static void Init(int updateCapacity = 300, int fixedCapacity = 30, int lateCapacity = 0, bool systemLogs = false);
@@ -79,7 +78,6 @@ public:
     static const TweenList* List(TweenType tweenType);
     static bool SystemLogs() { return systemLogs; }
 
-    inline static Tween* instance = nullptr;
     inline static TweenCaseCollectionPtr activeTweenCaseCollection;
     inline static bool isActiveTweenCaseCollectionEnabled = false;
 
@@ -95,6 +93,15 @@ private:
     static void ForEachRegistered(TweenType tweenType, void (*action)(TweenCase&));
 
     inline static bool systemLogs = false;
+};
+
+// Runs the runner's late list after every other late update of the frame:
+// the runner adds it to its own object with the last execution order, as
+// its own order (early, for the per-frame list) would put the late list
+// first.
+class TweenLatePass : public engine::Component {
+public:
+    void LateUpdate() override;
 };
 
 }  // namespace Zandrel

@@ -11,6 +11,7 @@
 #include "app/HeadlessHost.h"
 #include "engine/core/Log.h"
 #include "engine/storage/KeyValueStore.h"
+#include "tests/game/ScopedGameGlobals.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ TEST(GameSceneTest, ContentWithoutAUsableBallSkinStopsTheProgram) {
 }
 
 TEST(GameSceneTest, ShippedContentStartsHeadless) {
+    ScopedGameGlobals globals;
     app::Options options;
     options.frames = 3;
     auto levels = app::LoadLevelContent(options);

@@ -1,7 +1,7 @@
 #pragma once
-// A headless play script run on a small level list of its own, and its dumps
-// read back. The scripts know their first level: right along the top
-// corridor, then down, paints it all.
+// A headless play script run on a small level list of its own, each run a
+// fresh launch of the game, and its dumps read back. The scripts know their
+// first level: right along the top corridor, then down, paints it all.
 
 #include <cstdint>
 #include <memory>
@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "game/RollerLevelDatabase.h"
 #include "tests/game/LevelTestUtil.h"
+#include "tests/game/ScopedGameGlobals.h"
 
 struct ScriptRun {
     int status;
@@ -28,7 +29,9 @@ inline std::shared_ptr<const RollerLevelDatabase> ScriptLevels() {
     return levels;
 }
 
-inline ScriptRun RunOnScriptLevels(const std::string& script, uint64_t seed = 5) {
+inline ScriptRun RunOnScriptLevels(ScopedGameGlobals& globals, const std::string& script,
+                                   uint64_t seed = 5) {
+    globals.NewRun(seed);
     engine::Log::ClearCaptured();
     app::SessionConfig config;
     config.seed = seed;

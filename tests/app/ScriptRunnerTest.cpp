@@ -20,15 +20,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/storage/Prefs.h"
 #include "tests/app/ScriptRun.h"
 
 namespace {
 
 class ScriptRunnerTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Log::SetSink(nullptr); }
-    void TearDown() override { engine::Log::ResetSink(); }
+    ScopedGameGlobals globals;
 };
 
 // The first script level: right, then down paints it all.
@@ -46,9 +44,9 @@ const char* kPlayFirstLevel =
     "dump\n";
 
 TEST_F(ScriptRunnerTest, PlaysALevelAndDumpsTheSameEveryTime) {
-    const ScriptRun first = RunOnScriptLevels(kPlayFirstLevel);
+    const ScriptRun first = RunOnScriptLevels(globals, kPlayFirstLevel);
     ASSERT_EQ(first.status, 0) << first.err;
-    EXPECT_EQ(RunOnScriptLevels(kPlayFirstLevel).out, first.out);
+    EXPECT_EQ(RunOnScriptLevels(globals, kPlayFirstLevel).out, first.out);
 
     const auto dumps = Dumps(first.out);
     ASSERT_EQ(dumps.size(), 3u);  // nothing after quit
@@ -87,6 +85,7 @@ TEST_F(ScriptRunnerTest, TheHostRunsAScriptFileWithADataDirectoryTheSameEveryTim
     options.script = (dir / "play.txt").string();
     options.dataDir = (dir / "data").string();
     auto run = [&] {
+        globals.NewRun(options.seed);
         fs::remove_all(dir / "data");  // the same directory, as it was before the first run
         std::ostringstream out;
         const int status = app::RunHeadless(options, {}, out);
@@ -97,7 +96,6 @@ TEST_F(ScriptRunnerTest, TheHostRunsAScriptFileWithADataDirectoryTheSameEveryTim
     EXPECT_EQ(Dumps(first.second).size(), 3u);
     EXPECT_EQ(run(), first);
     EXPECT_TRUE(fs::exists(dir / "data" / "settings.txt"));
-    engine::Prefs::Open({});
     fs::remove_all(dir);
 }
 
@@ -135,7 +133,7 @@ TEST_F(ScriptRunnerTest, ABadLineStopsTheRunWithStatusTwoNamingTheLine) {
         {"key Hyper\n", "script line 1: unknown key 'Hyper'"},
     };
     for (const Case& c : cases) {
-        const ScriptRun run = RunOnScriptLevels(c.script);
+        const ScriptRun run = RunOnScriptLevels(globals, c.script);
         EXPECT_EQ(run.status, 2) << c.script;
         EXPECT_TRUE(run.out.empty()) << c.script;
         EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Log.h"
 #include "tests/app/ScriptRun.h"
 
 namespace {
@@ -26,9 +25,8 @@ const char* kPlayAndGoOn =
     "dump\n";
 
 TEST(ScriptedScreensTest, AScriptPlaysALevelWatchesTheHudAndGoesOnThroughNext) {
-    engine::Log::SetSink(nullptr);
-    const ScriptRun run = RunOnScriptLevels(kPlayAndGoOn);
-    engine::Log::ResetSink();
+    ScopedGameGlobals globals;
+    const ScriptRun run = RunOnScriptLevels(globals, kPlayAndGoOn);
     ASSERT_EQ(run.status, 0) << run.err;
     const auto dumps = Dumps(run.out);
     ASSERT_EQ(dumps.size(), 6u);

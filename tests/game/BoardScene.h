@@ -1,86 +1,159 @@
 #pragma once
-// The real game scene run headless over fixture levels, for scenario tests
-// of the board, the ball, swipes, pickups and the camera.
+// The board side of the real game scene (app/scene: camera, pools, ball,
+// board, palette, swipe area, game flow) run headless over fixture levels,
+// for scenario tests of game flow, the board, the ball, swipes, pickups and
+// the camera. No UI and no store: what the game tells the layers above it
+// (GameEvents) is recorded instead, and the ball skin the store would name
+// is the first of the shipped skins.
 
 #include <gtest/gtest.h>
 
-#include <limits>
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "app/GameSession.h"
-#include "engine/core/Log.h"
-#include "engine/platform/HeadlessPlatform.h"
-#include "framework/audio/AudioController.h"
+#include "app/scene/SceneBuilders.h"
+#include "engine/core/Screen.h"
+#include "engine/host/HostEngine.h"
+#include "engine/ui/UIInput.h"
 #include "game/GameController.h"
-#include "game/GameSettingsPrefs.h"
+#include "game/GameEvents.h"
 #include "game/LevelController.h"
 #include "game/PlayerController.h"
 #include "tests/game/LevelTestUtil.h"
-#include "ui/GameAudioController.h"
-#include "tests/game/SilentGameAudio.h"
+#include "tests/game/ScopedGameGlobals.h"
+#include "theme/SkinLibrary.h"
 
-inline void PrintTo(GridPos p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
+inline void PrintTo(GridPos p, std::ostream* os) {
+    *os << "(" << p.x << ", " << p.y << ")";
+}
 
 class BoardScene : public ::testing::Test {
 protected:
     static constexpr float kDt = 1.0f / 60.0f;
+    // How long UntilIdle waits at most, in game time.
+    static constexpr double kIdleLimitSeconds = 30.0;
 
-    void SetUp() override {
-        engine::Log::SetSink(nullptr);
-        engine::Log::ClearCaptured();
-        platform->SetIsMobile(true);  // so vibrations reach the record
-        engine::Platform::SetCurrent(platform);
-        // The cooldown lives for the run; each test is a fresh run whose clock starts at 0.
-        GameAudioController::lastVibrationTime = std::numeric_limits<float>::lowest();
+    BoardScene() {
+        LevelController::selectedBallSkin = [] { return ShippedSkins().ballSkins.front().value.get(); };
+        auto note = [this](const char* name) { return [this, name] { raised.push_back(name); }; };
+        heard.Add(GameEvents::onLevelStarted, [this](int number) {
+            raised.push_back("started");
+            levelNumber = number;
+        });
+        heard.Add(GameEvents::onLevelFinished, [this](int, bool watched) {
+            raised.push_back("finished");
+            watchedAds = watched;
+        });
+        heard.Add(GameEvents::onProgressChanged, [this](float) { raised.push_back("progress"); });
+        heard.Add(GameEvents::onKeysChanged, note("keys"));
+        heard.Add(GameEvents::onLevelReplayed, note("replayed"));
+        heard.Add(GameEvents::onMove, note("move"));
+        heard.Add(GameEvents::onSwipe, note("swipe"));
+        heard.Add(GameEvents::onCoinCollected, note("coin"));
+        heard.Add(GameEvents::onKeyCollected, note("key"));
+        heard.Add(GameEvents::onCoinTouched, note("touch"));
+        heard.Add(GameEvents::onWin, note("win"));
     }
-    void TearDown() override {
-        session.reset();
-        engine::Platform::SetCurrent(nullptr);
-        engine::Log::ResetSink();
+    ~BoardScene() override {
+        input_.reset();
+        host_.reset();
+        LevelController::selectedBallSkin = nullptr;
     }
 
-    // How many times each cue was heard since the last call.
-    static int Heard(const std::string& clip, const std::vector<Zandrel::AudioController::PlayedAudio>& played) {
-        int n = 0;
-        for (auto& p : played) n += p.clip == clip;
-        return n;
+    // A fresh launch of the game over `database`, with settings as an earlier
+    // run left them; the first frame has run when this returns.
+    void Launch(std::shared_ptr<const RollerLevelDatabase> database, uint64_t seed,
+                const std::map<std::string, std::string>& storedSettings) {
+        input_.reset();
+        host_.reset();
+        levels = database;
+        globals.NewRun(seed, storedSettings);
+        host_ = std::make_unique<engine::HostEngine>();
+        input_ = std::make_unique<engine::UIInput>(host_->GetScene());
+        host_->GetScene().Load([database](engine::Scene& scene) {
+            app::scene::BuildBoardScene(scene, ShippedSkins());
+            app::scene::BuildTouchArea(scene);
+            app::scene::BuildGameFlow(scene, database);
+        });
+        Frames(1);
     }
-    static std::vector<Zandrel::AudioController::PlayedAudio> Played() {
-        return Zandrel::AudioController::TakePlayedAudio();
-    }
-    size_t Vibrations() const { return platform->Vibrations().size(); }
-
-    // Starts the game on `level` as the level with id `levelId` (which sets
-    // its coins and key); the first frame has run when this returns.
+    // The game on `level` as the level with id `levelId` (which sets its
+    // coins and key), followed by one more level.
     void Start(RollerLevel level, int levelId = 1, uint64_t seed = 7) {
         auto database = std::make_shared<RollerLevelDatabase>();
         database->levels.push_back(std::move(level));
         database->levels.push_back(LevelFromRows({"S.."}));
-        levels = database;
-        app::SessionConfig config;
-        config.seed = seed;
-        config.levels = database;
-        config.storedSettings["settings_current_level_id"] = std::to_string(levelId);
-        config.audio = SilentGameAudio();
-        session = std::make_unique<app::GameSession>(config);
-        ASSERT_TRUE(session->Ready());
+        Launch(database, seed, {{"settings_current_level_id", std::to_string(levelId)}});
     }
     void Start(const std::vector<std::string>& rows, int levelId = 1) { Start(LevelFromRows(rows), levelId); }
+
+    // The events raised since the last call, oldest first, and how often `name` is among them.
+    std::vector<std::string> Raised() { return std::exchange(raised, {}); }
+    static int Count(const std::string& name, const std::vector<std::string>& events) {
+        return static_cast<int>(std::count(events.begin(), events.end(), name));
+    }
 
     static PlayerController& Ball() { return *LevelController::Ball(); }
     static GridPos Cell() { return Ball().LevelPosition(); }
     static int Unpainted() { return static_cast<int>(LevelController::unpaintedCells.size()); }
-    void Frames(long n) { session->Frames(n); }
     // A roll asked of the board directly, as a swipe would.
     static void Roll(int x, int z) { LevelController::TryMovePlayer({x, 0, z}); }
     void RollAndRest(int x, int z) {
         Roll(x, z);
-        session->UntilIdle();
+        UntilIdle();
     }
 
-    std::shared_ptr<engine::HeadlessPlatform> platform = std::make_shared<engine::HeadlessPlatform>();
+    engine::Scene& Scene() { return host_->GetScene(); }
+    engine::UIInput& Input() { return *input_; }
+    void Frames(long n) {
+        for (long i = 0; i < n; ++i) host_->Frame(kDt);
+    }
+    // Whole frames, rounding up, with slack for the sum of float steps.
+    void Wait(double seconds) { Frames(static_cast<long>(std::ceil(seconds / kDt - 1e-6))); }
+    // Frames until the ball rests (no roll, bounce or completion sequence), at most kIdleLimitSeconds.
+    bool UntilIdle() {
+        auto idle = [] { return !Ball().IsMoving() && !Ball().swipeMoveIenumerator.IsRunning(); };
+        for (long n = std::lround(kIdleLimitSeconds / kDt); !idle(); --n) {
+            if (n == 0) return false;
+            Frames(1);
+        }
+        return true;
+    }
+    static engine::Vec2 ScreenMiddle() {
+        return {engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.5f};
+    }
+    // A finger put down in the middle of the screen, moved by `offset` in
+    // equal steps over `frames` frames, and lifted.
+    void SwipeFromMiddle(engine::Vec2 offset, int frames) {
+        const engine::Vec2 from = ScreenMiddle(), to = from + offset;
+        input_->PointerDown(from);
+        for (int i = 1; i <= frames; ++i) {
+            Frames(1);
+            input_->PointerDrag(engine::Vec2::LerpUnclamped(from, to, static_cast<float>(i) / frames));
+        }
+        input_->PointerUp(to);
+    }
+
+    ScopedGameGlobals globals;
     std::shared_ptr<const RollerLevelDatabase> levels;
-    std::unique_ptr<app::GameSession> session;
+    // The number of the level started last, and whether the last finish came through an advert.
+    int levelNumber = 0;
+    bool watchedAds = false;
+
+private:
+    // Read once per test program.
+    static const SkinLibrary& ShippedSkins() {
+        static const SkinLibrary skins = LoadSkinLibrary(ROLLER_SOURCE_DIR "/content/skins.json");
+        return skins;
+    }
+
+    std::vector<std::string> raised;
+    engine::Subscriptions heard;
+    std::unique_ptr<engine::HostEngine> host_;
+    std::unique_ptr<engine::UIInput> input_;
 };

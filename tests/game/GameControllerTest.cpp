@@ -1,75 +1,54 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 
-#include "app/GameScene.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/storage/Prefs.h"
-#include "engine/ui/Text.h"
 #include "game/GameController.h"
 #include "game/GameSettingsPrefs.h"
 #include "game/LevelController.h"
-#include "tests/game/LevelTestUtil.h"
-#include "ui/GameUIController.h"
-#include "ui/LevelCompleteUIController.h"
-#include "ui/UIController.h"
+#include "tests/game/BoardScene.h"
 
 namespace {
 
 using engine::Prefs;
 using Zandrel::GameSettingsPrefs;
 
-class GameControllerTest : public ::testing::Test {
+class GameControllerTest : public BoardScene {
 protected:
-    void SetUp() override {
-        engine::Log::SetSink(nullptr);
-        engine::Log::ClearCaptured();
-        engine::Random::InitState(3);
-        Prefs::Open({});
-        GameSettingsPrefs::Reload();
-    }
-    void TearDown() override {
-        engine_.reset();
-        Prefs::Open({});
-        GameSettingsPrefs::Reload();
-        engine::Log::ResetSink();
-    }
-    // Counters as an earlier run stored them.
+    // Counters as an earlier run stored them, for the next StartGame.
     void Stored(int current, int actual) {
-        Prefs::SetString("settings_current_level_id", std::to_string(current));
-        Prefs::SetString("settings_actual_level_id", std::to_string(actual));
-        GameSettingsPrefs::Reload();
+        stored = {{"settings_current_level_id", std::to_string(current)},
+                  {"settings_actual_level_id", std::to_string(actual)}};
     }
 
-    // Builds the game scene over `levels` fixture levels; the first frame
-    // starts the scene, which sets up the first level.
+    // The game over `levels` fixture levels; the first frame starts the
+    // scene, which sets up the first level.
     void StartGame(int levels) {
         auto database = std::make_shared<RollerLevelDatabase>();
         for (int i = 0; i < levels; ++i)
             database->levels.push_back(LevelFromRows({"#####", "#S..#", "#####"}));
         database_ = database;
-        engine_ = std::make_unique<engine::Engine>();
-        engine_->GetScene().Load([database](engine::Scene& scene) { app::BuildGameScene(scene, database); });
-        engine_->Tick(1.0f / 60.0f);
+        Launch(database, 3, stored);
     }
     // The database index of the level on the board, -1 for none.
     int BoardLevel() const {
         const RollerLevel* level = LevelController::CurrentLevel();
         return level ? static_cast<int>(level - database_->levels.data()) : -1;
     }
+    // The stored numbers, the board, and the number the level started with.
     void ExpectNumbers(int current, int actual) {
         EXPECT_EQ(GameController::CurrentLevelId(), current);
         EXPECT_EQ(GameController::ActualLevelId(), actual);
         EXPECT_EQ(BoardLevel(), actual);
-        EXPECT_EQ(UIController::GameUIController()->currentLevelText->GetText(), std::to_string(current + 1));
+        EXPECT_EQ(levelNumber, current + 1);
     }
 
+    std::map<std::string, std::string> stored;
     std::shared_ptr<const RollerLevelDatabase> database_;
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 TEST_F(GameControllerTest, FreshInstallPlaysTheFirstLevelAsLevelOne) {
@@ -122,10 +101,15 @@ TEST_F(GameControllerTest, NextLevelCreditsTheTalliesAndAReplayDropsThem) {
 
     GameController::SetCoinsCollected(7);
     GameController::SetKeysCollected(1);
-    UIController::ShowReplayAndSkipButtons();
+    Raised();
     GameController::ReplayLevel();
     ExpectNumbers(1, 1);
-    EXPECT_FALSE(UIController::IsReplayAndSkipButtonShown());
+    // The board is cleared and said so before the level starts again.
+    const auto events = Raised();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), "replayed");
+    EXPECT_EQ(events.back(), "started");
+    EXPECT_EQ(Count("replayed", events), 1);
     EXPECT_EQ(GameController::CoinsCollected(), 0);
     EXPECT_EQ(GameController::KeysCollected(), 0);
 
@@ -137,9 +121,9 @@ TEST_F(GameControllerTest, NextLevelCreditsTheTalliesAndAReplayDropsThem) {
 
 TEST_F(GameControllerTest, CreditsStopAtTheCapInsteadOfWrapping) {
     const int cap = GameSettingsPrefs::MAX_COUNTER;
-    Prefs::SetString("settings_coins_count", std::to_string(cap - 2));
-    Prefs::SetString("settings_keys_count", std::to_string(cap));
     Stored(cap, 0);
+    stored["settings_coins_count"] = std::to_string(cap - 2);
+    stored["settings_keys_count"] = std::to_string(cap);
     StartGame(3);
     GameController::SetCoinsCollected(5);
     GameController::SetKeysCollected(1);
@@ -150,14 +134,15 @@ TEST_F(GameControllerTest, CreditsStopAtTheCapInsteadOfWrapping) {
     EXPECT_EQ(Prefs::GetString("settings_coins_count"), std::to_string(cap));
 }
 
-TEST_F(GameControllerTest, FinishLevelOpensTheScreenOnceAndCreditsNothing) {
+TEST_F(GameControllerTest, FinishLevelIsToldOnceAndCreditsNothing) {
     StartGame(3);
     GameController::SetCoinsCollected(3);
+    Raised();
     GameController::FinishLevel(false);
     GameController::FinishLevel(true);  // a rewarded skip ending late
     EXPECT_TRUE(GameController::IsLevelComplete());
-    EXPECT_TRUE(UIController::LevelCompleteUIController()->IsOpen());
-    EXPECT_FALSE(UIController::LevelCompleteUIController()->watchedAds);
+    EXPECT_EQ(Raised(), std::vector<std::string>{"finished"});
+    EXPECT_FALSE(watchedAds);
     EXPECT_EQ(GameController::CoinsCount(), 0);
 
     GameController::NextLevel();
@@ -206,7 +191,6 @@ TEST_F(GameControllerTest, AStoredIndexOutsideTheDatabaseIsBroughtBackInside) {
     EXPECT_TRUE(engine::Log::CapturedContains("Stored level index 9 is outside the 3 levels"));
 
     // Past the end of the database as well: a random level.
-    engine_.reset();
     Stored(7, -2);
     engine::Log::ClearCaptured();
     StartGame(3);
@@ -226,7 +210,6 @@ TEST_F(GameControllerTest, ASingleLevelIsPlayedAgainAndAnEmptyDatabaseIsReported
         ExpectNumbers(passed, 0);
     }
 
-    engine_.reset();
     StartGame(0);
     EXPECT_EQ(BoardLevel(), -1);
     GameController::NextLevel();

@@ -1,15 +1,12 @@
 #include <set>
 
 #include "engine/core/Scene.h"
-#include "engine/ui/Image.h"
 #include "framework/pool/PoolManager.h"
 #include "game/Coin.h"
 #include "game/Key.h"
 #include "tests/game/BoardScene.h"
 #include "theme/BallData.h"
 #include "theme/BallSkin.h"
-#include "ui/GameUIController.h"
-#include "ui/UIController.h"
 
 namespace {
 
@@ -35,6 +32,7 @@ TEST_F(LevelControllerTest, CoinsAndKeyFollowTheLevelIdAndNeverShareACellOrTheSt
     for (const Case& c : cases) {
         SCOPED_TRACE("level id " + std::to_string(c.id));
         Start(RawLevel(kOpenBoard), c.id);
+        const auto events = Raised();
         ASSERT_EQ(LevelController::unpaintedCellsAmountOverall, 23);
         EXPECT_EQ(static_cast<int>(LevelController::coins.size()), c.coins);
         EXPECT_EQ(LevelController::keyOnLevel != nullptr, c.key);
@@ -46,7 +44,10 @@ TEST_F(LevelControllerTest, CoinsAndKeyFollowTheLevelIdAndNeverShareACellOrTheSt
         for (GridPos p : cells) EXPECT_TRUE(LevelController::IsUnpainted(p));
         // Right after set-up exactly the start is painted.
         EXPECT_EQ(Unpainted(), 22);
-        EXPECT_FLOAT_EQ(UIController::GameUIController()->levelProgressionFill->FillAmount(), 0.0f);  // the HUD resets after the board
+        // The start's paint is told before the level starts, so the HUD's reset comes after it.
+        ASSERT_GE(events.size(), 2u);
+        EXPECT_EQ(events[events.size() - 2], "progress");
+        EXPECT_EQ(events.back(), "started");
     }
 }
 
@@ -59,19 +60,17 @@ TEST_F(LevelControllerTest, ABoardTooSmallForItsPickupsGetsWhatFits) {
 
 TEST_F(LevelControllerTest, ASwipeIntoAWallOrTheEdgeOrNowhereChangesNothing) {
     Start({"#S..", "#..."});
-    Played();
+    Raised();
     for (auto [x, z] : {std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, 0}}) {  // a wall, the edge, no direction
         Roll(x, z);
         Frames(20);
         EXPECT_EQ(Cell(), (GridPos{1, 1}));
         EXPECT_FALSE(Ball().IsMoving());
         EXPECT_EQ(Unpainted(), 5);
-        EXPECT_FALSE(UIController::IsReplayAndSkipButtonShown());
-        EXPECT_EQ(Heard("swipe", Played()), 0);
+        EXPECT_EQ(Raised(), std::vector<std::string>{});  // neither the move nor its sound
     }
     Roll(1, 0);
-    EXPECT_TRUE(UIController::IsReplayAndSkipButtonShown());
-    EXPECT_EQ(Heard("swipe", Played()), 1);
+    EXPECT_EQ(Raised(), (std::vector<std::string>{"move", "swipe"}));
 }
 
 TEST_F(LevelControllerTest, ARollStopsOnTheLastFloorCellBeforeAWallOrTheEdge) {
@@ -113,11 +112,11 @@ TEST_F(LevelControllerTest, ALeftOverTimerNeverTakesAPickupHandedOutAgain) {
     GameController::ReplayLevel();  // ...when the board is rebuilt and hands it out again
     ASSERT_TRUE(coin->object().ActiveSelf());
     EXPECT_FALSE(coin->Collecting());
-    session->Wait(0.7);
+    Wait(0.7);
     EXPECT_TRUE(coin->object().ActiveSelf());
     // A coin collected on its own board still goes back after half a second, its mesh on again.
     coin->Collect();
-    session->Wait(0.6);
+    Wait(0.6);
     EXPECT_FALSE(coin->object().ActiveSelf());
 }
 
@@ -128,12 +127,12 @@ TEST_F(LevelControllerTest, ASplashParticleHandedOutAgainOutlivesTheEarlierTimer
     engine::SceneObject* first = pool->pooledObjects.front().Get();
     ASSERT_TRUE(first->ActiveSelf());  // the start's splash
     first->SetActive(false);           // returned early by someone else
-    session->Wait(1.0);
+    Wait(1.0);
     LevelController::PaintCell({0, 0});  // the pool hands the same particle out again
     ASSERT_TRUE(first->ActiveSelf());
-    session->Wait(1.5);  // the first timer has fired by now
+    Wait(1.5);  // the first timer has fired by now
     EXPECT_TRUE(first->ActiveSelf());
-    session->Wait(0.6);  // and the particle's own two seconds are up
+    Wait(0.6);  // and the particle's own two seconds are up
     EXPECT_FALSE(first->ActiveSelf());
 }
 

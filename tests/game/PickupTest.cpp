@@ -16,9 +16,9 @@ TEST_F(PickupTest, ACollectedCoinHidesAtOnceAndGoesBackToItsPoolHalfASecondLater
     EXPECT_TRUE(coin->Collecting());
     EXPECT_FALSE(coin->meshRenderer->Enabled());
     EXPECT_TRUE(coin->pickUpParticle->IsPlaying());
-    session->Wait(0.45);
+    Wait(0.45);
     EXPECT_TRUE(coin->object().ActiveSelf());
-    session->Wait(0.1);
+    Wait(0.1);
     EXPECT_FALSE(coin->object().ActiveSelf());
     EXPECT_TRUE(coin->meshRenderer->Enabled());  // visible when handed out next time
     // Placed again, it can be collected again.
@@ -32,14 +32,14 @@ TEST_F(PickupTest, ACollectedCoinHidesAtOnceAndGoesBackToItsPoolHalfASecondLater
 
 TEST_F(PickupTest, ADelayedDisablerStartsAFreshWaitOnEveryActivation) {
     Start({"S..."});
-    engine::SceneObject* o = session->Scene().CreateObject("Flash");
+    engine::SceneObject* o = Scene().CreateObject("Flash");
     o->AddComponent<DelayedObjectDisabler>()->delay = 0.5f;
-    session->Wait(0.3);
+    Wait(0.3);
     o->SetActive(false);
     o->SetActive(true);
-    session->Wait(0.3);
+    Wait(0.3);
     EXPECT_TRUE(o->ActiveSelf());  // 0.6 s since it was made, 0.3 s since it came back
-    session->Wait(0.25);
+    Wait(0.25);
     EXPECT_FALSE(o->ActiveSelf());
 }
 

@@ -5,8 +5,6 @@
 #include "game/Coin.h"
 #include "game/Key.h"
 #include "tests/game/BoardScene.h"
-#include "ui/LevelCompleteUIController.h"
-#include "ui/UIController.h"
 
 namespace {
 
@@ -77,21 +75,21 @@ TEST_F(PlayerControllerTest, CellsArePaintedEarlierRollingUpTheGridThanDownIt) {
             const bool pastCentre = ahead < -0.05f && ahead > -0.5f;
             EXPECT_TRUE(dir > 0 ? beforeCentre : pastCentre) << "cell " << x << " ahead " << ahead;
         }
-        session->UntilIdle();
+        UntilIdle();
     }
 }
 
 TEST_F(PlayerControllerTest, TheLastCellPlaysSquashJumpWinSoundSquashThenFinishesTheLevel) {
     Start({"S.."});
-    Played();
-    session->SwipeFromMiddle({120, 0}, 6);  // the roll starts on the swipe's third frame
+    Raised();
+    SwipeFromMiddle({120, 0}, 6);  // the roll starts on the swipe's third frame
     int frame = 0, landed = -1, won = -1, finished = -1;
     float top = 0;
     bool rose = false, squashedBeforeJump = false;
     while (finished < 0 && frame < 600) {
         // No swipe is taken while the sequence plays.
         if (frame == 30) {
-            session->SwipeFromMiddle({-120, 0}, 6);
+            SwipeFromMiddle({-120, 0}, 6);
             frame += 6;
         }
         Frames(1);
@@ -101,8 +99,9 @@ TEST_F(PlayerControllerTest, TheLastCellPlaysSquashJumpWinSoundSquashThenFinishe
         if (!rose && Ball().LocalScale().y < 1.0f && Cell() == (GridPos{2, 0})) squashedBeforeJump = true;
         if (p.y > 0.5f) rose = true;
         if (rose && landed < 0 && p.y == 0.5f) landed = frame;
-        if (won < 0 && Heard("win", Played()) > 0) won = frame;
-        if (UIController::LevelCompleteUIController()->IsOpen()) finished = frame;
+        const auto events = Raised();
+        if (won < 0 && Count("win", events) > 0) won = frame;
+        if (Count("finished", events) > 0) finished = frame;
         else EXPECT_TRUE(Ball().IsMoving()) << "frame " << frame;
     }
     EXPECT_TRUE(squashedBeforeJump);
@@ -113,7 +112,7 @@ TEST_F(PlayerControllerTest, TheLastCellPlaysSquashJumpWinSoundSquashThenFinishe
     EXPECT_EQ(Cell(), (GridPos{2, 0}));
     EXPECT_FALSE(Ball().IsMoving());
     EXPECT_TRUE(GameController::IsLevelComplete());
-    EXPECT_FALSE(UIController::LevelCompleteUIController()->watchedAds);
+    EXPECT_FALSE(watchedAds);
     EXPECT_EQ(Ball().LocalScale(), engine::Vec3::One());
 }
 
@@ -132,7 +131,7 @@ TEST_F(PlayerControllerTest, InitStopsARollAtOnce) {
     EXPECT_FALSE(GameController::IsLevelComplete());
 }
 
-TEST_F(PlayerControllerTest, ACoinTouchedAndPaintedCountsOnceButTouchingAlwaysVibrates) {
+TEST_F(PlayerControllerTest, ACoinTouchedAndPaintedCountsOnceButTouchingIsAlwaysTold) {
     Start({"S......."}, 0);  // a coin or the key on every free cell
     Coin* painted = nullptr;
     Coin* touched = nullptr;
@@ -142,13 +141,12 @@ TEST_F(PlayerControllerTest, ACoinTouchedAndPaintedCountsOnceButTouchingAlwaysVi
     }
     Key* key = LevelController::keyOnLevel;
     ASSERT_TRUE(painted && touched && key);
-    const size_t vibrations = Vibrations();
+    Raised();
 
     LevelController::PaintCell({1, 0});
-    Ball().OnTriggerEnter(painted->object());  // already collected: vibrates, no count
+    Ball().OnTriggerEnter(painted->object());  // already collected: a touch (which vibrates), no count
     EXPECT_EQ(GameController::CoinsCollected(), 1);
-    EXPECT_EQ(Vibrations(), vibrations + 1);
-    Frames(6);  // past the vibration cooldown
+    EXPECT_EQ(Count("touch", Raised()), 1);
 
     Ball().OnTriggerEnter(touched->object());
     EXPECT_EQ(GameController::CoinsCollected(), 2);
@@ -161,20 +159,26 @@ TEST_F(PlayerControllerTest, ACoinTouchedAndPaintedCountsOnceButTouchingAlwaysVi
     LevelController::PaintCell(key->Position());
     EXPECT_EQ(GameController::KeysCollected(), 1);
     EXPECT_EQ(LevelController::keyOnLevel, nullptr);
-    EXPECT_EQ(Vibrations(), vibrations + 2);
+    const auto events = Raised();
+    EXPECT_EQ(Count("touch", events), 1);  // the key's touch is none
+    EXPECT_EQ(Count("coin", events), 1);
+    EXPECT_EQ(Count("key", events), 1);
 }
 
-TEST_F(PlayerControllerTest, ARollOverPickupsCollectsEachOnceAndTheTouchesVibrate) {
+TEST_F(PlayerControllerTest, ARollOverPickupsCollectsEachOnceAndTheTouchesAreTold) {
     Start({"S........"}, 0);  // 7 coins and the key
     ASSERT_EQ(LevelController::coins.size(), 7u);
-    const size_t vibrations = Vibrations();
+    Raised();
     RollAndRest(1, 0);
     EXPECT_EQ(GameController::CoinsCollected(), 7);
     EXPECT_EQ(GameController::KeysCollected(), 1);
-    EXPECT_EQ(Heard("key", Played()), 1);
+    const auto events = Raised();
+    EXPECT_EQ(Count("key", events), 1);
+    EXPECT_EQ(Count("coin", events), 7);
     // The ball's volume reaches each coin before its cell is painted at this
-    // speed; the roll completes the level, which vibrates once more.
-    EXPECT_EQ(Vibrations(), vibrations + 7 + 1);
+    // speed; the roll completes the level.
+    EXPECT_EQ(Count("touch", events), 7);
+    EXPECT_EQ(Count("finished", events), 1);
 }
 
 }  // namespace

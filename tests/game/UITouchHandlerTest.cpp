@@ -15,7 +15,7 @@ protected:
         }));
     }
     // One drag of `d` pixels in a single step from the middle of the screen.
-    void DragBy(engine::Vec2 d) { session->SwipeFromMiddle(d, 1); }
+    void DragBy(engine::Vec2 d) { SwipeFromMiddle(d, 1); }
 };
 
 TEST_F(UITouchHandlerTest, ADragOfMoreThanFiftyPixelsRollsAlongItsLongerAxisTiesGoingVertical) {
@@ -38,21 +38,21 @@ TEST_F(UITouchHandlerTest, ADragOfMoreThanFiftyPixelsRollsAlongItsLongerAxisTies
         SCOPED_TRACE(testing::Message() << "drag (" << c.drag.x << ", " << c.drag.y << ")");
         StartOpen();
         DragBy(c.drag);
-        session->UntilIdle();
+        UntilIdle();
         EXPECT_EQ(Cell(), c.cell);
     }
 }
 
 TEST_F(UITouchHandlerTest, OneGestureRollsOnceAndAGestureBegunWhileRollingNever) {
     StartOpen();
-    engine::UIInput& input = session->Input();
-    const engine::Vec2 m = app::ScreenMiddle();
+    engine::UIInput& input = Input();
+    const engine::Vec2 m = ScreenMiddle();
     input.PointerDown(m);
     input.PointerDrag(m + engine::Vec2{80, 0});
     EXPECT_TRUE(Ball().IsMoving());
-    session->UntilIdle();
+    UntilIdle();
     input.PointerDrag(m + engine::Vec2{80, 200});  // still the same gesture: used up
-    session->UntilIdle();
+    UntilIdle();
     EXPECT_EQ(Cell(), (GridPos{4, 2}));
     input.PointerUp(m);
 
@@ -61,9 +61,9 @@ TEST_F(UITouchHandlerTest, OneGestureRollsOnceAndAGestureBegunWhileRollingNever)
     ASSERT_TRUE(Ball().IsMoving());
     input.PointerUp(m);
     input.PointerDown(m);  // while rolling: not armed...
-    session->UntilIdle();
+    UntilIdle();
     input.PointerDrag(m + engine::Vec2{-80, 0});  // ...even once the ball rests
-    session->UntilIdle();
+    UntilIdle();
     EXPECT_EQ(Cell(), (GridPos{4, 4}));
     input.PointerUp(m);
 
@@ -71,7 +71,7 @@ TEST_F(UITouchHandlerTest, OneGestureRollsOnceAndAGestureBegunWhileRollingNever)
     input.PointerDown(m);
     input.PointerDrag(m + engine::Vec2{80, 0});
     input.PointerDrag(m + engine::Vec2{0, -80});
-    session->UntilIdle();
+    UntilIdle();
     EXPECT_EQ(Cell(), (GridPos{4, 4}));
 }
 

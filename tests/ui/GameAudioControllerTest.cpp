@@ -4,13 +4,12 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/platform/HeadlessPlatform.h"
-#include "engine/storage/Prefs.h"
 #include "framework/audio/AudioController.h"
 #include "framework/audio/AudioControllerInitModule.h"
+#include "game/GameEvents.h"
 #include "game/GameSettingsPrefs.h"
-#include "tests/game/SilentGameAudio.h"
+#include "tests/game/ScopedGameGlobals.h"
+#include "tests/ui/SilentGameAudio.h"
 #include "ui/GameAudioController.h"
 
 using Zandrel::AudioController;
@@ -20,13 +19,7 @@ namespace {
 class GameAudioControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetSink(nullptr);
-        engine::Log::ClearCaptured();
-        engine::Prefs::Open({});  // memory only
-        Zandrel::GameSettingsPrefs::Reload();
         GameAudioController::BindVolumeToSettings();
-        engine::Platform::SetCurrent(platform_);
-        platform_->SetIsMobile(true);
         engine_.AddSystem(std::make_shared<engine::AudioSystem>());
 
         Zandrel::AudioControllerInitModule module;
@@ -34,18 +27,10 @@ protected:
         module.playRandomMusik = false;
         module.CreateComponent(*engine_.GetScene().CreateObject("Initialiser"));
 
-        engine_.GetScene().CreateObject("Audio")->AddComponent<GameAudioController>();
-        GameAudioController::lastVibrationTime = std::numeric_limits<float>::lowest();
+        audio_ = engine_.GetScene().CreateObject("Audio");
+        audio_->AddComponent<GameAudioController>();
         Frame(1.0f);  // scene start, and far from any earlier coin
         AudioController::TakePlayedAudio();
-    }
-    void TearDown() override {
-        AudioController::Shutdown();
-        AudioController::BindVolumeSetting(nullptr, nullptr);
-        engine::Prefs::Open({});
-        Zandrel::GameSettingsPrefs::Reload();
-        engine::Platform::SetCurrent(nullptr);
-        engine::Log::ResetSink();
     }
     void Frame(float seconds) { engine_.Tick(seconds); }
 
@@ -61,8 +46,10 @@ protected:
         return heard;
     }
 
-    std::shared_ptr<engine::HeadlessPlatform> platform_ = std::make_shared<engine::HeadlessPlatform>();
+    ScopedGameGlobals globals;
+    const std::shared_ptr<engine::HeadlessPlatform>& platform_ = globals.platform;
     engine::Engine engine_;
+    engine::SceneObject* audio_ = nullptr;
 };
 
 TEST_F(GameAudioControllerTest, CoinPitchClimbsInQuickRunsAndResetsAfterAPause) {
@@ -106,6 +93,32 @@ TEST_F(GameAudioControllerTest, GameSoundsPlayTheirClipsAtTheSoundVolume) {
         EXPECT_FLOAT_EQ(p.pitch, 1);
     }
     EXPECT_EQ(clips, (std::vector<std::string>{"swipe", "key", "win", "button"}));
+}
+
+TEST_F(GameAudioControllerTest, TheGamesCuesPlayTheirSoundsWhileTheSceneHasTheGameSounds) {
+    const auto raiseAll = [] {
+        GameEvents::onSwipe.Invoke();
+        GameEvents::onKeyCollected.Invoke();
+        GameEvents::onWin.Invoke();
+        GameEvents::onCoinCollected.Invoke();
+        GameEvents::onCoinTouched.Invoke();
+    };
+    const auto clips = [] {
+        std::vector<std::string> names;
+        for (const auto& p : AudioController::TakePlayedAudio()) names.push_back(p.clip);
+        return names;
+    };
+    Frame(0.5f);  // a coin heard on its own
+    raiseAll();
+    EXPECT_EQ(clips(), (std::vector<std::string>{"swipe", "key", "win", "coin"}));
+    EXPECT_EQ(platform_->Vibrations(), std::vector<int64_t>{25});  // a coin touched
+
+    // Gone with its object, the game sounds hear nothing more.
+    engine_.GetScene().DestroyImmediate(audio_);
+    Frame(1.0f);
+    raiseAll();
+    EXPECT_TRUE(clips().empty());
+    EXPECT_EQ(platform_->Vibrations().size(), 1u);
 }
 
 TEST_F(GameAudioControllerTest, VolumeZeroSilencesEverySoundAndTheMusic) {

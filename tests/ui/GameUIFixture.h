@@ -1,23 +1,18 @@
 #pragma once
 // The game scene over small fixture levels, with a tween runner, the audio
-// service, a portrait screen, settings in memory and an advert module that
-// the test steers.
+// service, a portrait screen, settings in memory (ScopedGameGlobals) and an
+// advert module that the test steers.
 // Widgets are pressed where a finger would press them.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <memory>
 #include <string>
 
 #include "app/GameScene.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Screen.h"
-#include "engine/platform/HeadlessPlatform.h"
-#include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIInput.h"
@@ -26,8 +21,8 @@
 #include "framework/audio/AudioController.h"
 #include "framework/audio/AudioControllerInitModule.h"
 #include "framework/tween/Tween.h"
-#include "game/GameSettingsPrefs.h"
 #include "tests/game/LevelTestUtil.h"
+#include "tests/game/ScopedGameGlobals.h"
 #include "ui/GameAudioController.h"
 #include "ui/GameUIController.h"
 #include "ui/LevelCompleteUIController.h"
@@ -83,13 +78,6 @@ protected:
     static constexpr int kVibrationMs = 30;
 
     void SetUp() override {
-        engine::Log::SetSink(nullptr);
-        engine::Log::ClearCaptured();
-        engine::Random::InitState(5);
-        engine::Prefs::Open({});  // in memory
-        Zandrel::GameSettingsPrefs::Reload();
-        Zandrel::Tween::Init();
-        Zandrel::Tween::EndTweenCaseCollection();
         // Every advert kind through the stand-in, and no waiting for the first interstitial.
         Zandrel::AdsManager::Shutdown();
         Zandrel::AdsManager::SetHandler(Zandrel::AdvertisingModules::Dummy, ads);
@@ -100,21 +88,11 @@ protected:
         adsModule->loadAdOnStart = false;
         Zandrel::AdsManager::Init(adsModule, nullptr);
         GameAudioController::BindVolumeToSettings();
-        GameAudioController::lastVibrationTime = std::numeric_limits<float>::lowest();
-        platform->SetIsMobile(true);
         platform->SetScreenSize(1080, 1920);
-        engine::Platform::SetCurrent(platform);
     }
     void TearDown() override {
         engine_.reset();
-        Zandrel::AudioController::Shutdown();
-        Zandrel::AudioController::BindVolumeSetting(nullptr, nullptr);
-        engine::Platform::SetCurrent(nullptr);
-        Zandrel::Tween::Init();
         Zandrel::AdsManager::Shutdown();
-        engine::Prefs::Open({});
-        Zandrel::GameSettingsPrefs::Reload();
-        engine::Log::ResetSink();
     }
 
     // The first frame starts the scene and sets up the first level.
@@ -169,7 +147,8 @@ protected:
 
     static float X(engine::Button* button) { return engine::RectTransform::Of(button->object()).AnchoredPosition().x; }
 
-    std::shared_ptr<engine::HeadlessPlatform> platform = std::make_shared<engine::HeadlessPlatform>();
+    ScopedGameGlobals globals{5};
+    const std::shared_ptr<engine::HeadlessPlatform>& platform = globals.platform;
     std::shared_ptr<FakeAds> ads = std::make_shared<FakeAds>();
     std::unique_ptr<engine::Engine> engine_;
 };

@@ -7,12 +7,7 @@
 namespace Zandrel {
 
 void GDPRPanel::Awake() {
-    instance = this;
     if (engine::SceneObject* panel = panelObject.Get()) panel->SetActive(AdsManager::IsConsentAwaited());
-}
-
-void GDPRPanel::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void GDPRPanel::OpenWindow() {

@@ -5,15 +5,13 @@
 // column's consent button opens it again. An answer is stored and handed to
 // the advert modules (AdsManager::SetGDPR).
 
-#include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Zandrel {
 
-class GDPRPanel : public engine::Component {
+class GDPRPanel : public engine::SceneSingleton<GDPRPanel> {
 public:
-    inline static GDPRPanel* instance = nullptr;
-
     engine::ObjectRef panelObject;  // authored: the window
 
     bool IsPanelOpened() const { return panelObject && panelObject->ActiveInHierarchy(); }
@@ -27,7 +25,6 @@ public:
     void SetGDPRStateButton(bool state);
 
     void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace Zandrel

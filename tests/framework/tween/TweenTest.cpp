@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/core/ExecutionOrder.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "framework/tween/Tween.h"
 #include "tests/framework/tween/TweenFixture.h"
@@ -225,6 +227,25 @@ TEST_F(TweenTest, NextFrameFiresInTheNextPassFromOutsideAndInTheSamePassWithOffs
     Frame();
     EXPECT_EQ(j, (Journal{"late@3"}));
     EXPECT_EQ(Tween::LateFramesCount(), 3);
+}
+
+// Writes into the journal from its late update.
+class LateWriter : public engine::Component {
+public:
+    void LateUpdate() override { j->push_back("late update"); }
+    Journal* j = nullptr;
+};
+
+TEST_F(TweenTest, TheLateListRunsAfterEveryOtherLateUpdateOfTheFrame) {
+    // Made after the runner and ordered after it, so it would come second if
+    // the late list ran in the runner's own place.
+    engine::ExecutionOrder::Set<LateWriter>(500);
+    scene.CreateObject("Writer")->AddComponent<LateWriter>()->j = &j;
+    Tween::NextFrame(Note("late tween"), 1, false, TweenType::LateFrame);
+    Tween::DelayedCall(0.3f, Note("late delay"), false, TweenType::LateFrame);
+    Frame();
+    Frame();
+    EXPECT_EQ(j, (Journal{"late update", "late tween", "late update", "late delay"}));
 }
 
 TEST_F(TweenTest, TimeScaleZeroHoldsScaledCasesWhileUnscaledOnesRunOn) {

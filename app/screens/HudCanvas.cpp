@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/scene/GameUIScene.h"
+#include "app/screens/ScreenBuilders.h"
 #include "app/scene/UIWidgets.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"

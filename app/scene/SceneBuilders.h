@@ -1,13 +1,17 @@
 #pragma once
-// The authored areas of the game scene, one builder each. BuildGameScene
-// calls them in this order; each file is what an author would set up in
-// one corner of the editor.
+// The scene builders of the board side of the game scene (everything below
+// the UI and the store), one authored area each; each file is what an
+// author would set up in one corner of the editor. BuildBoardScene calls
+// them in this order; app/GameScene.cpp adds the store and the screens
+// (app/screens) and game flow on top. The game's own tests build the board
+// side alone, without the UI.
 
 #include <memory>
 
 namespace engine {
 class Material;
 class Scene;
+class SceneObject;
 }  // namespace engine
 class PlayerController;
 class RollerLevelDatabase;
@@ -20,6 +24,11 @@ struct BoardMaterials {
     std::shared_ptr<engine::Material> floor, wall, top, paintedCell, coin, key, background;
 };
 BoardMaterials MakeBoardMaterials();
+
+// Everything below the store and the screens: execution order of the
+// board's classes, materials, templates (the skins' among them), services,
+// camera, pools, ball, board and theme, in that order.
+void BuildBoardScene(engine::Scene& scene, const SkinLibrary& skins);
 
 // Services the scene's objects need from their first frame (the tween runner).
 void BuildServices(engine::Scene& scene);
@@ -37,12 +46,12 @@ void BuildPools(engine::Scene& scene);
 PlayerController* BuildBall(engine::Scene& scene);
 // The floor plane and the level board.
 void BuildBoard(engine::Scene& scene, PlayerController* ball, const BoardMaterials& materials);
-// Palette, background and the store, whose first product is the first ball skin.
-void BuildTheme(engine::Scene& scene, const BoardMaterials& materials, const SkinLibrary& skins);
-// The canvas with the full-screen swipe area, the UI hub and the game's
-// screens; the HUD's developer panel shows only with `devPanel`.
-void BuildUI(engine::Scene& scene, bool devPanel);
-// Game flow over the level database.
+// Palette and background.
+void BuildTheme(engine::Scene& scene, const BoardMaterials& materials);
+// The canvas with its full-screen swipe area under everything else; returns
+// the canvas, on which the screens are built.
+engine::SceneObject* BuildTouchArea(engine::Scene& scene);
+// Game flow over the level database; built last, as its start sets up the first level.
 void BuildGameFlow(engine::Scene& scene, std::shared_ptr<const RollerLevelDatabase> levels);
 
 // Names shared between the builders.

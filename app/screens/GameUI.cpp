@@ -1,4 +1,4 @@
-#include "app/scene/GameUIScene.h"
+#include "app/screens/ScreenBuilders.h"
 
 #include "ui/GameUIController.h"
 #include "ui/UIController.h"

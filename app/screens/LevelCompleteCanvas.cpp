@@ -1,7 +1,7 @@
 // The level-complete screen: a dark backdrop that takes every touch, the
 // title, the main button (popped in when the screen opens) and the x3 offer.
 
-#include "app/scene/GameUIScene.h"
+#include "app/screens/ScreenBuilders.h"
 #include "app/scene/UIWidgets.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"

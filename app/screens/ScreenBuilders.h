@@ -1,6 +1,8 @@
 #pragma once
-// The game's own screens: the HUD, the level-complete canvas and the
-// settings window with the button that opens it. Every pressable widget's
+// The scene builders of the store and the screens, on top of the board side
+// (app/scene): the store with its catalogue, the UI hub with the HUD, the
+// level-complete canvas and the settings window with the button that opens
+// it, the store screens and the game sounds. Every pressable widget's
 // object carries a stable name so scripts can tap it.
 
 namespace engine {
@@ -11,8 +13,16 @@ class UIController;
 class GameUIController;
 class LevelCompleteUIController;
 class SettingsUIController;
+class SkinLibrary;
 
 namespace app::scene {
+
+// The store, whose catalogue is the first ball skin of `skins`; it answers
+// the board's question for the ball skin to start with.
+void BuildStore(engine::Scene& scene, const SkinLibrary& skins);
+// The UI hub and the game's screens on the swipe area's canvas, then the
+// game sounds; the HUD's developer panel shows only with `devPanel`.
+void BuildUI(engine::Scene& scene, bool devPanel);
 
 // Sorting orders: the HUD over the swipe area, the windows over the HUD.
 inline constexpr int kHudSortingOrder = 10;

@@ -1,7 +1,7 @@
 // The store screen and the chest room. Minimal form: their controllers only,
 // with no widgets yet; the HUD and the level-complete screen open them.
 
-#include "app/scene/GameUIScene.h"
+#include "app/screens/ScreenBuilders.h"
 #include "engine/core/Scene.h"
 #include "store/ChestRoomController.h"
 #include "store/StoreUIController.h"
