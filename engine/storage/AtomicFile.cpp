@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/storage/PersistentData.h"
 
 namespace engine {
 namespace {
@@ -168,6 +169,7 @@ bool CommitTempFile(const std::string& path) {
         Log::Error("[Storage]: cannot flush the directory of " + path + ": " + why);
         return false;
     }
+    PersistentData::FileCommitted(path);
     return true;
 }
 

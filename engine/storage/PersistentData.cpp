@@ -9,7 +9,8 @@
 namespace engine {
 namespace {
 std::string g_directory;
-}
+std::function<void()> g_onFileCommitted;
+}  // namespace
 
 std::string PersistentData::ResolveDirectory(std::string_view dataDirOption, const Platform& platform) {
     if (!dataDirOption.empty()) return std::string(dataDirOption);
@@ -43,6 +44,15 @@ const std::string& PersistentData::Directory() { return g_directory; }
 std::string PersistentData::PathOf(std::string_view fileName) {
     if (g_directory.empty()) return {};
     return g_directory + "/" + std::string(fileName);
+}
+
+void PersistentData::SetOnFileCommitted(std::function<void()> flush) { g_onFileCommitted = std::move(flush); }
+
+void PersistentData::FileCommitted(const std::string& path) {
+    if (!g_onFileCommitted || g_directory.empty()) return;
+    const std::string inside = (std::filesystem::path(g_directory) / "").lexically_normal().string();
+    if (std::filesystem::path(path).lexically_normal().string().rfind(inside, 0) != 0) return;
+    g_onFileCommitted();
 }
 
 }  // namespace engine

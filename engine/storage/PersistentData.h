@@ -2,6 +2,7 @@
 // The persistent data directory: where settings and save files live.
 // `--data-dir DIR` wins; otherwise the platform's per-user directory.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,13 @@ public:
     static const std::string& Directory();
     // "<directory>/<fileName>", or empty when there is no data directory.
     static std::string PathOf(std::string_view fileName);
+
+    // Where files last only once the platform is told so (a browser's
+    // store), the host sets what to do after each file is committed into the
+    // data directory: every settings save and every store save. Empty: nothing.
+    static void SetOnFileCommitted(std::function<void()> flush);
+    // The atomic file writer reports each committed file here.
+    static void FileCommitted(const std::string& path);
 };
 
 }  // namespace engine

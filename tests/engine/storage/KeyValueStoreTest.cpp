@@ -334,3 +334,31 @@ TEST_F(KeyValueStoreTest, DataDirectoryOptionWinsOverThePlatformDirectory) {
 }
 
 }  // namespace
+
+namespace {
+
+// A browser keeps files only once told: the host hears of every settings and
+// store save in the data directory, and of nothing written elsewhere.
+TEST_F(KeyValueStoreTest, EveryFileCommittedInTheDataDirectoryIsReportedToTheHost) {
+    int flushes = 0;
+    PersistentData::SetOnFileCommitted([&] { ++flushes; });
+    ASSERT_TRUE(PersistentData::Open(dir.Path() + "/./data/"));
+    Prefs::SetInt("settings_coins_count", 3);
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_EQ(flushes, 1);
+    EXPECT_TRUE(WriteFileAtomically(PersistentData::PathOf("StoreData.dat"), "bytes"));
+    EXPECT_EQ(flushes, 2);
+
+    EXPECT_TRUE(WriteFileAtomically(dir.File("elsewhere.txt"), "bytes"));
+    EXPECT_TRUE(WriteFileAtomically(dir.File("data-not.txt"), "bytes"));  // shares the name's start only
+    EXPECT_FALSE(WriteFileAtomically(dir.File("missing/file.txt"), "bytes"));
+    EXPECT_EQ(flushes, 2);
+
+    PersistentData::SetOnFileCommitted(nullptr);
+    Prefs::SetInt("settings_coins_count", 4);
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_EQ(flushes, 2);
+    PersistentData::Open({});
+}
+
+}  // namespace
