@@ -3,12 +3,13 @@ BUILD      ?= build
 ASAN_BUILD ?= build-clang-asan
 SAN_CXX    ?= clang++
 ARM_BUILD  ?= build-arm
+WEB_BUILD  ?= build-web
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 CMAKE_GEN  := -G Ninja
 ROLLER     := $(BUILD)/app/roller
 
-.PHONY: all deps arm-deps configure build run test test-fast test-asan test-arm fuzz bench clean
+.PHONY: all deps arm-deps web-deps configure build run test test-fast test-asan test-arm fuzz web web-test bench clean
 
 all: build
 
@@ -65,8 +66,28 @@ fuzz: deps $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS) --target fuzz_programs
 	FUZZ_SECONDS=$(FUZZ_SECONDS) ./scripts/fuzz $(ASAN_BUILD) $(FUZZ_TARGETS)
 
+# The game in a browser: WebAssembly from Debian's compiler, with SDL2 built
+# from Debian's source package (once, kept under $(WEB_BUILD)/sdl2), and its
+# tests in headless Chromium. Not part of `make test`.
+web-deps:
+	@./scripts/install-deps web
+
+# Debian's compiler to WebAssembly finds its JS parser among Debian's node modules.
+web web-test $(WEB_BUILD)/build.ninja: export NODE_PATH := /usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
+
+$(WEB_BUILD)/build.ninja: | web-deps
+	./scripts/build-web-sdl2 $(WEB_BUILD)
+	emcmake cmake -S . -B $(WEB_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release \
+	  -DROLLER_DESKTOP=OFF -DROLLER_BENCH=OFF -DROLLER_TESTS=OFF
+
+web: web-deps $(WEB_BUILD)/build.ninja
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+
+web-test: web build
+	/usr/bin/python3 tests/web/browser_test.py $(WEB_BUILD) $(ROLLER)
+
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(ARM_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(ARM_BUILD) $(WEB_BUILD)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/GameSession.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/screens/ScreenBuilders.h"
 #include "engine/core/ExecutionOrder.h"
@@ -75,6 +76,18 @@ void BuildGameScene(engine::Scene& scene, std::shared_ptr<const RollerLevelDatab
     scene::BuildStore(scene, *skins);
     scene::BuildUI(scene, devPanel);
     scene::BuildGameFlow(scene, std::move(levels));
+}
+
+engine::Scene::Builder PlayerSceneBuilder(const Options& options) {
+    auto levels = LoadLevelContent(options);
+    if (!levels) return nullptr;
+    auto skins = LoadSkinContent(options);
+    if (!skins) return nullptr;
+    // A player hears the game, and scripted runs report what it plays.
+    return [levels, skins, audio = LoadAudioContent(options), dev = options.dev](engine::Scene& scene) {
+        StartAudioService(scene, audio);
+        BuildGameScene(scene, levels, dev, skins);
+    };
 }
 
 }  // namespace app

@@ -34,4 +34,8 @@ std::shared_ptr<const SkinLibrary> LoadSkinContent(const Options& options);
 void BuildGameScene(engine::Scene& scene, std::shared_ptr<const RollerLevelDatabase> levels, bool devPanel = false,
                     std::shared_ptr<const SkinLibrary> skins = nullptr);
 
+// What a player's host loads: the content of `options`' content directory as
+// the game scene with its sounds. nullptr when there are no valid levels (logged).
+engine::Scene::Builder PlayerSceneBuilder(const Options& options);
+
 }  // namespace app

@@ -6,11 +6,9 @@
 #include "app/GameSession.h"
 #include "app/ScriptCommand.h"
 #include "app/StateDump.h"
+#include "app/TapTarget.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Toggle.h"
 
 namespace app {
 namespace {
@@ -19,14 +17,11 @@ constexpr int kBadScript = 2;
 
 // Empty on success, else what is wrong with the command's argument.
 std::string Tap(GameSession& session, const std::string& name) {
-    engine::SceneObject* target = session.Scene().Find(name, true);
-    if (!target) return "no scene object named '" + name + "'";
-    if (!target->GetComponent<engine::Button>() && !target->GetComponent<engine::Toggle>())
-        return "'" + name + "' has no button or toggle";
-    auto* rect = target->GetComponent<engine::RectTransform>();
-    if (!rect) return "'" + name + "' is not on the screen (no layout rectangle)";
+    engine::Vec2 point;
+    std::string problem;
+    if (!TapPoint(session.Scene(), name, point, problem)) return problem;
     // Pressed where a finger would press it; an inactive or covered widget takes nothing.
-    session.Tap(rect->ScreenRect().Center());
+    session.Tap(point);
     return "";
 }
 
@@ -57,11 +52,7 @@ int RunScript(std::string_view text, GameSession& session, std::ostream& out, st
             case ScriptOp::Frames: session.Frames(c.frames); break;
             case ScriptOp::Wait: session.Wait(c.seconds); break;
             case ScriptOp::UntilIdle: session.UntilIdle(); break;
-            case ScriptOp::Dump:
-                // Log lines may quote damaged files: bytes that are not UTF-8 print as U+FFFD.
-                out << DumpState(session).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
-                    << "\n";
-                break;
+            case ScriptOp::Dump: out << DumpText(session.Scene(), session.vibrationsDumped) << "\n"; break;
             case ScriptOp::Quit: return 0;
         }
         if (!problem.empty()) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/GameSession.h"
 #include "app/UIStateDump.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -73,7 +72,7 @@ json LogSection() {
 
 }  // namespace
 
-json DumpState(GameSession& session) {
+json DumpState(engine::Scene& scene, std::size_t& vibrationsDumped) {
     json j;
     j["frame"] = engine::Time::FrameCount();
     j["time"] = engine::Time::TimeSinceStart();
@@ -87,11 +86,15 @@ json DumpState(GameSession& session) {
     const Key* key = LevelController::keyOnLevel;
     j["key_on_board"] = key ? Cell(key->Position()) : json(nullptr);
     j["camera"] = CameraSection();
-    j["ui"] = DumpUI(session.Scene());
+    j["ui"] = DumpUI(scene);
     j["audio"] = DumpAudio();
-    j["vibrations"] = DumpVibrations(session.vibrationsDumped);
+    j["vibrations"] = DumpVibrations(vibrationsDumped);
     j["log"] = LogSection();
     return j;
+}
+
+std::string DumpText(engine::Scene& scene, std::size_t& vibrationsDumped) {
+    return DumpState(scene, vibrationsDumped).dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 }  // namespace app

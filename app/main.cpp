@@ -1,7 +1,6 @@
 #include <iostream>
 
 #include "app/GameScene.h"
-#include "app/GameSession.h"
 #include "app/HeadlessHost.h"
 #include "app/Options.h"
 #include "engine/core/Scene.h"
@@ -34,16 +33,8 @@ engine::sdl::DesktopConfig DesktopConfigFrom(const app::Options& options) {
 int main(int argc, char** argv) {
     app::Options options;
     if (auto code = app::ParseOptions(argc, argv, options)) return *code;
-    auto levels = app::LoadLevelContent(options);
-    if (!levels) return 1;
-    auto skins = app::LoadSkinContent(options);
-    if (!skins) return 1;
-    // A player hears the game, and scripted runs report what it plays.
-    const auto audio = app::LoadAudioContent(options);
-    const engine::Scene::Builder buildScene = [levels, audio, skins, dev = options.dev](engine::Scene& scene) {
-        app::StartAudioService(scene, audio);
-        app::BuildGameScene(scene, levels, dev, skins);
-    };
+    const engine::Scene::Builder buildScene = app::PlayerSceneBuilder(options);
+    if (!buildScene) return 1;
 #if ROLLER_HAS_DESKTOP
     // Scripts and the bot always run headless.
     if (!options.headless && options.script.empty() && options.autoplay == 0) {

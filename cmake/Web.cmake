@@ -30,6 +30,10 @@ target_link_libraries(roller_web_sdl2 INTERFACE ${ROLLER_WEB_SDL2}/lib/libSDL2.a
 add_library(roller_web_stb INTERFACE)
 target_include_directories(roller_web_stb SYSTEM INTERFACE ${staged}/include/stb)
 
+# Content loading and command lines report bad input by exception.
+target_compile_options(roller_warnings INTERFACE -fexceptions)
+target_link_options(roller_warnings INTERFACE -fexceptions)
+
 # Coroutines: the compiler has them, its library may only under std::experimental.
 include(CheckIncludeFileCXX)
 set(CMAKE_REQUIRED_FLAGS -std=c++20)

@@ -1,5 +1,9 @@
 #include "engine/gl/Screenshot.h"
 
+// The PNG writer is compiled in here from its header, private to this file,
+// so the browser's build (which has no stb library) writes PNGs too.
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
 #include <ctime>

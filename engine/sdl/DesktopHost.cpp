@@ -10,20 +10,17 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/DeviceAudioMixer.h"
-#include "engine/core/FrameClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Screen.h"
 #include "engine/gl/ContextInfo.h"
 #include "engine/gl/Renderer.h"
 #include "engine/gl/Screenshot.h"
 #include "engine/host/HostEngine.h"
 #include "engine/sdl/AudioDevice.h"
-#include "engine/sdl/InputMap.h"
+#include "engine/sdl/HostLoop.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/Window.h"
 #include "engine/storage/PersistentData.h"
-#include "engine/ui/InputRouter.h"
 
 namespace engine::sdl {
 namespace {
@@ -43,28 +40,6 @@ void LogPeakMemory() {
         Log::Info("[Desktop]: peak resident memory " + std::to_string(usage.ru_maxrss / 1024) + " MB");
 }
 
-// F12 screenshots go to the data directory, or the working directory without one.
-std::string ScreenshotDirectory() {
-    return PersistentData::Directory().empty() ? "." : PersistentData::Directory();
-}
-
-double Now() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
-}
-
-// The viewport follows the drawable in pixels, not the window in points.
-void UpdateScreen(Window& window, InputMap& input) {
-    int pw = 0, ph = 0, ww = 0, wh = 0;
-    window.PixelSize(pw, ph);
-    window.PointSize(ww, wh);
-    input.SetGeometry(ww, wh, pw, ph);
-    Platform::Current().SetScreenSize(pw, ph);
-    float ddpi = 0;
-    int display = SDL_GetWindowDisplayIndex(window.Handle());
-    if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0 && ww > 0)
-        Screen::SetDpi(ddpi * static_cast<float>(pw) / static_cast<float>(ww));
-}
-
 // Steps a fixed number of frames at a fixed frame time and writes the last one.
 int RunScreenshot(const DesktopConfig& config, Window& window, gl::Renderer& renderer, HostEngine& host) {
     int pw = 0, ph = 0;
@@ -77,111 +52,17 @@ int RunScreenshot(const DesktopConfig& config, Window& window, gl::Renderer& ren
     return !image.rgba.empty() && gl::WritePng(config.screenshotPath, image) ? 0 : 1;
 }
 
-class Loop {
-public:
-    Loop(Window& window, gl::Renderer& renderer, HostEngine& host, AudioDevice& audio)
-        : window_(window),
-          renderer_(renderer),
-          host_(host),
-          audio_(audio),
-          router_(host.GetScene()),
-          clock_(Now()) {}
-
-    int Run() {
-        UpdateScreen(window_, input_);
-        while (running_) {
-            SDL_Event e;
-            while (SDL_PollEvent(&e))
-                for (const InputEvent& ev : input_.Map(e)) Handle(ev);
-            if (!running_) break;
-            if (Paused()) {
-                SDL_WaitEventTimeout(nullptr, 100);
-                continue;
-            }
-            host_.Frame(clock_.Next(Now()));
-            int pw = 0, ph = 0;
-            window_.PixelSize(pw, ph);
-            renderer_.Render(host_.GetScene(), pw, ph);
-            if (screenshotRequested_) {
-                screenshotRequested_ = false;
-                gl::WritePng(gl::ScreenshotPath(ScreenshotDirectory()), gl::ReadPixels(pw, ph));
-            }
-            window_.Swap();  // vsync paces the loop
-            if (!presented_) {
-                presented_ = true;
-                std::chrono::duration<double> startup = std::chrono::steady_clock::now() - g_programStart;
-                Log::Info("[Desktop]: first frame presented " + Seconds(startup.count()) + " after start");
-            }
-        }
-        LogPeakMemory();
-        return 0;
-    }
-
-private:
-    bool Paused() const { return !focused_ || minimized_; }
-
-    void Pause() {
-        AudioMixer::SetPaused(true);
-        audio_.SetPaused(true);
-    }
-
-    void Resume() {
-        if (Paused()) return;
-        clock_.Reset(Now());  // the time away does not reach the game
-        AudioMixer::SetPaused(false);
-        audio_.SetPaused(false);
-    }
-
-    void Handle(const InputEvent& ev) {
-        switch (ev.action) {
-            case InputAction::Quit: running_ = false; break;
-            case InputAction::Resized: UpdateScreen(window_, input_); break;
-            case InputAction::FocusLost:
-                if (!focused_) break;
-                focused_ = false;
-                host_.GetEngine().SetApplicationFocus(false);
-                Pause();
-                break;
-            case InputAction::FocusGained:
-                if (focused_) break;
-                focused_ = true;
-                host_.GetEngine().SetApplicationFocus(true);
-                Resume();
-                break;
-            case InputAction::Minimized:
-                minimized_ = true;
-                Pause();
-                break;
-            case InputAction::Restored:
-                if (!minimized_) break;
-                minimized_ = false;
-                Resume();
-                break;
-            default:
-                // While away nothing reaches the game but the way back.
-                if (Paused()) break;
-                switch (router_.Handle(ev)) {
-                    case InputRouter::HostAction::Quit: running_ = false; break;
-                    case InputRouter::HostAction::Screenshot: screenshotRequested_ = true; break;
-                    case InputRouter::HostAction::None: break;
-                }
-                break;
-        }
-    }
-
-    Window& window_;
-    gl::Renderer& renderer_;
-    HostEngine& host_;
-    AudioDevice& audio_;
-    InputMap input_;
-    InputRouter router_;
-    FrameClock clock_;
-    bool running_ = true;
-    bool focused_ = true;
-    bool minimized_ = false;
-    bool screenshotRequested_ = false;
-    bool presented_ = false;
-};
+// Steps until the player quits, resting while the game is away.
+int RunLoop(HostLoop& loop) {
+    loop.onFirstFrame = [] {
+        std::chrono::duration<double> startup = std::chrono::steady_clock::now() - g_programStart;
+        Log::Info("[Desktop]: first frame presented " + Seconds(startup.count()) + " after start");
+    };
+    while (loop.Step())
+        if (loop.Paused()) SDL_WaitEventTimeout(nullptr, 100);
+    LogPeakMemory();
+    return 0;
+}
 
 // Puts the headless platform back however the run ends.
 struct PlatformScope {
@@ -238,7 +119,8 @@ DesktopRun RunDesktop(const DesktopConfig& config, const Scene::Builder& buildSc
     AudioDevice audio(mixer);
     HostEngine host(std::make_shared<DeviceAudioMixer>(mixer));
     host.GetScene().Load(buildScene);
-    return {Loop(*window, renderer, host, audio).Run(), false, {}};
+    HostLoop loop(*window, renderer, host, audio);
+    return {RunLoop(loop), false, {}};
 }
 
 }  // namespace engine::sdl

@@ -143,6 +143,9 @@ class Browser:
         if not pages:
             raise DevToolsError("chromium has no page open")
         page = Page(pages[0]["webSocketDebuggerUrl"], self.timeout)
+        # The page's viewport is exactly the phone-sized window, one pixel per CSS pixel.
+        page.call("Emulation.setDeviceMetricsOverride", width=self.width, height=self.height,
+                  deviceScaleFactor=1, mobile=False)
         page.navigate(url)
         return page
 
@@ -187,8 +190,11 @@ class Page:
         self.call("Page.navigate", url=url)
 
     def reload(self):
+        """Reloads the tab and returns once the new document is there."""
         self.events.clear()
+        self.evaluate("window.__devtoolsOldDocument = true")
         self.call("Page.reload", ignoreCache=True)
+        self.wait_for("!window.__devtoolsOldDocument && document.readyState !== 'loading'")
 
     def evaluate(self, expression, await_promise=False):
         result = self.call(
@@ -204,7 +210,10 @@ class Page:
         """Polls `expression` until it is truthy; returns its value."""
         deadline = time.monotonic() + (timeout or self.timeout)
         while time.monotonic() < deadline:
-            value = self.evaluate(expression)
+            try:
+                value = self.evaluate(expression)
+            except DevToolsError:
+                value = None  # a document on its way in or out
             if value:
                 return value
             time.sleep(interval)
@@ -235,6 +244,9 @@ class Page:
         self.touch("touchEnd")
 
     def mouse_drag(self, x0, y0, x1, y1, steps=6, frame=1 / 60):
+        """The mouse moved to (x0, y0), pressed, dragged to (x1, y1) over `steps` frames, released."""
+        self.call("Input.dispatchMouseEvent", type="mouseMoved", x=x0, y=y0)
+        time.sleep(frame)
         self.call("Input.dispatchMouseEvent", type="mousePressed", x=x0, y=y0, button="left", clickCount=1)
         for i in range(1, steps + 1):
             time.sleep(frame)

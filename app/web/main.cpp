@@ -1,0 +1,63 @@
+// The browser's entry point: the game scene on the web host. The page hands
+// over the options it takes from its address as arguments (see roller.html),
+// and asks the running game what it shows through the two functions below.
+
+#include <emscripten.h>
+
+#include <cstddef>
+#include <string>
+
+#include "app/GameScene.h"
+#include "app/Options.h"
+#include "app/StateDump.h"
+#include "app/TapTarget.h"
+#include "engine/core/Screen.h"
+#include "engine/web/WebHost.h"
+
+namespace {
+
+std::size_t g_vibrationsDumped = 0;
+std::string g_reply;  // what the last call handed to the page; it copies the text at once
+
+const char* Reply(std::string text) {
+    g_reply = std::move(text);
+    return g_reply.c_str();
+}
+
+}  // namespace
+
+extern "C" {
+
+// The headless host's `dump` of the running game, one line of JSON; null
+// until the game runs.
+EMSCRIPTEN_KEEPALIVE const char* roller_dump() {
+    engine::Scene* scene = engine::web::RunningScene();
+    return Reply(scene ? app::DumpText(*scene, g_vibrationsDumped) : "null");
+}
+
+// Where a player would press the button or toggle on the scene object
+// `name`: [x, y] as fractions of the canvas's width and height from its
+// top-left corner, as the page places touches; null when it is not there.
+EMSCRIPTEN_KEEPALIVE const char* roller_screen_point(const char* name) {
+    engine::Scene* scene = engine::web::RunningScene();
+    engine::Vec2 point;
+    std::string problem;
+    if (!scene || !name || !app::TapPoint(*scene, name, point, problem) || engine::Screen::Width() <= 0 ||
+        engine::Screen::Height() <= 0)
+        return Reply("null");
+    const double x = point.x / engine::Screen::Width(), y = 1.0 - point.y / engine::Screen::Height();
+    return Reply(nlohmann::json::array({x, y}).dump());
+}
+
+}  // extern "C"
+
+int main(int argc, char** argv) {
+    app::Options options;
+    if (auto code = app::ParseOptions(argc, argv, options)) return *code;
+    const engine::Scene::Builder buildScene = app::PlayerSceneBuilder(options);
+    if (!buildScene) return 1;
+    engine::web::WebConfig config;
+    config.seed = options.seed;
+    // The page keeps running once main returns: the browser runs the frames.
+    return engine::web::StartWeb(config, buildScene) ? 0 : 1;
+}

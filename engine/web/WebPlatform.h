@@ -1,0 +1,24 @@
+#pragma once
+// The browser platform: the desktop one's clock and keys, a vibrator where
+// the browser has one (phones), links opened in a new tab, files in the
+// page's persistent store (see BrowserStore).
+
+#include "engine/sdl/SdlPlatform.h"
+
+namespace engine::web {
+
+class WebPlatform : public sdl::SdlPlatform {
+public:
+    // Where the page's persistent store is mounted.
+    static constexpr const char* DATA_DIRECTORY = "/roller";
+
+    void Vibrate(int64_t milliseconds) override;
+    // A browser on a touch screen stands in for the phone.
+    bool IsMobile() const override;
+    std::string UserDataDirectory() const override { return DATA_DIRECTORY; }
+
+protected:
+    void LaunchURL(const std::string& url) override;
+};
+
+}  // namespace engine::web
