@@ -7,8 +7,11 @@ set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)
 set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)
 set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
 
-# The cross runtime (libc, libstdc++) lives under its own prefix.
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu)
+# The cross runtime (libc, libstdc++) lives under its own prefix; its
+# libraries come first, or the loader may take the arm64 multiarch libc (a
+# build that does not match the cross loader: threads then hang).
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu
+  -E LD_LIBRARY_PATH=/usr/aarch64-linux-gnu/lib)
 
 # Libraries and packages of the target only; header-only packages under
 # /usr/share/cmake serve both architectures.

@@ -26,8 +26,8 @@ WIDTH, HEIGHT = 540, 960
 SEED = 5
 PAGE = "roller.html?seed=%d" % SEED
 
-# Level 1 as the headless script plays it: right along the top corridor, then down.
-LEVEL_ONE = ["right", "down"]
+# Level 1 as the headless replay script plays it: one roll up.
+LEVEL_ONE = ["up"]
 SWIPE_PIXELS = 120
 DIRECTIONS = {"right": (1, 0), "left": (-1, 0), "up": (0, -1), "down": (0, 1)}  # page y grows downwards
 
