@@ -36,7 +36,8 @@ namespace {
 
 void OpenSettings(const SessionConfig& config) {
     if (config.dataDir.empty()) {
-        engine::Prefs::Open({});
+        // Nothing of an earlier session's directory may be written to.
+        engine::PersistentData::Close();
     } else {
         engine::PersistentData::Open(config.dataDir);
     }

@@ -1,57 +1,130 @@
 #include "store/StoreController.h"
 
+#include "framework/storage/Serializer.h"
 #include "game/LevelController.h"
+#include "store/CharacterSkinProduct.h"
 
 namespace Zandrel::UI {
+namespace {
+
+size_t Slot(StoreProductType type) { return IsCharacterSkin(type) ? 0 : 1; }
+
+}  // namespace
 
 void StoreController::Awake() {
+    if (storeDatabase) storeDatabase->Init();
     IsInitialized = true;
+    LoadSave();
     LevelController::selectedBallSkin = &SelectedBallSkin;
 }
 
 void StoreController::OnDestroy() {
-    if (IsInstance()) LevelController::selectedBallSkin = nullptr;
-}
-
-StoreProduct* StoreController::GetProduct(int id) {
-    if (!instance || !instance->storeDatabase) return nullptr;
-    for (auto& p : instance->storeDatabase->Products())
-        if (p && p->id == id) return p.get();
-    return nullptr;
-}
-
-int StoreController::GetSelectedProductSkinID(StoreProductType type) {
-    if (!instance) return 0;
-    return type == StoreProductType::CharacterSkin ? instance->selectedCharacterSkinId
-                                                   : instance->selectedEnvironmentSkinId;
-}
-
-void StoreController::SetSelectedProductSkinID(StoreProductType type, int id) {
-    if (!instance) return;
-    (type == StoreProductType::CharacterSkin ? instance->selectedCharacterSkinId
-                                             : instance->selectedEnvironmentSkinId) = id;
-}
-
-StoreProduct* StoreController::GetSelectedProduct(StoreProductType type) {
-    StoreProduct* p = GetProduct(GetSelectedProductSkinID(type));
-    return p && p->type == type ? p : nullptr;
+    if (!IsInstance()) return;
+    Save();
+    LevelController::selectedBallSkin = nullptr;
 }
 
 const BallData* StoreController::SelectedBallSkin() {
-    StoreProduct* product = GetSelectedProduct(StoreProductType::CharacterSkin);
-    if (!product) {
-        TryToSelectProduct(1);
-        product = GetSelectedProduct(StoreProductType::CharacterSkin);
-    }
-    const auto* skin = dynamic_cast<const CharacterSkinProduct*>(product);
+    const auto* skin = GetSelectedProduct<CharacterSkinProduct>(StoreProductType::CharacterSkin);
     return skin ? skin->SkinData() : nullptr;
 }
 
-bool StoreController::TryToSelectProduct(int id) {
-    StoreProduct* p = GetProduct(id);
-    if (!p || GetSelectedProductSkinID(p->type) == id) return false;
-    SetSelectedProductSkinID(p->type, id);
+void StoreController::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus) Save();
+}
+
+const StoreDatabase& StoreController::Database() {
+    static const StoreDatabase empty;
+    return instance && instance->storeDatabase ? *instance->storeDatabase : empty;
+}
+
+int StoreController::GetSelectedProductSkinID(StoreProductType type) {
+    return IsCharacterSkin(type) ? savedData.selectedCharacterSkinId : savedData.selectedEnvironmentSkinId;
+}
+
+void StoreController::SetSelectedProductSkinID(StoreProductType type, int id) {
+    (IsCharacterSkin(type) ? savedData.selectedCharacterSkinId : savedData.selectedEnvironmentSkinId) = id;
+}
+
+StoreProduct* StoreController::GetProduct(int id) {
+    const auto& products = Database().Products();
+    for (const auto& product : products)
+        if (product && product->id == id) return product.get();
+    engine::Log::Error("Product with id: " + std::to_string(id) + " is not found.");
+    return products.empty() ? nullptr : products.front().get();
+}
+
+bool StoreController::TryToSelectProduct(StoreProduct* product) {
+    if (!product || !IsProductUnlocked(product->id)) return false;
+    if (GetSelectedProductSkinID(product->type) == product->id) return false;
+    SetSelectedProductSkinID(product->type, product->id);
+    if (!loadingDefaults) selectedThisRun[Slot(product->type)] = true;
+    OnProductSelected.Invoke(product);
     return true;
+}
+
+void StoreController::UnlockProduct(int id) {
+    savedData.UnlockProduct(id);
+    TryToSelectProduct(id);
+    Save();
+}
+
+bool StoreController::TryToBuyProduct(StoreProduct* product) {
+    if (!product || !product->CanBeUnlocked()) return false;
+    product->Unlock();
+    savedData.UnlockProduct(product->id);
+    TryToSelectProduct(product->id);
+    Save();
+    return true;
+}
+
+void StoreController::LoadSave() {
+    savePending = false;
+    selectedThisRun[0] = selectedThisRun[1] = false;
+    const auto loaded = Serializer::DeserializeFromPDP<StoreSaveData>(SAVE_FILE_NAME, false);
+    savedData = loaded.value;
+    saveHeld = loaded.status == Serializer::Status::Unreadable || loaded.status == Serializer::Status::DamagedInPlace;
+    if (!savedData.unlockedProductsIds.empty()) return;
+    engine::Log::Info("[Store Module] Default skins initialization.");
+    loadingDefaults = true;
+    for (int id : Database().GetDefaultSkinsIDs()) UnlockProduct(id);
+    loadingDefaults = false;
+}
+
+void StoreController::Save() {
+    if (saveHeld) {
+        const auto again = Serializer::DeserializeFromPDP<StoreSaveData>(SAVE_FILE_NAME, false);
+        switch (again.status) {
+            case Serializer::Status::Unreadable:
+            case Serializer::Status::DamagedInPlace:
+                engine::Log::Error(std::string("[Store Module] ") + SAVE_FILE_NAME +
+                                   " still cannot be read; it is not written over and this run's changes stay in "
+                                   "memory.");
+                return;
+            case Serializer::Status::Read: TakeBackFile(again.value); break;
+            case Serializer::Status::Missing:
+            case Serializer::Status::Damaged: break;
+        }
+        saveHeld = false;
+    }
+    if (Serializer::SerializeToPDP(savedData, SAVE_FILE_NAME)) {
+        if (savePending) engine::Log::Info(std::string("[Store Module] ") + SAVE_FILE_NAME + " is saved again.");
+        savePending = false;
+        return;
+    }
+    savePending = true;
+    engine::Log::Error(std::string("[Store Module] ") + SAVE_FILE_NAME +
+                       " could not be saved; the record stays in memory and the next save writes it.");
+}
+
+void StoreController::TakeBackFile(const StoreSaveData& file) {
+    StoreSaveData merged = file;
+    for (int id : savedData.unlockedProductsIds) merged.UnlockProduct(id);
+    if (selectedThisRun[0]) merged.selectedCharacterSkinId = savedData.selectedCharacterSkinId;
+    if (selectedThisRun[1]) merged.selectedEnvironmentSkinId = savedData.selectedEnvironmentSkinId;
+    engine::Log::Warning(std::string("[Store Module] ") + SAVE_FILE_NAME +
+                         " can be read again; its record is taken back with this run's unlocks added.");
+    savedData = std::move(merged);
 }
 
 }  // namespace Zandrel::UI

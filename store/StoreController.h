@@ -1,42 +1,116 @@
 #pragma once
-// Ownership and selection of store products. Minimal form: selection kept in
-// memory, every product counts as owned, no save file yet.
+// Ownership and selection of store products, kept in the save file
+// "StoreData.dat" of the persistent data directory. One controller per
+// scene; every operation is class-wide. It knows nothing of coins: callers
+// pay, then buy. Selecting never applies a skin; the caller does.
+//
+// The save file: written after every unlock and purchase, when the app
+// loses focus and when the controller goes. A write that fails is logged,
+// the record stays in memory and the next save writes it. A file that
+// cannot be decoded is moved aside before the first-launch defaults run; a
+// file that cannot be read at all is never written over: each save first
+// tries to read it again, and once it reads its record is taken back with
+// this run's unlocks added.
 
 #include <memory>
+#include <string>
 
+#include "engine/core/Event.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneSingleton.h"
 #include "store/StoreDatabase.h"
 #include "store/StoreProduct.h"
+#include "store/StoreSaveData.h"
+
+class BallData;
 
 namespace Zandrel::UI {
 
 class StoreController : public engine::SceneSingleton<StoreController> {
 public:
+    static constexpr const char* SAVE_FILE_NAME = "StoreData.dat";
+    using StoreCallBack = engine::Event<StoreProduct*>;
+    // Set as the controller wakes, before the record is loaded.
     inline static bool IsInitialized = false;
+    // Raised after every selection that changed a slot, with the product selected.
+    inline static StoreCallBack OnProductSelected;
+    // The loaded record; replaced only by loading.
+    inline static StoreSaveData savedData;
 
+    // Authored.
     std::shared_ptr<const StoreDatabase> storeDatabase;
 
     void Awake() override;
     void OnDestroy() override;
+    void OnApplicationFocus(bool hasFocus) override;
 
-    // nullptr when no product has the id.
-    static StoreProduct* GetProduct(int id);
+    // An empty catalogue while there is no controller.
+    static const StoreDatabase& Database();
+    static int SelectedCharacterSkinId() { return savedData.selectedCharacterSkinId; }
+    static int SelectedEnvironmentSkinId() { return savedData.selectedEnvironmentSkinId; }
     static int GetSelectedProductSkinID(StoreProductType type);
+    // No check, no event, no save.
     static void SetSelectedProductSkinID(StoreProductType type, int id);
-    // The product in the selection slot of `type`; nullptr while nothing of that type is selected.
-    static StoreProduct* GetSelectedProduct(StoreProductType type);
-    static bool TryToSelectProduct(int id);
-    // A random product the player does not own; nullptr when every one is
-    // owned, which in this form is always.
-    static StoreProduct* GetRandomLockedProduct() { return nullptr; }
-    // The selected ball skin's data; with none selected yet the product with
-    // id 1 is selected first. nullptr when there is still none. The board
-    // asks for it through LevelController::selectedBallSkin when the scene starts.
+
+    // The first product with the id; an unknown id logs an error and gives
+    // the first product of the catalogue (nullptr only for an empty catalogue).
+    static StoreProduct* GetProduct(int id);
+    // The same as a kind; a product of another kind is an error and nullptr.
+    template <class T>
+    static T* GetProduct(int id) {
+        return As<T>(GetProduct(id));
+    }
+    static StoreProduct* GetSelectedProduct(StoreProductType type) {
+        return GetProduct(GetSelectedProductSkinID(type));
+    }
+    template <class T>
+    static T* GetSelectedProduct(StoreProductType type) {
+        return As<T>(GetSelectedProduct(type));
+    }
+
+    static bool IsProductUnlocked(int id) { return savedData.IsProductUnlocked(id); }
+    static bool IsProductUnlocked(const StoreProduct* product) { return product && IsProductUnlocked(product->id); }
+    // Owned and not selected yet: selects it, raises OnProductSelected, true.
+    static bool TryToSelectProduct(StoreProduct* product);
+    static bool TryToSelectProduct(int id) { return TryToSelectProduct(GetProduct(id)); }
+    // Owns, selects and saves; applies nothing.
+    static void UnlockProduct(int id);
+    static void UnlockProduct(const StoreProduct* product) {
+        if (product) UnlockProduct(product->id);
+    }
+    // Applies, owns, selects and saves whatever can be unlocked, owned or
+    // not; takes no coins. False for a product that cannot be unlocked.
+    static bool TryToBuyProduct(StoreProduct* product);
+    static bool TryToBuyProduct(int id) { return TryToBuyProduct(GetProduct(id)); }
+    static StoreProduct* GetRandomLockedProduct() { return Database().GetRandomLockedProduct(); }
+    // The selected ball skin's data, for the board as the scene starts
+    // (LevelController::selectedBallSkin); nullptr when it is not a ball skin.
     static const BallData* SelectedBallSkin();
 
+    static void Save();
+    static void LoadSave();
+    // The last write failed and waits for the next save.
+    static bool IsSavePending() { return savePending; }
+    // The file could not be read and is not written over.
+    static bool IsSaveHeld() { return saveHeld; }
+
 private:
-    int selectedCharacterSkinId = 0;
-    int selectedEnvironmentSkinId = 0;
+    template <class T>
+    static T* As(StoreProduct* product) {
+        if (!product) return nullptr;
+        if (T* typed = dynamic_cast<T*>(product)) return typed;
+        engine::Log::Error("[Store Module] Product with id: " + std::to_string(product->id) +
+                           " is not of the kind asked for.");
+        return nullptr;
+    }
+    // The file reads again after it could not: its record with this run's changes on top.
+    static void TakeBackFile(const StoreSaveData& file);
+
+    inline static bool savePending = false;
+    inline static bool saveHeld = false;
+    inline static bool loadingDefaults = false;
+    // Per type: selected by the player in this run (not by the first-launch defaults).
+    inline static bool selectedThisRun[2] = {false, false};
 };
 
 }  // namespace Zandrel::UI

@@ -5,6 +5,7 @@
 
 #include "app/scene/SceneBuilders.h"
 #include "engine/core/Scene.h"
+#include "store/CharacterSkinProduct.h"
 #include "store/StoreController.h"
 #include "theme/SkinLibrary.h"
 
@@ -17,6 +18,7 @@ void BuildStore(engine::Scene& scene, const SkinLibrary& skins) {
         product->id = kDefaultBallSkinId;
         product->type = Zandrel::UI::StoreProductType::CharacterSkin;
         product->skinData = skins.ballSkins.front().value;
+        product->isDefault = true;
         database->products.push_back(product);
     }
     scene.CreateObject("Store")->AddComponent<Zandrel::UI::StoreController>()->storeDatabase = database;

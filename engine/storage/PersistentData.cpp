@@ -39,6 +39,11 @@ bool PersistentData::Open(const std::string& directory) {
     return true;
 }
 
+void PersistentData::Close() {
+    g_directory.clear();
+    Prefs::Open({});
+}
+
 const std::string& PersistentData::Directory() { return g_directory; }
 
 std::string PersistentData::PathOf(std::string_view fileName) {

@@ -19,6 +19,8 @@ public:
     // the settings store there. Empty, or a directory that cannot be made,
     // leaves everything in memory (logged). True when files will persist.
     static bool Open(const std::string& directory);
+    // Forgets the directory: settings and saves live in memory from now on.
+    static void Close();
     // The directory in use; empty when nothing persists.
     static const std::string& Directory();
     // "<directory>/<fileName>", or empty when there is no data directory.

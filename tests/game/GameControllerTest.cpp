@@ -59,7 +59,9 @@ TEST_F(GameControllerTest, FreshInstallPlaysTheFirstLevelAsLevelOne) {
     EXPECT_EQ(GameController::CoinsCount(), 0);
     EXPECT_EQ(GameController::KeysCount(), 0);
     EXPECT_FALSE(GameController::IsLevelComplete());
-    EXPECT_TRUE(engine::Log::Captured().empty());
+    // The store's first launch says so; nothing is wrong.
+    for (const engine::LogLine& line : engine::Log::Captured())
+        EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
 }
 
 TEST_F(GameControllerTest, InOrderThroughTheDatabaseThenRandomNeverTheSameTwice) {

@@ -1,0 +1,21 @@
+#include "store/EnvironmentSkinProduct.h"
+
+#include "framework/tween/Tween.h"
+#include "store/StoreController.h"
+
+namespace Zandrel::UI {
+
+bool EnvironmentSkinProduct::IsUnlocked() const { return StoreController::IsProductUnlocked(id); }
+
+void EnvironmentSkinProduct::Unlock() {
+    // The template name, not the product: the call may outlive the catalogue.
+    Tween::NextFrame([name = environmentTemplate] { ApplyEnvironment(name); }, 1, false, TweenType::Frame);
+}
+
+void EnvironmentSkinProduct::Apply() const { ApplyEnvironment(environmentTemplate); }
+
+void EnvironmentSkinProduct::ApplyEnvironment(const std::string& templateName) {
+    (void)templateName;  // PENDING-ENV: EnvironmentController::SetEnvironment(templateName)
+}
+
+}  // namespace Zandrel::UI

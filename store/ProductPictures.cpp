@@ -1,0 +1,63 @@
+#include "store/ProductPictures.h"
+
+#include <map>
+#include <memory>
+
+#include "engine/render/PngFile.h"
+#include "engine/render/Texture2D.h"
+
+namespace Zandrel::UI {
+
+PictureLoader PngPictureLoader(const std::string& contentDir) {
+    auto cache = std::make_shared<std::map<std::string, ProductPicture>>();
+    return [contentDir, cache](const std::string& relativePath, std::string& error) -> ProductPicture {
+        if (auto it = cache->find(relativePath); it != cache->end()) return it->second;
+        ProductPicture picture = engine::LoadPngTexture(contentDir + "/" + relativePath, error);
+        if (picture) (*cache)[relativePath] = picture;
+        return picture;
+    };
+}
+
+ProductPicture LockedPictureOf(const engine::Texture2D& unlocked) {
+    auto locked = std::make_shared<engine::Texture2D>(unlocked.Width(), unlocked.Height());
+    locked->SetName(unlocked.Name() + " (locked)");
+    for (int y = 0; y < unlocked.Height(); ++y)
+        for (int x = 0; x < unlocked.Width(); ++x)
+            locked->SetPixel(x, y, {0.22f, 0.24f, 0.3f, unlocked.GetPixel(x, y).a});
+    locked->Apply();
+    return locked;
+}
+
+namespace {
+
+// A 5 x 7 question mark, top row first, scaled into the middle of a disc.
+const char* const kMark[] = {".###.", "#...#", "....#", "...#.", "..#..", ".....", "..#.."};
+constexpr int kSize = 96;
+constexpr int kCell = 8;
+constexpr int kLeft = (kSize - 5 * kCell) / 2;
+constexpr int kTop = (kSize - 7 * kCell) / 2;
+
+}  // namespace
+
+ProductPicture MysteryPicture() {
+    static const ProductPicture picture = [] {
+        auto t = std::make_shared<engine::Texture2D>(kSize, kSize);
+        t->SetName("mystery");
+        const float r = kSize * 0.46f;
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const float dx = x + 0.5f - kSize * 0.5f, dy = y + 0.5f - kSize * 0.5f;
+                if (dx * dx + dy * dy > r * r) continue;
+                const int row = (kSize - 1 - y - kTop) / kCell, column = (x - kLeft) / kCell;
+                const bool mark = x >= kLeft && y <= kSize - 1 - kTop && row >= 0 && row < 7 && column >= 0 &&
+                                  column < 5 && kMark[row][column] == '#';
+                t->SetPixel(x, y, mark ? engine::ColorRGBA{0.45f, 0.48f, 0.56f, 1} : engine::ColorRGBA{0.9f, 0.91f, 0.94f, 1});
+            }
+        }
+        t->Apply();
+        return t;
+    }();
+    return picture;
+}
+
+}  // namespace Zandrel::UI

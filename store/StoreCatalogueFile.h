@@ -1,0 +1,49 @@
+#pragma once
+// Reads the store catalogue (content/store.json) into a StoreDatabase over
+// the usable skins. Every problem is one log line naming the file, the
+// entry and the field; a bad product is left out and reading carries on.
+//
+//   {
+//     "characterSkinPrice": 200, "environmentSkinPrice": 400, "coinsForAdsAmount": 50,
+//     "products": [
+//       {"kind": "CharacterSkinProduct", "id": 1, "productName": "Classic",
+//        "skinData": "classic", "page": "Page1", "isDefault": true},
+//       {"kind": "EnvironmentSkinProduct", "id": 101, "productName": "Meadow",
+//        "environment": "meadow", "rotateOnCreate": false},
+//       {"kind": "CommingSoonProduct", "id": 201, "type": "EnvironmentSkin"}
+//     ]
+//   }
+//
+// Product fields (all but "kind" and "id" optional): "productName", "page"
+// (Page1, Page2), "type" (CharacterSkin, EnvironmentSkin; a skin product's
+// type follows its kind), "behaviourType" (Default, Dummy), "isDefault",
+// "specialFields" ([{"name", "value"}]), "unlockedIcon" and "lockedIcon"
+// (PNG paths under the content directory), "blockTexture" (a PNG path).
+// A skin product's "skinData" or "environment" names a skin of the skins
+// file. Pictures: "unlockedIcon" defaults to "previews/<skin name>.png" and
+// "lockedIcon" to a silhouette of it; a picture that cannot be read is a
+// warning and shows a question mark. Ids are unique across the catalogue.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "store/ProductPictures.h"
+#include "store/StoreDatabase.h"
+
+class SkinLibrary;
+
+namespace Zandrel::UI {
+
+struct StoreCatalogue {
+    std::shared_ptr<StoreDatabase> database = std::make_shared<StoreDatabase>();
+    int problems = 0;  // lines logged
+};
+
+// `fileName` names the file in log lines ("[Store]: FILE: WHERE: WHAT").
+StoreCatalogue ParseStoreCatalogue(std::string_view text, const std::string& fileName, const SkinLibrary& skins,
+                                   const PictureLoader& pictures);
+// Pictures are read relative to the file's directory.
+StoreCatalogue ReadStoreCatalogue(const std::string& path, const SkinLibrary& skins);
+
+}  // namespace Zandrel::UI

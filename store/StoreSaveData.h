@@ -1,0 +1,35 @@
+#pragma once
+// The store's save record ("StoreData.dat"): the owned product ids in the
+// order they were unlocked, and the selected id of each type.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/storage/BinarySerializer.h"
+
+namespace Zandrel::UI {
+
+class StoreSaveData {
+public:
+    static constexpr const char* TYPE_NAME = "StoreSaveData";
+
+    std::vector<int32_t> unlockedProductsIds;  // no id twice
+    int32_t selectedCharacterSkinId = 0;
+    int32_t selectedEnvironmentSkinId = 0;
+
+    bool IsProductUnlocked(int id) const;
+    // Appends the id unless it is listed already.
+    void UnlockProduct(int id);
+
+    // Members in this order: unlockedProductsIds, selectedCharacterSkinId, selectedEnvironmentSkinId.
+    engine::Record ToRecord() const;
+    // None, with `why`, when a member is missing or of another type. Members
+    // it does not know are ignored; an id listed twice is kept once.
+    static std::optional<StoreSaveData> FromRecord(const engine::Record& record, std::string& why);
+
+    bool operator==(const StoreSaveData&) const = default;
+};
+
+}  // namespace Zandrel::UI

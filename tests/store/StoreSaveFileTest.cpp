@@ -1,0 +1,130 @@
+// "StoreData.dat" on disk: what a damaged, unreadable or unwritable file
+// does to a run, and that nothing the player owns is lost on the way.
+#include <filesystem>
+
+#include "engine/storage/AtomicFile.h"
+#include "tests/store/StoreFixture.h"
+
+namespace storetest {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Log;
+
+class StoreSaveFileTest : public StoreFixture {
+protected:
+    static std::shared_ptr<StoreDatabase> Shop() {
+        return Catalogue({{1, kBall, true}, {2, kBall}, {3, kBall}, {7, kBall}, {9, kEnvironment, true}});
+    }
+    std::string Bytes(const StoreSaveData& data) const {
+        auto bytes = engine::BinarySerializer::Encode(data.ToRecord());
+        return std::string(bytes.begin(), bytes.end());
+    }
+};
+
+TEST_F(StoreSaveFileTest, ADamagedFileIsKeptAsideBeforeTheDefaultsAreWritten) {
+    engine::Record otherType("SettingsData");
+    otherType.SetInt("volume", 1);
+    engine::Record missingMember(StoreSaveData::TYPE_NAME);
+    missingMember.SetIntList("unlockedProductsIds", {2, 3});
+    missingMember.SetInt("selectedCharacterSkinId", 2);
+    StoreSaveData owned;
+    owned.unlockedProductsIds = {2, 3};
+    const std::string good = Bytes(owned);
+    auto encode = [](const engine::Record& r) {
+        auto b = engine::BinarySerializer::Encode(r);
+        return std::string(b.begin(), b.end());
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"not a record", "hello, store"},
+        {"empty", ""},
+        {"cut short", good.substr(0, good.size() - 3)},
+        {"another record type", encode(otherType)},
+        {"a member missing", encode(missingMember)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(SavePath() + ".damaged");
+        enginetest::TempDir::Write(SavePath(), c.bytes);
+        Log::ClearCaptured();
+        Launch(Shop());
+        EXPECT_EQ(enginetest::TempDir::Read(SavePath() + ".damaged"), c.bytes) << "kept byte for byte";
+        EXPECT_TRUE(Log::CapturedContains("StoreData.dat is damaged"));
+        EXPECT_TRUE(Log::CapturedContains("kept as " + SavePath() + ".damaged"));
+        EXPECT_EQ(Owned(), (std::vector<int>{1, 9})) << "then the first launch";
+        EXPECT_EQ(OnDisk()->unlockedProductsIds, (std::vector<int>{1, 9}));
+        Quit();
+    }
+}
+
+TEST_F(StoreSaveFileTest, ATakenAsideNameIsNumbered) {
+    enginetest::TempDir::Write(SavePath() + ".damaged", "first");
+    enginetest::TempDir::Write(SavePath(), "second");
+    Launch(Shop());
+    EXPECT_EQ(enginetest::TempDir::Read(SavePath() + ".damaged"), "first");
+    EXPECT_EQ(enginetest::TempDir::Read(SavePath() + ".damaged-2"), "second");
+}
+
+TEST_F(StoreSaveFileTest, AFailedWriteKeepsThePurchaseAndTheNextSaveWritesIt) {
+    Launch(Shop());
+    // The data directory turns into a file: no write can succeed.
+    const std::string moved = dir.Path() + "-away";
+    fs::rename(dir.Path(), moved);
+    enginetest::TempDir::Write(dir.Path(), "not a directory");
+    Log::ClearCaptured();
+    EXPECT_TRUE(StoreController::TryToBuyProduct(2)) << "the purchase itself succeeds";
+    EXPECT_TRUE(StoreController::IsProductUnlocked(2));
+    EXPECT_TRUE(StoreController::IsSavePending());
+    EXPECT_TRUE(Log::CapturedContains("StoreData.dat could not be saved; the record stays in memory"));
+
+    fs::remove(dir.Path());
+    fs::rename(moved, dir.Path());
+    engine->SetApplicationFocus(false);
+    EXPECT_FALSE(StoreController::IsSavePending());
+    EXPECT_EQ(OnDisk()->unlockedProductsIds, (std::vector<int>{1, 9, 2}));
+    EXPECT_EQ(OnDisk()->selectedCharacterSkinId, 2);
+}
+
+TEST_F(StoreSaveFileTest, AnUnreadableFileIsNeverWrittenOverAndIsTakenBackOnceItReads) {
+    // A directory where the file should be: it exists, yet cannot be read.
+    fs::create_directory(SavePath());
+    Launch(Shop());
+    EXPECT_TRUE(StoreController::IsSaveHeld());
+    EXPECT_EQ(Owned(), (std::vector<int>{1, 9})) << "the run goes on with the defaults";
+    EXPECT_TRUE(StoreController::TryToBuyProduct(3));
+    EXPECT_TRUE(fs::is_directory(SavePath())) << "not written over";
+    EXPECT_TRUE(Log::CapturedContains("StoreData.dat still cannot be read"));
+
+    // It reads again: the player's record comes back with this run's purchase on top.
+    fs::remove(SavePath());
+    StoreSaveData earlier;
+    earlier.unlockedProductsIds = {7, 1};
+    earlier.selectedCharacterSkinId = 7;
+    earlier.selectedEnvironmentSkinId = 0;
+    WriteSave(earlier);
+    engine->SetApplicationFocus(false);
+    EXPECT_FALSE(StoreController::IsSaveHeld());
+    EXPECT_EQ(OnDisk()->unlockedProductsIds, (std::vector<int>{7, 1, 9, 3}));
+    EXPECT_EQ(OnDisk()->selectedCharacterSkinId, 3) << "chosen in this run";
+    EXPECT_EQ(OnDisk()->selectedEnvironmentSkinId, 0) << "only the defaults chose it: the file's stands";
+}
+
+TEST_F(StoreSaveFileTest, ACrashBetweenTheTemporaryFileAndTheRenameLeavesTheOldRecord) {
+    Launch(Shop());
+    StoreController::TryToBuyProduct(2);
+    Quit();
+    StoreSaveData next = *OnDisk();
+    next.UnlockProduct(3);
+    ASSERT_TRUE(engine::WriteTempFile(SavePath(), Bytes(next)));  // the crash: never committed
+    Launch(Shop());
+    EXPECT_EQ(Owned(), (std::vector<int>{1, 9, 2}));
+    StoreController::TryToBuyProduct(7);
+    EXPECT_EQ(OnDisk()->unlockedProductsIds, (std::vector<int>{1, 9, 2, 7})) << "a left-over temporary file is harmless";
+}
+
+}  // namespace
+}  // namespace storetest
