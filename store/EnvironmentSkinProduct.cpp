@@ -15,7 +15,7 @@ void EnvironmentSkinProduct::Unlock() {
 void EnvironmentSkinProduct::Apply() const { ApplyEnvironment(environmentTemplate); }
 
 void EnvironmentSkinProduct::ApplyEnvironment(const std::string& templateName) {
-    (void)templateName;  // PENDING-ENV: EnvironmentController::SetEnvironment(templateName)
+    (void)templateName;  // applied once the scenery controller is in the scene
 }
 
 }  // namespace Zandrel::UI

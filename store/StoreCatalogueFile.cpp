@@ -59,16 +59,8 @@ private:
         r_.OnlyKnown(j, where,
                      {"kind", "id", "productName", "page", "type", "behaviourType", "isDefault", "specialFields",
                       "unlockedIcon", "lockedIcon", "skinData", "environment", "blockTexture", "rotateOnCreate"});
-        int kind = -1;
-        if (!j.contains("kind")) {
-            r_.Error(ContentReader::Join(where, "kind"), "missing; product left out");
-            return nullptr;
-        }
-        r_.Choice(j, where, "kind", kind, kKinds);
-        if (kind < 0) {
-            r_.Error(where, "product left out");
-            return nullptr;
-        }
+        const int kind = Kind(j, where);
+        if (kind < 0) return nullptr;
         int32_t id = 0;
         if (!j.contains("id") || !r_.Integer(j, where, "id", id, INT32_MIN, INT32_MAX)) {
             r_.Error(ContentReader::Join(where, "id"), "missing or not a whole number; product left out");
@@ -111,6 +103,22 @@ private:
         ReadCommon(j, where, kind, *product);
         ReadPictures(j, where, skin, *product);
         return product;
+    }
+
+    // The index of the product's kind in kKinds, or -1 (logged).
+    int Kind(const Json& j, const std::string& where) {
+        const std::string at = ContentReader::Join(where, "kind");
+        if (!j.contains("kind")) {
+            r_.Error(at, "missing; product left out");
+            return -1;
+        }
+        std::string kinds;
+        for (size_t i = 0; i < std::size(kKinds); ++i) {
+            if (j["kind"] == kKinds[i]) return static_cast<int>(i);
+            kinds += std::string(i ? ", " : "") + kKinds[i];
+        }
+        r_.Error(at, j["kind"].dump() + " is none of " + kinds + "; product left out");
+        return -1;
     }
 
     bool RequiredName(const Json& j, const std::string& where, const char* key, std::string& out) {
