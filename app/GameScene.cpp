@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "framework/audio/AudioContent.h"
 #include "game/LevelFile.h"
+#include "store/StoreCatalogueFile.h"
 #include "store/StoreController.h"
 #include "theme/SkinLibrary.h"
 #include "ui/UIController.h"
@@ -47,6 +48,16 @@ std::shared_ptr<const SkinLibrary> LoadSkinContent(const Options& options) {
     return skins;
 }
 
+std::shared_ptr<const Zandrel::UI::StoreDatabase> LoadStoreContent(const Options& options, const SkinLibrary& skins) {
+    const std::string path = ContentFile(options, "store.json");
+    Zandrel::UI::StoreCatalogue catalogue = Zandrel::UI::ReadStoreCatalogue(path, skins);
+    if (catalogue.database->Products().empty()) {
+        engine::Log::Error("[Store]: " + path + ": no product; the game cannot start");
+        return nullptr;
+    }
+    return catalogue.database;
+}
+
 namespace {
 
 // Read once per run: every scene built without skins of its own wears these.
@@ -56,6 +67,15 @@ std::shared_ptr<const SkinLibrary> ShippedSkins() {
         return loaded ? loaded : std::make_shared<const SkinLibrary>();
     }();
     return skins;
+}
+
+// Likewise the store of every scene built without a catalogue of its own.
+std::shared_ptr<const Zandrel::UI::StoreDatabase> ShippedCatalogue() {
+    static const std::shared_ptr<const Zandrel::UI::StoreDatabase> catalogue = [] {
+        auto loaded = LoadStoreContent(Options{}, *ShippedSkins());
+        return loaded ? loaded : std::make_shared<const Zandrel::UI::StoreDatabase>();
+    }();
+    return catalogue;
 }
 
 // The store and the UI hub among the board's classes (app/scene/BoardScene.cpp):
@@ -69,11 +89,13 @@ void SetScreenExecutionOrder() {
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene, std::shared_ptr<const RollerLevelDatabase> levels, bool devPanel,
-                    std::shared_ptr<const SkinLibrary> skins) {
+                    std::shared_ptr<const SkinLibrary> skins,
+                    std::shared_ptr<const Zandrel::UI::StoreDatabase> catalogue) {
+    if (!catalogue) catalogue = skins ? LoadStoreContent(Options{}, *skins) : ShippedCatalogue();
     if (!skins) skins = ShippedSkins();
     SetScreenExecutionOrder();
     scene::BuildBoardScene(scene, *skins);
-    scene::BuildStore(scene, *skins);
+    scene::BuildStore(scene, std::move(catalogue));
     scene::BuildUI(scene, devPanel);
     scene::BuildGameFlow(scene, std::move(levels));
 }
@@ -83,10 +105,12 @@ engine::Scene::Builder PlayerSceneBuilder(const Options& options) {
     if (!levels) return nullptr;
     auto skins = LoadSkinContent(options);
     if (!skins) return nullptr;
+    auto catalogue = LoadStoreContent(options, *skins);
+    if (!catalogue) return nullptr;
     // A player hears the game, and scripted runs report what it plays.
-    return [levels, skins, audio = LoadAudioContent(options), dev = options.dev](engine::Scene& scene) {
+    return [levels, skins, catalogue, audio = LoadAudioContent(options), dev = options.dev](engine::Scene& scene) {
         StartAudioService(scene, audio);
-        BuildGameScene(scene, levels, dev, skins);
+        BuildGameScene(scene, levels, dev, skins, catalogue);
     };
 }
 

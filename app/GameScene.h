@@ -12,6 +12,9 @@ class SkinLibrary;
 namespace Zandrel {
 struct AudioSettings;
 }
+namespace Zandrel::UI {
+class StoreDatabase;
+}
 
 namespace app {
 
@@ -26,13 +29,20 @@ std::shared_ptr<const Zandrel::AudioSettings> LoadAudioContent(const Options& op
 // file, when no ball skin is usable (the game cannot start then).
 std::shared_ptr<const SkinLibrary> LoadSkinContent(const Options& options);
 
+// The store catalogue of the content directory over `skins`; nullptr, with
+// an error line naming the file, when it holds no product (the game cannot
+// start then).
+std::shared_ptr<const Zandrel::UI::StoreDatabase> LoadStoreContent(const Options& options, const SkinLibrary& skins);
+
 // The whole game scene: services, camera, pools, ball, board, theme, UI and
 // game flow, in the execution order that lets the board's scene-start work
 // (ball skin, splash pool) run before game flow sets up the first level.
 // The developer panel on the HUD shows only with `devPanel`. Without
-// `skins` the scene wears the shipped skins.
+// `skins` the scene wears the shipped skins; without `catalogue` the store
+// sells the shipped catalogue over them.
 void BuildGameScene(engine::Scene& scene, std::shared_ptr<const RollerLevelDatabase> levels, bool devPanel = false,
-                    std::shared_ptr<const SkinLibrary> skins = nullptr);
+                    std::shared_ptr<const SkinLibrary> skins = nullptr,
+                    std::shared_ptr<const Zandrel::UI::StoreDatabase> catalogue = nullptr);
 
 // What a player's host loads: the content of `options`' content directory as
 // the game scene with its sounds. nullptr when there are no valid levels (logged).

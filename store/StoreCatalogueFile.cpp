@@ -164,10 +164,15 @@ private:
     }
 
     void ReadPictures(const Json& j, const std::string& where, const std::string& skin, StoreProduct& product) {
-        std::string unlocked = skin.empty() ? std::string() : "previews/" + skin + ".png";
-        r_.String(j, where, "unlockedIcon", unlocked);
-        product.unlockedIcon = unlocked.empty() ? MysteryPicture()
-                                                : Picture(ContentReader::Join(where, "unlockedIcon"), unlocked);
+        std::string unlocked;
+        if (r_.String(j, where, "unlockedIcon", unlocked)) {
+            product.unlockedIcon = Picture(ContentReader::Join(where, "unlockedIcon"), unlocked);
+        } else if (!skin.empty()) {
+            // The skin's captured preview, when there is one.
+            std::string error;
+            product.unlockedIcon = pictures_ ? pictures_("previews/" + skin + ".png", error) : nullptr;
+        }
+        if (!product.unlockedIcon) product.unlockedIcon = MysteryPicture();
         std::string locked;
         if (r_.String(j, where, "lockedIcon", locked))
             product.lockedIcon = Picture(ContentReader::Join(where, "lockedIcon"), locked);

@@ -20,9 +20,11 @@
 // "specialFields" ([{"name", "value"}]), "unlockedIcon" and "lockedIcon"
 // (PNG paths under the content directory), "blockTexture" (a PNG path).
 // A skin product's "skinData" or "environment" names a skin of the skins
-// file. Pictures: "unlockedIcon" defaults to "previews/<skin name>.png" and
-// "lockedIcon" to a silhouette of it; a picture that cannot be read is a
-// warning and shows a question mark. Ids are unique across the catalogue.
+// file. Pictures: "unlockedIcon" defaults to the skin's captured preview
+// "previews/<skin name>.png" (a question mark while there is none) and
+// "lockedIcon" to a silhouette of it; an authored picture that cannot be
+// read is a warning and shows a question mark. Ids are unique across the
+// catalogue.
 
 #include <memory>
 #include <string>

@@ -59,6 +59,5 @@ inline constexpr const char* kWallTemplate = "Wall";
 inline constexpr const char* kPaintedCellTemplate = "Painted Cell";
 inline constexpr const char* kCoinTemplate = "Coin";
 inline constexpr const char* kKeyTemplate = "Key";
-inline constexpr int kDefaultBallSkinId = 1;
 
 }  // namespace app::scene

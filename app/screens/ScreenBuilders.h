@@ -5,6 +5,8 @@
 // it, the store screens and the game sounds. Every pressable widget's
 // object carries a stable name so scripts can tap it.
 
+#include <memory>
+
 namespace engine {
 class Scene;
 class SceneObject;
@@ -13,13 +15,15 @@ class UIController;
 class GameUIController;
 class LevelCompleteUIController;
 class SettingsUIController;
-class SkinLibrary;
+namespace Zandrel::UI {
+class StoreDatabase;
+}
 
 namespace app::scene {
 
-// The store, whose catalogue is the first ball skin of `skins`; it answers
-// the board's question for the ball skin to start with.
-void BuildStore(engine::Scene& scene, const SkinLibrary& skins);
+// The store over its catalogue; it answers the board's question for the
+// ball skin to start with.
+void BuildStore(engine::Scene& scene, std::shared_ptr<const Zandrel::UI::StoreDatabase> catalogue);
 // The UI hub and the game's screens on the swipe area's canvas, then the
 // game sounds; the HUD's developer panel shows only with `devPanel`.
 void BuildUI(engine::Scene& scene, bool devPanel);

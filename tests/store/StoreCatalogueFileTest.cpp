@@ -150,12 +150,16 @@ TEST_F(StoreCatalogueFileTest, FieldsThatCannotBeUsedAreReportedAndTheProductKep
         EXPECT_TRUE(Log::CapturedContains(says)) << says;
 }
 
-TEST_F(StoreCatalogueFileTest, AMissingPreviewIsAWarningAndShowsTheQuestionMark) {
-    const StoreCatalogue c = Parse(R"({"products": [{"kind": "CharacterSkinProduct", "id": 1, "skinData": "red"}]})");
-    EXPECT_EQ(asked, (std::vector<std::string>{"previews/red.png"})) << "the skin's preview by default";
-    EXPECT_TRUE(Log::CapturedContains("products[0].unlockedIcon: cannot read previews/red.png"));
-    EXPECT_EQ(c.database->products[0]->UnlockedIcon(), MysteryPicture());
-    EXPECT_NE(c.database->products[0]->LockedIcon(), nullptr);
+TEST_F(StoreCatalogueFileTest, TheSkinsPreviewIsTheDefaultPictureAndAMissingPictureShowsTheQuestionMark) {
+    const StoreCatalogue c = Parse(R"({"products": [{"kind": "CharacterSkinProduct", "id": 1, "skinData": "red"},
+        {"kind": "CharacterSkinProduct", "id": 2, "skinData": "blue", "unlockedIcon": "pics/blue.png"}]})");
+    EXPECT_EQ(asked, (std::vector<std::string>{"previews/red.png", "pics/blue.png"}));
+    EXPECT_FALSE(Log::CapturedContains("previews/red.png")) << "no preview captured yet: not an error";
+    EXPECT_TRUE(Log::CapturedContains("products[1].unlockedIcon: cannot read pics/blue.png"));
+    for (const auto& p : c.database->products) {
+        EXPECT_EQ(p->UnlockedIcon(), MysteryPicture());
+        EXPECT_NE(p->LockedIcon(), nullptr);
+    }
 }
 
 TEST_F(StoreCatalogueFileTest, NotJsonOrNoProductsGivesAnEmptyCatalogue) {
@@ -170,7 +174,7 @@ TEST_F(StoreCatalogueFileTest, TheShippedCatalogueSellsEverySkinOverTwoPages) {
     const SkinLibrary skins = LoadSkinLibrary(ROLLER_SOURCE_DIR "/content/skins.json");
     const StoreCatalogue c = ReadStoreCatalogue(ROLLER_SOURCE_DIR "/content/store.json", skins);
     for (const engine::LogLine& line : Log::Captured())
-        EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+        EXPECT_EQ(line.text.find("[Store]"), std::string::npos) << line.text;
     std::set<std::string> sold;
     std::set<int> ids, defaults, pages[2];
     for (const auto& p : c.database->products) {

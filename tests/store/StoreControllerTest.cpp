@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "engine/storage/AtomicFile.h"
+
 namespace storetest {
 namespace {
 
@@ -12,7 +14,14 @@ using engine::Log;
 class StoreControllerTest : public StoreFixture {};
 
 TEST_F(StoreControllerTest, FirstLaunchOwnsEveryDefaultAndTheLaterOfATypeEndsSelected) {
+    int writes = 0;
+    engine::SetFileFaultHook([&](engine::FileCall call, const std::string& path) {
+        writes += call == engine::FileCall::Rename && path == engine::TempPathFor(SavePath());
+        return 0;
+    });
     Launch(Catalogue({{3, kBall, true}, {4, kBall}, {5, kBall, true}, {8, kEnvironment, true}}));
+    engine::SetFileFaultHook({});
+    EXPECT_EQ(writes, 3) << "the file is written once per default product";
     EXPECT_TRUE(Log::CapturedContains("[Store Module] Default skins initialization."));
     EXPECT_EQ(Owned(), (std::vector<int>{3, 5, 8}));
     EXPECT_EQ(StoreController::SelectedCharacterSkinId(), 5);

@@ -2,7 +2,10 @@
 // does to a run, and that nothing the player owns is lost on the way.
 #include <filesystem>
 
+#include <cerrno>
+
 #include "engine/storage/AtomicFile.h"
+#include "tests/engine/storage/FileFault.h"
 #include "tests/store/StoreFixture.h"
 
 namespace storetest {
@@ -124,6 +127,66 @@ TEST_F(StoreSaveFileTest, ACrashBetweenTheTemporaryFileAndTheRenameLeavesTheOldR
     EXPECT_EQ(Owned(), (std::vector<int>{1, 9, 2}));
     StoreController::TryToBuyProduct(7);
     EXPECT_EQ(OnDisk()->unlockedProductsIds, (std::vector<int>{1, 9, 2, 7})) << "a left-over temporary file is harmless";
+}
+
+TEST_F(StoreSaveFileTest, EveryStepOfASaveThatFailsLeavesTheOldOrTheNewRecordAndIsRetried) {
+    using engine::FileCall;
+    struct Case {
+        FileCall call;
+        int error;
+        const char* suffix;
+        bool newRecordInPlace;  // the failure came after the rename
+    };
+    const Case cases[] = {
+        {FileCall::Open, EACCES, ".tmp", false},      {FileCall::Write, ENOSPC, ".tmp", false},
+        {FileCall::Sync, EIO, ".tmp", false},         {FileCall::Rename, EXDEV, ".tmp", false},
+        {FileCall::OpenDirectory, EACCES, "", true}, {FileCall::SyncDirectory, EIO, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.call));
+        fs::remove(SavePath());
+        Launch(Shop());
+        const StoreSaveData old = *OnDisk();
+        {
+            enginetest::FileFault fault(c.call, c.error, c.suffix);
+            EXPECT_TRUE(StoreController::TryToBuyProduct(2));
+            EXPECT_TRUE(StoreController::IsSavePending());
+            EXPECT_EQ(OnDisk(), c.newRecordInPlace ? StoreController::savedData : old) << "never neither";
+            EXPECT_FALSE(fs::exists(engine::TempPathFor(SavePath())));
+            Quit();  // its last save fails too, as if the app died
+        }
+        // The next run finds a whole record.
+        Launch(Shop());
+        EXPECT_EQ(Owned(), c.newRecordInPlace ? (std::vector<int>{1, 9, 2}) : (std::vector<int>{1, 9}));
+        Quit();
+    }
+    // Without the crash the next save writes what was kept.
+    fs::remove(SavePath());
+    Launch(Shop());
+    {
+        enginetest::FileFault fault(FileCall::Write, ENOSPC, ".tmp");
+        StoreController::TryToBuyProduct(3);
+    }
+    StoreController::Save();
+    EXPECT_FALSE(StoreController::IsSavePending());
+    EXPECT_EQ(OnDisk()->unlockedProductsIds, (std::vector<int>{1, 9, 3}));
+}
+
+TEST_F(StoreSaveFileTest, AReadErrorAtLaunchKeepsTheFileUntilItReads) {
+    StoreSaveData earlier;
+    earlier.unlockedProductsIds = {1, 7};
+    earlier.selectedCharacterSkinId = 7;
+    WriteSave(earlier);
+    {
+        enginetest::FileFault fault(engine::FileCall::Read, EIO, StoreController::SAVE_FILE_NAME);
+        Launch(Shop());
+        EXPECT_TRUE(StoreController::IsSaveHeld());
+        StoreController::TryToBuyProduct(2);
+    }
+    EXPECT_EQ(OnDisk(), earlier) << "not written over while it could not be read";
+    StoreController::Save();
+    EXPECT_EQ(OnDisk()->unlockedProductsIds, (std::vector<int>{1, 7, 9, 2}));
+    EXPECT_EQ(OnDisk()->selectedCharacterSkinId, 2);
 }
 
 }  // namespace

@@ -11,9 +11,11 @@
 #include "engine/storage/PersistentData.h"
 #include "engine/storage/Prefs.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "tests/engine/storage/FileFault.h"
 #include "tests/engine/storage/TempDir.h"
 
 using namespace engine;
+using enginetest::FileFault;
 using enginetest::TempDir;
 
 namespace {
@@ -194,22 +196,6 @@ TEST_F(KeyValueStoreTest, FailedSaveReportsAndKeepsTheValues) {
     store.SaveIfDirty();
     EXPECT_TRUE(Log::Captured().empty());
 }
-
-// Makes one kind of system call of the file layer fail with `error` on
-// paths that end in `suffix`, until it goes out of scope.
-class FileFault {
-public:
-    FileFault(FileCall call, int error, std::string suffix) {
-        SetFileFaultHook([=](FileCall c, const std::string& path) {
-            const bool hit = c == call && path.size() >= suffix.size() &&
-                             path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0;
-            return hit ? error : 0;
-        });
-    }
-    ~FileFault() { SetFileFaultHook({}); }
-    FileFault(const FileFault&) = delete;
-    FileFault& operator=(const FileFault&) = delete;
-};
 
 TEST_F(KeyValueStoreTest, EveryRefusedStepOfASaveIsReportedAndTheFileHoldsOldOrNew) {
     struct Case {
