@@ -3,6 +3,8 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
+
 // clang-format off
 EM_JS(int, roller_has_touch_screen, (), {
     return navigator.maxTouchPoints > 0 ? 1 : 0;
@@ -17,7 +19,9 @@ EM_JS(void, roller_open_link, (const char* url), {
 namespace engine::web {
 
 void WebPlatform::Vibrate(int64_t milliseconds) {
-    if (milliseconds > 0) emscripten_vibrate(static_cast<int>(milliseconds));
+    // The browser takes an int; no buzz of the game's lasts anywhere near ten seconds.
+    constexpr int64_t kLongest = 10000;
+    if (milliseconds > 0) emscripten_vibrate(static_cast<int>(std::min(milliseconds, kLongest)));
 }
 
 bool WebPlatform::IsMobile() const { return roller_has_touch_screen() != 0; }
