@@ -17,14 +17,19 @@
 namespace app {
 namespace {
 
+constexpr const char* kInterstitialCloseButton = "DummyInterstitialCloseButton";
+
 // Taps the level-complete screen's main button ("NEXT" or "OPEN CHEST")
-// once it has popped in, as a player would. True when the next level started.
+// once it has popped in, as a player would, and closes the placeholder
+// interstitial it may bring up. True when the next level started.
 bool PressNext(GameSession& session) {
     LevelCompleteUIController* screen = UIController::LevelCompleteUIController();
     if (!screen || !screen->IsOpen()) return false;
     session.Wait(LevelCompleteUIController::POP_IN_TIME);
     const int before = GameController::CurrentLevelId();
     session.Tap(screen->nextButtonTransform->ScreenRect().Center());
+    if (engine::SceneObject* close = session.Scene().Find(kInterstitialCloseButton))
+        session.Tap(engine::RectTransform::Of(*close).ScreenRect().Center());
     return GameController::CurrentLevelId() == before + 1 && !screen->IsOpen();
 }
 

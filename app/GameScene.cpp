@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/GameSession.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/screens/ScreenBuilders.h"
 #include "engine/core/ExecutionOrder.h"
@@ -107,9 +106,7 @@ engine::Scene::Builder PlayerSceneBuilder(const Options& options) {
     if (!skins) return nullptr;
     auto catalogue = LoadStoreContent(options, *skins);
     if (!catalogue) return nullptr;
-    // A player hears the game, and scripted runs report what it plays.
-    return [levels, skins, catalogue, audio = LoadAudioContent(options), dev = options.dev](engine::Scene& scene) {
-        StartAudioService(scene, audio);
+    return [levels, skins, catalogue, dev = options.dev](engine::Scene& scene) {
         BuildGameScene(scene, levels, dev, skins, catalogue);
     };
 }

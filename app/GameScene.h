@@ -44,8 +44,9 @@ void BuildGameScene(engine::Scene& scene, std::shared_ptr<const RollerLevelDatab
                     std::shared_ptr<const SkinLibrary> skins = nullptr,
                     std::shared_ptr<const Zandrel::UI::StoreDatabase> catalogue = nullptr);
 
-// What a player's host loads: the content of `options`' content directory as
-// the game scene with its sounds. nullptr when there are no valid levels (logged).
+// What a player's host loads after the start-up scene (app/Startup.h): the
+// content of `options`' content directory as the game scene. nullptr when
+// there are no valid levels (logged).
 engine::Scene::Builder PlayerSceneBuilder(const Options& options);
 
 }  // namespace app

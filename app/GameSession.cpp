@@ -3,30 +3,18 @@
 #include <cmath>
 
 #include "app/GameScene.h"
+#include "app/Startup.h"
+#include "engine/platform/HeadlessPlatform.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/storage/PersistentData.h"
 #include "engine/storage/Prefs.h"
-#include "framework/audio/AudioController.h"
-#include "framework/audio/AudioControllerInitModule.h"
 #include "game/GameSettingsPrefs.h"
 #include "game/LevelController.h"
 #include "game/PlayerController.h"
 #include "ui/GameAudioController.h"
 
 namespace app {
-
-void StartAudioService(engine::Scene& scene, std::shared_ptr<const Zandrel::AudioSettings> settings) {
-    Zandrel::AudioController::Shutdown();
-    GameAudioController::BindVolumeToSettings();
-    if (!settings) return;
-    engine::SceneObject* initialiser = scene.CreateObject("Initialiser");
-    scene.DontDestroyOnLoad(initialiser);
-    Zandrel::AudioControllerInitModule module;
-    module.audioSettings = std::move(settings);
-    module.playRandomMusik = false;  // the scene's game sounds start the music
-    module.CreateComponent(*initialiser);
-}
 
 engine::Vec2 ScreenMiddle() {
     return {engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.5f};
@@ -50,29 +38,33 @@ void OpenSettings(const SessionConfig& config) {
 GameSession::GameSession(SessionConfig config) : config_(std::move(config)), input_(host_.GetScene()) {
     engine::Random::InitState(config_.seed);
     OpenSettings(config_);
-    StartAudioService(host_.GetScene(), config_.audio);
+    GameAudioController::BindVolumeToSettings();
+    Options options;
+    options.contentDir = config_.contentDir;
+    options.requireConsent = config_.requireConsent;
+    startup_ = config_.startup ? config_.startup : LoadStartupContent(options, config_.audio);
     engine::Scene::Builder build = config_.build;
     if (!build) {
         std::shared_ptr<const RollerLevelDatabase> levels = config_.levels;
-        if (!levels) {
-            Options options;
-            options.contentDir = config_.contentDir;
-            levels = LoadLevelContent(options);
-        }
+        if (!levels) levels = LoadLevelContent(options);
         if (!levels) return;
         build = [levels](engine::Scene& scene) { BuildGameScene(scene, levels); };
     }
     ready_ = true;
+    host_.GetScene().Load(StartupScene(startup_));
     host_.GetScene().Load(build);
     Frame();
 }
 
 GameSession::~GameSession() {
     engine::Prefs::Save();
-    Zandrel::AudioController::Shutdown();
+    EndStartup(startup_.get());
 }
 
 void GameSession::Frame() {
+    // The time rules of the adverts read the platform's clock.
+    if (auto* headless = dynamic_cast<engine::HeadlessPlatform*>(&engine::Platform::Current()))
+        headless->AdvanceClock(config_.dt);
     host_.Frame(static_cast<float>(config_.dt));
 }
 

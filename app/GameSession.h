@@ -1,8 +1,9 @@
 #pragma once
-// The game scene run headless: a fixed frame time, a seeded random source
-// and a finger driven through the same pointer routing a player's touches
-// take. The script runner, autoplay, tests and benchmarks drive the game
-// through it.
+// The game scene run headless: a fixed frame time, a seeded random source,
+// a Unix clock that moves with the frames (from a fixed start) and a finger
+// driven through the same pointer routing a player's touches take. The
+// start-up scene is loaded first, so the services outlive the game scene.
+// The script runner, autoplay, tests and benchmarks drive the game through it.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,7 +19,8 @@
 class RollerLevelDatabase;
 namespace Zandrel {
 struct AudioSettings;
-}
+class ProjectInitSettings;
+}  // namespace Zandrel
 
 namespace app {
 
@@ -36,6 +38,11 @@ struct SessionConfig {
     std::string contentDir;
     // Sounds for the audio service; none runs the game silent.
     std::shared_ptr<const Zandrel::AudioSettings> audio;
+    // The start-up modules, loaded before the scene; none: those of
+    // `contentDir` with `audio` as their sounds.
+    std::shared_ptr<Zandrel::ProjectInitSettings> startup;
+    // Adverts wait for the consent window (as --require-consent).
+    bool requireConsent = false;
 };
 
 class GameSession {
@@ -82,13 +89,10 @@ private:
     SessionConfig config_;
     engine::HostEngine host_;
     engine::UIInput input_;
+    std::shared_ptr<Zandrel::ProjectInitSettings> startup_;
     bool ready_ = false;
 };
 
 engine::Vec2 ScreenMiddle();
-
-// The audio service on a start-up object that outlives scene loads, playing
-// `settings` (none: the game runs silent).
-void StartAudioService(engine::Scene& scene, std::shared_ptr<const Zandrel::AudioSettings> settings);
 
 }  // namespace app

@@ -28,7 +28,8 @@ int RunScriptFile(const std::string& path, GameSession& session, std::ostream& o
 
 }  // namespace
 
-int RunHeadless(const Options& options, const engine::Scene::Builder& build, std::ostream& out) {
+int RunHeadless(const Options& options, std::shared_ptr<Zandrel::ProjectInitSettings> startup,
+                const engine::Scene::Builder& build, std::ostream& out) {
     // Scripted runs report the log in their dumps, not on the console.
     if (!options.script.empty()) engine::Log::SetSink(nullptr);
     engine::Log::ClearCaptured();
@@ -41,6 +42,7 @@ int RunHeadless(const Options& options, const engine::Scene::Builder& build, std
     config.dt = options.dt;
     config.dataDir = options.dataDir;
     config.build = build;
+    config.startup = std::move(startup);
     GameSession session(config);  // has run the first frame
     if (!session.Ready()) return 1;
     if (!options.script.empty()) return RunScriptFile(options.script, session, out);

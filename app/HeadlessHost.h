@@ -2,13 +2,20 @@
 // The headless host: steps the game scene at a fixed frame time, no window.
 
 #include <iosfwd>
+#include <memory>
 
 #include "app/Options.h"
 #include "engine/core/Scene.h"
 
+namespace Zandrel {
+class ProjectInitSettings;
+}
+
 namespace app {
 
-// Runs the host on the scene `build` makes; returns the process exit code.
-int RunHeadless(const Options& options, const engine::Scene::Builder& build, std::ostream& out);
+// Runs the host on the scene `build` makes, after the start-up scene of
+// `startup`; returns the process exit code.
+int RunHeadless(const Options& options, std::shared_ptr<Zandrel::ProjectInitSettings> startup,
+                const engine::Scene::Builder& build, std::ostream& out);
 
 }  // namespace app

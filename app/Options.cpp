@@ -21,6 +21,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
         ->check(CLI::PositiveNumber)
         ->excludes(script);
     cli.add_flag("--dev", out.dev, "Show the developer panel (first, previous and next level)");
+    cli.add_flag("--require-consent", out.requireConsent,
+                 "Adverts wait for the player's answer in the consent window (as gdprContainer.enableGDPR does)");
     cli.add_option("--width", out.width, "Window width in points")->check(CLI::Range(64, 16384));
     cli.add_option("--height", out.height, "Window height in points")->check(CLI::Range(64, 16384));
     cli.add_flag("--fullscreen", out.fullscreen, "Fill the screen");

@@ -19,6 +19,7 @@ struct Options {
     std::string script;
     int autoplay = 0;
     bool dev = false;  // show the HUD's developer panel
+    bool requireConsent = false;  // adverts wait for the consent window's answer
     // Desktop window.
     int width = 540;
     int height = 960;

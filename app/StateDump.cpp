@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/ServicesStateDump.h"
 #include "app/UIStateDump.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -87,6 +88,9 @@ json DumpState(engine::Scene& scene, std::size_t& vibrationsDumped) {
     j["key_on_board"] = key ? Cell(key->Position()) : json(nullptr);
     j["camera"] = CameraSection();
     j["ui"] = DumpUI(scene);
+    j["ads"] = DumpAds();
+    j["settings_panel"] = DumpSettingsPanel();
+    j["consent"] = DumpConsent();
     j["audio"] = DumpAudio();
     j["vibrations"] = DumpVibrations(vibrationsDumped);
     j["log"] = LogSection();

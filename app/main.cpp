@@ -3,9 +3,11 @@
 #include "app/GameScene.h"
 #include "app/HeadlessHost.h"
 #include "app/Options.h"
+#include "app/Startup.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/PersistentData.h"
 #include "engine/storage/Prefs.h"
+#include "framework/startup/ProjectInitSettings.h"
 
 #if ROLLER_HAS_DESKTOP
 #include "engine/sdl/DesktopHost.h"
@@ -35,12 +37,17 @@ int main(int argc, char** argv) {
     if (auto code = app::ParseOptions(argc, argv, options)) return *code;
     const engine::Scene::Builder buildScene = app::PlayerSceneBuilder(options);
     if (!buildScene) return 1;
+    // The services for the whole run, with the sounds: a player hears the
+    // game, and scripted runs report what it plays.
+    const auto startup = app::LoadStartupContent(options);
 #if ROLLER_HAS_DESKTOP
     // Scripts and the bot always run headless.
     if (!options.headless && options.script.empty() && options.autoplay == 0) {
-        engine::sdl::DesktopRun run = engine::sdl::RunDesktop(DesktopConfigFrom(options), buildScene);
+        engine::sdl::DesktopRun run =
+            engine::sdl::RunDesktop(DesktopConfigFrom(options), buildScene, app::StartupScene(startup));
         if (!run.noDisplay) {
             engine::Prefs::Save();
+            app::EndStartup(startup.get());
             return run.exitCode;
         }
         // Without a display the bot plays a few levels instead, unless told what to run.
@@ -50,7 +57,7 @@ int main(int argc, char** argv) {
 #endif
     // The desktop host opens it itself, once its platform knows the user's directory.
     engine::PersistentData::Open(engine::PersistentData::ResolveDirectory(options.dataDir));
-    const int code = app::RunHeadless(options, buildScene, std::cout);
+    const int code = app::RunHeadless(options, startup, buildScene, std::cout);
     engine::Prefs::Save();
     return code;
 }

@@ -75,7 +75,8 @@ struct PlatformScope {
 
 }  // namespace
 
-DesktopRun RunDesktop(const DesktopConfig& config, const Scene::Builder& buildScene) {
+DesktopRun RunDesktop(const DesktopConfig& config, const Scene::Builder& buildScene,
+                      const Scene::Builder& startupScene) {
     const bool screenshot = !config.screenshotPath.empty();
     std::string error;
     std::unique_ptr<Window> window;
@@ -112,12 +113,14 @@ DesktopRun RunDesktop(const DesktopConfig& config, const Scene::Builder& buildSc
     if (screenshot) {
         // Sound plays nowhere, but playheads move exactly as in a headless run.
         HostEngine host;
+        if (startupScene) host.GetScene().Load(startupScene);
         host.GetScene().Load(buildScene);
         return {RunScreenshot(config, *window, renderer, host), false, {}};
     }
     SoftMixer mixer;
     AudioDevice audio(mixer);
     HostEngine host(std::make_shared<DeviceAudioMixer>(mixer));
+    if (startupScene) host.GetScene().Load(startupScene);
     host.GetScene().Load(buildScene);
     HostLoop loop(*window, renderer, host, audio);
     return {RunLoop(loop), false, {}};

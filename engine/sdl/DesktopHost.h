@@ -31,7 +31,9 @@ struct DesktopRun {
 };
 
 // Opens the persistent data directory and installs the desktop platform
-// for the run; settings are saved at the end of every frame.
-DesktopRun RunDesktop(const DesktopConfig& config, const Scene::Builder& buildScene);
+// for the run; settings are saved at the end of every frame. `startupScene`,
+// when given, is loaded first: what it keeps across loads outlives `buildScene`.
+DesktopRun RunDesktop(const DesktopConfig& config, const Scene::Builder& buildScene,
+                      const Scene::Builder& startupScene = {});
 
 }  // namespace engine::sdl

@@ -69,7 +69,7 @@ TEST(GameSceneTest, ShippedContentStartsHeadless) {
     EXPECT_GE(levels->LevelsAmount(), 100);
     std::ostringstream out;
     EXPECT_EQ(app::RunHeadless(
-                  options, [levels](engine::Scene& s) { app::BuildGameScene(s, levels); }, out),
+                  options, nullptr, [levels](engine::Scene& s) { app::BuildGameScene(s, levels); }, out),
               0);
     EXPECT_NE(out.str().find("3 frames"), std::string::npos) << out.str();
 }

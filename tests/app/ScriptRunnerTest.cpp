@@ -88,7 +88,7 @@ TEST_F(ScriptRunnerTest, TheHostRunsAScriptFileWithADataDirectoryTheSameEveryTim
         globals.NewRun(options.seed);
         fs::remove_all(dir / "data");  // the same directory, as it was before the first run
         std::ostringstream out;
-        const int status = app::RunHeadless(options, {}, out);
+        const int status = app::RunHeadless(options, nullptr, {}, out);
         return std::pair{status, out.str()};
     };
     const auto first = run();

@@ -1,0 +1,74 @@
+#include "app/Startup.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/core/ExecutionOrder.h"
+#include "framework/ads/AdsDataFile.h"
+#include "framework/ads/AdsManager.h"
+#include "framework/ads/dummy/AdsDummyCanvas.h"
+#include "framework/audio/AudioController.h"
+#include "framework/audio/AudioControllerInitModule.h"
+#include "framework/startup/Initialiser.h"
+#include "framework/startup/ProjectInitSettings.h"
+#include "framework/startup/StartupFile.h"
+#include "framework/tween/Tween.h"
+
+namespace app {
+namespace {
+
+std::string ContentDir(const Options& options) {
+    return options.contentDir.empty() ? std::string(ROLLER_CONTENT_DIR) : options.contentDir;
+}
+
+Zandrel::StartupContent Content(const Options& options) {
+    Zandrel::StartupContent content;
+    content.contentDir = ContentDir(options);
+    if (options.requireConsent)
+        content.loadAds = [](const std::string& path) {
+            auto settings = std::make_shared<Zandrel::AdsData>(*Zandrel::LoadAdsData(path).settings);
+            settings->gdprContainer.enableGDPR = true;
+            return std::shared_ptr<const Zandrel::AdsData>(settings);
+        };
+    return content;
+}
+
+std::shared_ptr<Zandrel::ProjectInitSettings> Load(const Zandrel::StartupContent& content) {
+    return Zandrel::LoadStartupSettings(content.contentDir + "/startup.json", content).settings;
+}
+
+}  // namespace
+
+std::shared_ptr<Zandrel::ProjectInitSettings> LoadStartupContent(const Options& options) {
+    return Load(Content(options));
+}
+
+std::shared_ptr<Zandrel::ProjectInitSettings> LoadStartupContent(const Options& options,
+                                                                 std::shared_ptr<const Zandrel::AudioSettings> sounds) {
+    Zandrel::StartupContent content = Content(options);
+    content.loadAudio = [sounds](const std::string&) { return Zandrel::AudioContent{sounds, false}; };
+    auto startup = Load(content);
+    if (!sounds)
+        std::erase_if(startup->initModules, [](const auto& module) {
+            return dynamic_cast<const Zandrel::AudioControllerInitModule*>(module.get()) != nullptr;
+        });
+    return startup;
+}
+
+engine::Scene::Builder StartupScene(std::shared_ptr<Zandrel::ProjectInitSettings> startup) {
+    return [startup = std::move(startup)](engine::Scene& scene) {
+        // The services wake before anything that uses them, in this scene and the next.
+        engine::ExecutionOrder::Set<Zandrel::Initialiser>(-2000);
+        engine::ExecutionOrder::Set<Zandrel::Tween>(-1000);
+        Zandrel::RegisterAdsDummyCanvasTemplate();
+        scene.CreateObject("Initialiser")->AddComponent<Zandrel::Initialiser>()->initSettings = startup;
+    };
+}
+
+void EndStartup(Zandrel::ProjectInitSettings* startup) {
+    Zandrel::AdsManager::Shutdown();
+    Zandrel::AudioController::Shutdown();
+    if (startup) startup->Destroy();
+}
+
+}  // namespace app
