@@ -3,7 +3,7 @@
 #include "engine/ui/Toggle.h"
 #include "framework/audio/AudioController.h"
 
-void AudioToggle::Awake() {
+void AudioToggle::Refresh() {
     isActive = Zandrel::AudioController::GetVolume() == 1.0f;
     toggle->SetIsOnWithoutNotify(isActive);
 }

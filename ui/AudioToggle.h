@@ -13,6 +13,8 @@ public:
     engine::Toggle* toggle = nullptr;  // authored; its value change calls Toggle()
     bool isActive = false;
 
-    void Awake() override;
+    void Awake() override { Refresh(); }
     void Toggle();
+    // Shows the stored setting again (it may have been switched elsewhere: the settings column).
+    void Refresh();
 };

@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/tween/TweenExtensions.h"
+#include "ui/AudioToggle.h"
+#include "ui/VibrationToggle.h"
 
 void SettingsUIController::Awake() {
     hidePosition = {panel->AnchoredPosition().x, HIDDEN_BELOW - panel->Size().y};
@@ -13,6 +15,9 @@ void SettingsUIController::Awake() {
 void SettingsUIController::OpenWindow() {
     if (isWindowOpened) return;
     isWindowOpened = true;
+    // The settings column switches the same settings while the window is shut.
+    for (AudioToggle* toggle : object().GetComponentsInChildren<AudioToggle>(true)) toggle->Refresh();
+    for (VibrationToggle* toggle : object().GetComponentsInChildren<VibrationToggle>(true)) toggle->Refresh();
     canvas->SetEnabled(true);
     engine::ColorRGBA clear = backgroundImage->Color();
     clear.a = 0;

@@ -3,7 +3,7 @@
 #include "engine/ui/Toggle.h"
 #include "ui/GameAudioController.h"
 
-void VibrationToggle::Awake() {
+void VibrationToggle::Refresh() {
     isActive = GameAudioController::VibrationEnabled();
     toggle->SetIsOnWithoutNotify(isActive);
 }
