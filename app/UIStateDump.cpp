@@ -40,6 +40,7 @@ json LevelComplete(const LevelCompleteUIController* screen) {
     j["open"] = screen && screen->IsOpen();
     j["title"] = screen ? json(screen->levelText->GetText()) : json(nullptr);
     j["button_text"] = screen ? json(screen->nextButtonText->GetText()) : json(nullptr);
+    j["reward"] = screen ? json(screen->reward) : json(nullptr);  // what the x3 offer multiplies
     return j;
 }
 
