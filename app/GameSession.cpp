@@ -38,7 +38,6 @@ void OpenSettings(const SessionConfig& config) {
 GameSession::GameSession(SessionConfig config) : config_(std::move(config)), input_(host_.GetScene()) {
     engine::Random::InitState(config_.seed);
     OpenSettings(config_);
-    GameAudioController::BindVolumeToSettings();
     Options options;
     options.contentDir = config_.contentDir;
     options.requireConsent = config_.requireConsent;

@@ -8,6 +8,7 @@
 #include "framework/ads/AdsManagerInitModule.h"
 #include "framework/ads/consent/GDPRPanel.h"
 #include "framework/settings/SettingsPanel.h"
+#include "framework/settings/SettingsToggleButton.h"
 
 namespace app {
 
@@ -49,11 +50,17 @@ json DumpSettingsPanel() {
     j["open"] = Zandrel::SettingsPanel::IsPanelActive();
     j["animating"] = panel && panel->IsAnimationActive();
     json buttons = json::array();
+    json switches = json::object();
     if (panel)
-        for (const auto& info : panel->settingsButtonsInfo)
-            if (const Zandrel::SettingsButtonBase* b = info.SettingsButton(); b && b->object().ActiveInHierarchy())
-                buttons.push_back(b->object().Name());
+        for (const auto& info : panel->settingsButtonsInfo) {
+            const Zandrel::SettingsButtonBase* b = info.SettingsButton();
+            if (!b) continue;
+            if (b->object().ActiveInHierarchy()) buttons.push_back(b->object().Name());
+            if (const auto* toggle = dynamic_cast<const Zandrel::SettingsToggleButton*>(b))
+                switches[b->object().Name()] = toggle->isActive;
+        }
     j["buttons"] = buttons;
+    j["switches"] = switches;
     return j;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "app/screens/ScreenBuilders.h"
 #include "engine/core/ExecutionOrder.h"
 #include "framework/ads/AdsDataFile.h"
 #include "framework/ads/AdsManager.h"
@@ -13,6 +14,7 @@
 #include "framework/startup/ProjectInitSettings.h"
 #include "framework/startup/StartupFile.h"
 #include "framework/tween/Tween.h"
+#include "ui/GameAudioController.h"
 
 namespace app {
 namespace {
@@ -60,7 +62,10 @@ engine::Scene::Builder StartupScene(std::shared_ptr<Zandrel::ProjectInitSettings
         // The services wake before anything that uses them, in this scene and the next.
         engine::ExecutionOrder::Set<Zandrel::Initialiser>(-2000);
         engine::ExecutionOrder::Set<Zandrel::Tween>(-1000);
+        // The framework's volume and vibration switches read and write the game's settings.
+        GameAudioController::BindSettings();
         Zandrel::RegisterAdsDummyCanvasTemplate();
+        scene::RegisterConsentWindowTemplate();
         scene.CreateObject("Initialiser")->AddComponent<Zandrel::Initialiser>()->initSettings = startup;
     };
 }

@@ -8,9 +8,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioController.h"
+#include "ui/AudioToggle.h"
 #include "ui/GameUIController.h"
 #include "ui/LevelCompleteUIController.h"
 #include "ui/SettingsUIController.h"
+#include "ui/VibrationToggle.h"
 #include "ui/UIController.h"
 
 namespace app {
@@ -61,6 +63,9 @@ json DumpUI(const engine::Scene& scene) {
     j["level_complete"] = LevelComplete(UIController::LevelCompleteUIController());
     const auto* settings = scene.FindObjectOfType<SettingsUIController>(true);
     j["settings_open"] = settings && settings->IsWindowOpened();
+    const auto* sound = scene.FindObjectOfType<AudioToggle>(true);
+    const auto* vibration = scene.FindObjectOfType<VibrationToggle>(true);
+    j["settings_switches"] = {{"sound", sound && sound->isActive}, {"vibration", vibration && vibration->isActive}};
     return j;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "framework/audio/AudioController.h"
 #include "framework/audio/Vibration.h"
+#include "framework/settings/SettingsVibrationToggleButton.h"
 #include "game/GameEvents.h"
 #include "game/GameSettingsPrefs.h"
 
@@ -82,9 +83,10 @@ void GameAudioController::Vibrate() {
     lastVibrationTime = now + VIBRATION_COOLDOWN;
 }
 
-void GameAudioController::BindVolumeToSettings() {
+void GameAudioController::BindSettings() {
     AudioController::BindVolumeSetting([] { return GameSettingsPrefs::Get<float>(VOLUME_KEY); },
                                        [](float volume) { GameSettingsPrefs::Set(VOLUME_KEY, volume); });
+    Zandrel::SettingsVibrationToggleButton::BindSetting(&VibrationEnabled, &SetVibrationEnabled);
 }
 
 void GameAudioController::Awake() {

@@ -30,9 +30,10 @@ public:
     static void PlayButtonAudio();
     static void Vibrate();
 
-    // Points the audio service's volume at the game's settings store. The
-    // host calls it once before the services start.
-    static void BindVolumeToSettings();
+    // Points the audio service's volume and the settings column's vibration
+    // switch at the game's settings store. The host calls it once before the
+    // services start.
+    static void BindSettings();
 
     // A new scene's clock starts again at 0: the cooldown starts afresh too.
     void Awake() override;

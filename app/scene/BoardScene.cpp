@@ -3,7 +3,6 @@
 
 #include "engine/core/ExecutionOrder.h"
 #include "framework/pool/PoolManager.h"
-#include "framework/tween/Tween.h"
 #include "game/CameraController.h"
 #include "game/GameController.h"
 #include "game/LevelController.h"
@@ -13,13 +12,13 @@
 namespace app::scene {
 namespace {
 
-// Lower runs first, in waking and in starting. Pools are full before anyone
+// Lower runs first, in waking and in starting (the start-up scene's services
+// come before all of these: app/Startup.cpp). Pools are full before anyone
 // looks them up; palette and background exist before the skin is applied;
 // and the board's start (skin, splash pool) comes before game flow's first
 // level. The store and the UI hub slot in between (app/GameScene.cpp).
 void SetBoardExecutionOrder() {
     using engine::ExecutionOrder;
-    ExecutionOrder::Set<Zandrel::Tween>(-1000);
     ExecutionOrder::Set<Zandrel::PoolManager>(-500);
     ExecutionOrder::Set<ColorController>(-300);
     ExecutionOrder::Set<Zandrel::BackgroundWavesBehavior>(-300);
@@ -36,7 +35,6 @@ void BuildBoardScene(engine::Scene& scene, const SkinLibrary& skins) {
     RegisterBoardTemplates(materials);
     RegisterPickupTemplates(materials);
     RegisterSkinTemplates(skins, materials);
-    BuildServices(scene);
     BuildCamera(scene);
     BuildPools(scene);
     PlayerController* ball = BuildBall(scene);

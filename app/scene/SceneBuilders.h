@@ -26,12 +26,11 @@ struct BoardMaterials {
 BoardMaterials MakeBoardMaterials();
 
 // Everything below the store and the screens: execution order of the
-// board's classes, materials, templates (the skins' among them), services,
-// camera, pools, ball, board and theme, in that order.
+// board's classes, materials, templates (the skins' among them), camera,
+// pools, ball, board and theme, in that order. The services it relies on
+// (the tween runner) come from the start-up scene, loaded before it.
 void BuildBoardScene(engine::Scene& scene, const SkinLibrary& skins);
 
-// Services the scene's objects need from their first frame (the tween runner).
-void BuildServices(engine::Scene& scene);
 // Object templates: the board pieces of the pools "wall" and "paintedCell",
 // the pickups of "coins" and "keys", and the skins' templates drawn with
 // the board's shared materials.

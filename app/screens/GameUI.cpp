@@ -9,6 +9,7 @@ void BuildGameUI(engine::Scene& scene, UIController& hub, bool devPanel) {
     hub.gameUIController = BuildHud(scene, devPanel);
     hub.levelCompleteUIController = BuildLevelComplete(scene);
     BuildSettingsWindow(scene, hub.gameUIController->object());
+    BuildSettingsColumn(scene, hub.gameUIController->object());
     BuildStoreScreens(scene);
 }
 

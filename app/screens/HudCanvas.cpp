@@ -121,7 +121,7 @@ void BuildStartOverlay(engine::Scene& scene, SceneObject* canvas, GameUIControll
 }
 
 void BuildDevPanel(engine::Scene& scene, SceneObject* canvas, GameUIController& hud, bool shown) {
-    SceneObject* panel = MakeElement(scene, "DevPanel", canvas, anchors::kTopRight, {-190, -470}, {340, 80});
+    SceneObject* panel = MakeElement(scene, "DevPanel", canvas, anchors::kTopLeft, {190, -470}, {340, 80});
     hud.devPanel = panel;
     struct DevButton {
         const char* name;

@@ -18,6 +18,9 @@ class SettingsUIController;
 namespace Zandrel::UI {
 class StoreDatabase;
 }
+namespace Zandrel {
+class SettingsPanel;
+}
 
 namespace app::scene {
 
@@ -28,15 +31,25 @@ void BuildStore(engine::Scene& scene, std::shared_ptr<const Zandrel::UI::StoreDa
 // game sounds; the HUD's developer panel shows only with `devPanel`.
 void BuildUI(engine::Scene& scene, bool devPanel);
 
-// Sorting orders: the HUD over the swipe area, the windows over the HUD.
+// Sorting orders: the HUD over the swipe area, the windows over the HUD, the
+// placeholder adverts over everything of the game (900) and the consent
+// window over them.
 inline constexpr int kHudSortingOrder = 10;
 inline constexpr int kSettingsSortingOrder = 20;
 inline constexpr int kLevelCompleteSortingOrder = 30;
+inline constexpr int kConsentSortingOrder = 950;
 
 GameUIController* BuildHud(engine::Scene& scene, bool devPanel);
 LevelCompleteUIController* BuildLevelComplete(engine::Scene& scene);
 // The window, and its open button under `buttonParent` (the HUD's canvas).
 SettingsUIController* BuildSettingsWindow(engine::Scene& scene, engine::SceneObject& buttonParent);
+// The settings column with its gear, on the HUD's canvas: the links and the
+// consent button the window lacks, and quick sound and vibration switches.
+Zandrel::SettingsPanel* BuildSettingsColumn(engine::Scene& scene, engine::SceneObject& canvas);
+
+// The consent window, made once by the start-up (content/startup.json names it).
+inline constexpr const char* kConsentWindowTemplate = "Consent Window";
+void RegisterConsentWindowTemplate();
 
 // The store screen and the chest room.
 void BuildStoreScreens(engine::Scene& scene);

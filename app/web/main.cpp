@@ -9,6 +9,7 @@
 
 #include "app/GameScene.h"
 #include "app/Options.h"
+#include "app/Startup.h"
 #include "app/StateDump.h"
 #include "app/TapTarget.h"
 #include "engine/core/Screen.h"
@@ -59,5 +60,5 @@ int main(int argc, char** argv) {
     engine::web::WebConfig config;
     config.seed = options.seed;
     // The page keeps running once main returns: the browser runs the frames.
-    return engine::web::StartWeb(config, buildScene) ? 0 : 1;
+    return engine::web::StartWeb(config, buildScene, app::StartupScene(app::LoadStartupContent(options))) ? 0 : 1;
 }

@@ -45,10 +45,11 @@ void LogFirstFrame() {
     Log::Info(text);
 }
 
-void StartGame(Page& page, uint64_t seed, const Scene::Builder& buildScene) {
+void StartGame(Page& page, uint64_t seed, const Scene::Builder& buildScene, const Scene::Builder& startupScene) {
     Random::InitState(seed);
     page.audio = std::make_unique<sdl::AudioDevice>(page.mixer);
     page.host = std::make_unique<HostEngine>(std::make_shared<DeviceAudioMixer>(page.mixer));
+    if (startupScene) page.host->GetScene().Load(startupScene);
     page.host->GetScene().Load(buildScene);
     page.loop = std::make_unique<sdl::HostLoop>(*page.window, page.renderer, *page.host, *page.audio);
     page.loop->quitAllowed = false;
@@ -60,7 +61,7 @@ void StartGame(Page& page, uint64_t seed, const Scene::Builder& buildScene) {
 
 }  // namespace
 
-bool StartWeb(const WebConfig& config, const Scene::Builder& buildScene) {
+bool StartWeb(const WebConfig& config, const Scene::Builder& buildScene, const Scene::Builder& startupScene) {
     auto page = std::make_unique<Page>();
     sdl::WindowConfig wc;
     wc.preferGles = true;
@@ -82,7 +83,9 @@ bool StartWeb(const WebConfig& config, const Scene::Builder& buildScene) {
 
     g_page = page.release();
     BrowserStore::Load(PersistentData::ResolveDirectory(config.dataDir),
-                       [seed = config.seed, buildScene] { StartGame(*g_page, seed, buildScene); });
+                       [seed = config.seed, buildScene, startupScene] {
+                           StartGame(*g_page, seed, buildScene, startupScene);
+                       });
     return true;
 }
 

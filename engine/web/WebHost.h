@@ -21,7 +21,9 @@ struct WebConfig {
 
 // Sets the host up and returns; the browser then runs the frames. False
 // (logged) when the page has no WebGL 2 or the renderer cannot start.
-bool StartWeb(const WebConfig& config, const Scene::Builder& buildScene);
+// `startupScene`, when given, is loaded first: what it keeps across loads
+// outlives `buildScene`.
+bool StartWeb(const WebConfig& config, const Scene::Builder& buildScene, const Scene::Builder& startupScene = {});
 
 // The running game's scene; nullptr until the store is read and it is built.
 Scene* RunningScene();

@@ -17,9 +17,11 @@
 #include <vector>
 
 #include "app/scene/SceneBuilders.h"
+#include "engine/core/ExecutionOrder.h"
 #include "engine/core/Screen.h"
 #include "engine/host/HostEngine.h"
 #include "engine/ui/UIInput.h"
+#include "framework/tween/Tween.h"
 #include "game/GameController.h"
 #include "game/GameEvents.h"
 #include "game/LevelController.h"
@@ -76,6 +78,9 @@ protected:
         host_ = std::make_unique<engine::HostEngine>();
         input_ = std::make_unique<engine::UIInput>(host_->GetScene());
         host_->GetScene().Load([database](engine::Scene& scene) {
+            // The tween runner, as the start-up scene would have made it.
+            engine::ExecutionOrder::Set<Zandrel::Tween>(-1000);
+            scene.CreateObject("Tween")->AddComponent<Zandrel::Tween>();
             app::scene::BuildBoardScene(scene, ShippedSkins());
             app::scene::BuildTouchArea(scene);
             app::scene::BuildGameFlow(scene, database);

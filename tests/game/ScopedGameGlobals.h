@@ -2,8 +2,8 @@
 // The globals the game reads, set for one test and put back after it, so no
 // test sees what an earlier one left behind: the log (captured only), the
 // random source (seeded), the settings store (in memory), the platform (a
-// headless phone that records vibrations), the tween runner's lists and the
-// audio service (none, its volume unbound). Every suite that builds the
+// headless phone that records vibrations), the tween runner's lists, the
+// audio service (none, its volume unbound) and the advertising service (none). Every suite that builds the
 // game scene holds one as its fixture's first member, so it is set before
 // the scene is made and put back after the scene is gone:
 //
@@ -24,7 +24,9 @@
 #include "engine/core/Random.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/storage/Prefs.h"
+#include "framework/ads/AdsManager.h"
 #include "framework/audio/AudioController.h"
+#include "framework/settings/SettingsVibrationToggleButton.h"
 #include "framework/tween/Tween.h"
 #include "game/GameSettingsPrefs.h"
 
@@ -69,5 +71,7 @@ private:
         Zandrel::AudioController::Shutdown();
         Zandrel::AudioController::BindVolumeSetting(nullptr, nullptr);
         Zandrel::AudioController::SetVolume(1);
+        Zandrel::SettingsVibrationToggleButton::BindSetting(nullptr, nullptr);
+        Zandrel::AdsManager::Shutdown();
     }
 };

@@ -19,7 +19,7 @@ namespace {
 class GameAudioControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameAudioController::BindVolumeToSettings();
+        GameAudioController::BindSettings();
         engine_.AddSystem(std::make_shared<engine::AudioSystem>());
 
         Zandrel::AudioControllerInitModule module;

@@ -12,6 +12,7 @@
 
 #include "app/GameScene.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ExecutionOrder.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -87,7 +88,7 @@ protected:
         adsModule->settings = adsSettings;
         adsModule->loadAdOnStart = false;
         Zandrel::AdsManager::Init(adsModule, nullptr);
-        GameAudioController::BindVolumeToSettings();
+        GameAudioController::BindSettings();
         platform->SetScreenSize(1080, 1920);
     }
     void TearDown() override {
@@ -102,6 +103,8 @@ protected:
         Zandrel::AudioController::Shutdown();
         engine_ = std::make_unique<engine::Engine>();
         engine_->GetScene().Load([database](engine::Scene& scene) {
+            // The services, as the start-up scene would have made them.
+            engine::ExecutionOrder::Set<Zandrel::Tween>(-1000);
             engine::SceneObject* services = scene.CreateObject("Services");
             services->AddComponent<Zandrel::Tween>();
             auto settings = std::make_shared<Zandrel::AudioSettings>();

@@ -1,0 +1,101 @@
+// The settings column: a gear in the HUD's top-right corner that drops a
+// column of small buttons down the right edge. It carries what the settings
+// window lacks (the privacy and terms links, and the consent window while
+// consent is required) and quick sound and vibration switches over the same
+// stored settings as the window's, so the two always agree.
+
+#include <cmath>
+#include <string>
+
+#include "app/scene/UIWidgets.h"
+#include "app/screens/ScreenBuilders.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "framework/ads/AdsManager.h"
+#include "framework/settings/SettingsGDPRButton.h"
+#include "framework/settings/SettingsLinkButton.h"
+#include "framework/settings/SettingsPanel.h"
+#include "framework/settings/SettingsPositionAnimation.h"
+#include "framework/settings/SettingsSoundToggleButton.h"
+#include "framework/settings/SettingsVibrationToggleButton.h"
+
+namespace app::scene {
+namespace {
+
+using engine::SceneObject;
+
+// A pill on the right edge with its caption; the panel places it.
+template <class T>
+T* AddColumnButton(engine::Scene& scene, Zandrel::SettingsPanel& panel, SceneObject* column, const std::string& name,
+                   const std::string& caption) {
+    engine::Button* button = MakeButton(scene, name, column, anchors::kTopRight, {0, 0}, {230, 96}, palette::kInk);
+    AddLabel(scene, name + "Caption", &button->object(), caption, 38, palette::kPaper);
+    T* setting = button->object().AddComponent<T>();
+    button->onClick.Add([setting] { setting->OnClick(); });
+    panel.settingsButtonsInfo.push_back({setting});
+    return setting;
+}
+
+template <class T>
+void AddSwitch(engine::Scene& scene, Zandrel::SettingsPanel& panel, SceneObject* column, const std::string& name,
+               const std::string& caption) {
+    T* toggle = AddColumnButton<T>(scene, panel, column, name, caption);
+    toggle->imageRef = toggle->object().template GetComponent<engine::Image>();
+    toggle->activeSprite = toggle->disableSprite = "pill";
+    toggle->activeColor = palette::kGo;
+    toggle->disableColor = palette::kMuted;
+}
+
+// A round ink button with a cog drawn in paper: eight teeth round a ring.
+engine::Button* BuildGear(engine::Scene& scene, SceneObject* canvas) {
+    engine::Button* gear =
+        MakeButton(scene, "SettingsPanelButton", canvas, anchors::kTopRight, {-90, -170}, {112, 112}, palette::kInk,
+                   "circle");
+    SceneObject* face = &gear->object();
+    for (int i = 0; i < 8; ++i) {
+        const float angle = static_cast<float>(i) * engine::Mathf::PI / 4;
+        SceneObject* tooth = MakeElement(scene, "SettingsPanelButtonTooth" + std::to_string(i + 1), face,
+                                         anchors::kCenter, {24 * std::cos(angle), 24 * std::sin(angle)}, {17, 17});
+        AddImage(*tooth, palette::kPaper, "circle");
+    }
+    SceneObject* ring = MakeElement(scene, "SettingsPanelButtonRing", face, anchors::kCenter, {0, 0}, {44, 44});
+    AddImage(*ring, palette::kPaper, "circle");
+    SceneObject* hole = MakeElement(scene, "SettingsPanelButtonHole", face, anchors::kCenter, {0, 0}, {18, 18});
+    AddImage(*hole, palette::kInk, "circle");
+    return gear;
+}
+
+}  // namespace
+
+Zandrel::SettingsPanel* BuildSettingsColumn(engine::Scene& scene, SceneObject& canvas) {
+    // The column spans the canvas, so its buttons are placed from the screen's top-right corner.
+    SceneObject* column = MakeFill(scene, "SettingsPanelColumn", &canvas);
+    auto* panel = column->AddComponent<Zandrel::SettingsPanel>();
+    auto slide = std::make_shared<Zandrel::SettingsPositionAnimation>();
+    slide->elementDelay = 0.05f;
+    slide->elementMovementDuration = 0.2f;
+    slide->offsetPosition = 300;  // in from past the screen's edge
+    slide->showEasing = Zandrel::Ease::Type::BackOut;
+    slide->hideEasing = Zandrel::Ease::Type::QuadIn;
+    panel->settingsAnimation = slide;
+    panel->xPanelPosition = -135;
+    panel->yPanelPosition = -300;
+    panel->elementSpace = 116;
+
+    AddSwitch<Zandrel::SettingsSoundToggleButton>(scene, *panel, column, "SettingsPanelSoundButton", "SOUND");
+    AddSwitch<Zandrel::SettingsVibrationToggleButton>(scene, *panel, column, "SettingsPanelVibrationButton",
+                                                     "VIBRATE");
+    // The addresses are the advert settings' own, known once the start-up has run.
+    const auto ads = Zandrel::AdsManager::Settings();
+    AddColumnButton<Zandrel::SettingsLinkButton>(scene, *panel, column, "SettingsPanelPrivacyButton", "PRIVACY")->url =
+        ads ? ads->gdprContainer.privacyLink : std::string();
+    AddColumnButton<Zandrel::SettingsLinkButton>(scene, *panel, column, "SettingsPanelTermsButton", "TERMS")->url =
+        ads ? ads->gdprContainer.termsOfUseLink : std::string();
+    AddColumnButton<Zandrel::SettingsGDPRButton>(scene, *panel, column, "SettingsPanelConsentButton", "CONSENT");
+
+    BuildGear(scene, &canvas)->onClick.Add([panel] { panel->SettingsButton(); });
+    return panel;
+}
+
+}  // namespace app::scene
