@@ -6,7 +6,6 @@
 #include "app/screens/ScreenBuilders.h"
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/Log.h"
-#include "framework/audio/AudioContent.h"
 #include "game/LevelFile.h"
 #include "store/StoreCatalogueFile.h"
 #include "store/StoreController.h"
@@ -33,9 +32,6 @@ std::shared_ptr<const RollerLevelDatabase> LoadLevelContent(const Options& optio
     return levels;
 }
 
-std::shared_ptr<const Zandrel::AudioSettings> LoadAudioContent(const Options& options) {
-    return Zandrel::LoadAudioContent(ContentFile(options, "audio.json")).audioSettings;
-}
 
 std::shared_ptr<const SkinLibrary> LoadSkinContent(const Options& options) {
     const std::string path = ContentFile(options, "skins.json");

@@ -9,9 +9,6 @@
 #include "game/RollerLevelDatabase.h"
 
 class SkinLibrary;
-namespace Zandrel {
-struct AudioSettings;
-}
 namespace Zandrel::UI {
 class StoreDatabase;
 }
@@ -22,8 +19,6 @@ namespace app {
 // file, when it holds no valid level (the game cannot start then).
 std::shared_ptr<const RollerLevelDatabase> LoadLevelContent(const Options& options);
 
-// The sounds of the content directory; nullptr when its audio file is unusable (logged).
-std::shared_ptr<const Zandrel::AudioSettings> LoadAudioContent(const Options& options);
 
 // The skins of the content directory; nullptr, with an error line naming the
 // file, when no ball skin is usable (the game cannot start then).

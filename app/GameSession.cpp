@@ -12,7 +12,6 @@
 #include "game/GameSettingsPrefs.h"
 #include "game/LevelController.h"
 #include "game/PlayerController.h"
-#include "ui/GameAudioController.h"
 
 namespace app {
 
