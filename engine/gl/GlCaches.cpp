@@ -51,14 +51,18 @@ const GlMesh* GlMeshCache::Get(const std::shared_ptr<const Mesh>& mesh) {
         Log::Error("[Renderer]: mesh \"" + mesh->name + "\" is not drawable (mismatched arrays or bad indices)");
         return nullptr;
     }
-    // Interleaved position + normal; a mesh without normals is lit as facing up.
+    // Interleaved position, normal and uv; a mesh without normals is lit as
+    // facing up, one without uvs samples its texture's corner.
     const bool hasNormals = mesh->normals.size() == mesh->vertices.size();
+    const bool hasUv = mesh->uv.size() == mesh->vertices.size();
+    constexpr size_t kFloats = 8;
     std::vector<float> data;
-    data.reserve(mesh->vertices.size() * 6);
+    data.reserve(mesh->vertices.size() * kFloats);
     for (size_t i = 0; i < mesh->vertices.size(); ++i) {
         const Vec3 p = mesh->vertices[i];
         const Vec3 n = hasNormals ? mesh->normals[i] : Vec3::Up();
-        data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
+        const Vec2 uv = hasUv ? mesh->uv[i] : Vec2();
+        data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
     }
     glGenVertexArrays(1, &e.gl.vao);
     glBindVertexArray(e.gl.vao);
@@ -69,11 +73,13 @@ const GlMesh* GlMeshCache::Get(const std::shared_ptr<const Mesh>& mesh) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.gl.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(uint32_t)),
                  mesh->indices.data(), GL_STATIC_DRAW);
+    const GLsizei stride = kFloats * sizeof(float);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
-                          reinterpret_cast<const void*>(3 * sizeof(float)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
     glBindVertexArray(0);
     e.gl.indexCount = static_cast<GLsizei>(mesh->indices.size());
     return &e.gl;
@@ -113,7 +119,10 @@ GLuint GlTextureCache::Get(const std::shared_ptr<const Texture2D>& shared) {
     } else {
         bytes = texture.Bytes();
     }
-    e.id = MakeTexture(w, h, 4, bytes.data(), texture.Filter() == FilterMode::Bilinear, false);
+    // Smooth textures get mipmaps: a patterned ball far away shows its
+    // average colour, not a shimmer.
+    const bool smooth = texture.Filter() == FilterMode::Bilinear;
+    e.id = MakeTexture(w, h, 4, bytes.data(), smooth, smooth);
     const GLint wrap = texture.Wrap() == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

@@ -15,7 +15,8 @@ bool GlPrograms::Build(bool gles, std::string& error) {
         !build(ui, "ui", shaders::UI_VERTEX, shaders::UI_FRAGMENT))
         return false;
     litU = {lit.Uniform("u_mvp"),      lit.Uniform("u_normalMatrix"), lit.Uniform("u_tint"),
-            lit.Uniform("u_lightDir"), lit.Uniform("u_lightColor"),   lit.Uniform("u_ambient")};
+            lit.Uniform("u_texture"),  lit.Uniform("u_lightDir"),     lit.Uniform("u_lightColor"),
+            lit.Uniform("u_ambient")};
     unlitU = {unlit.Uniform("u_viewProjection"), unlit.Uniform("u_round")};
     uiU = {ui.Uniform("u_screen"), ui.Uniform("u_texture")};
     return true;

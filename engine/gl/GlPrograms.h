@@ -11,7 +11,7 @@ namespace engine::gl {
 struct GlPrograms {
     GlProgram lit, unlit, ui;
     struct LitUniforms {
-        GLint mvp, normalMatrix, tint, lightDir, lightColor, ambient;
+        GLint mvp, normalMatrix, tint, texture, lightDir, lightColor, ambient;
     } litU{};
     struct UnlitUniforms {
         GLint viewProjection, round;

@@ -45,7 +45,7 @@ void Renderer::Render(Scene& scene, int pixelWidth, int pixelHeight) {
     DrawUi(ui, true, pixelWidth, pixelHeight);
     for (size_t i = 0; i < cameras.size(); ++i) {
         if (i > 0) glClear(GL_DEPTH_BUFFER_BIT);  // a later camera draws over the earlier ones
-        scenePass_.Draw(scene, *cameras[i], programs_, meshes_);
+        scenePass_.Draw(scene, *cameras[i], programs_, meshes_, textures_, whiteTexture_);
         stats_.drawCalls += scenePass_.DrawCalls();
     }
     DrawUi(ui, false, pixelWidth, pixelHeight);

@@ -51,14 +51,15 @@ ScenePass::~ScenePass() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
-void ScenePass::Draw(const Scene& scene, const Camera& camera, const GlPrograms& programs, GlMeshCache& meshes) {
+void ScenePass::Draw(const Scene& scene, const Camera& camera, const GlPrograms& programs, GlMeshCache& meshes,
+                     GlTextureCache& textures, GLuint white) {
     drawCalls_ = 0;
     const Mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    DrawMeshes(scene, viewProjection, camera.transform().Position(), programs, meshes);
+    DrawMeshes(scene, viewProjection, camera.transform().Position(), programs, meshes, textures, white);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
@@ -72,11 +73,12 @@ void ScenePass::Draw(const Scene& scene, const Camera& camera, const GlPrograms&
 }
 
 void ScenePass::DrawMeshes(const Scene& scene, const Mat4& viewProjection, Vec3 eye, const GlPrograms& programs,
-                           GlMeshCache& meshes) {
+                           GlMeshCache& meshes, GlTextureCache& textures, GLuint white) {
     struct Item {
         const GlMesh* mesh;
         Mat4 model;
         ColorRGBA tint;
+        GLuint texture;
         float distance;
     };
     std::vector<Item> opaque, blended;
@@ -84,7 +86,9 @@ void ScenePass::DrawMeshes(const Scene& scene, const Mat4& viewProjection, Vec3 
         if (!r->IsVisible()) continue;
         const GlMesh* mesh = meshes.Get(r->GetMesh());
         if (!mesh) continue;
-        Item item{mesh, Mat4::LocalToWorld(r->transform()), TintOf(*r->SharedMaterial()), 0};
+        const Material& material = *r->SharedMaterial();
+        const GLuint texture = material.MainTexture() ? textures.Get(material.MainTexture()) : white;
+        Item item{mesh, Mat4::LocalToWorld(r->transform()), TintOf(material), texture, 0};
         if (item.tint.a <= 0) continue;
         if (item.tint.a < 1) {
             item.distance = (r->transform().Position() - eye).SqrMagnitude();
@@ -102,6 +106,9 @@ void ScenePass::DrawMeshes(const Scene& scene, const Mat4& viewProjection, Vec3 
     glUniform3f(u.lightDir, l.x, l.y, l.z);
     glUniform3f(u.lightColor, light_.intensity, light_.intensity, light_.intensity);
     glUniform3f(u.ambient, ambient, ambient, ambient);
+    glUniform1i(u.texture, 0);
+    glActiveTexture(GL_TEXTURE0);
+    GLuint bound = 0;
     auto draw = [&](const Item& item) {
         float normal[9];
         if (!NormalMatrix(item.model, normal)) return;  // scaled flat to nothing
@@ -109,6 +116,7 @@ void ScenePass::DrawMeshes(const Scene& scene, const Mat4& viewProjection, Vec3 
         glUniformMatrix4fv(u.mvp, 1, GL_FALSE, mvp.Data());
         glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, normal);
         glUniform4f(u.tint, item.tint.r, item.tint.g, item.tint.b, item.tint.a);
+        if (item.texture != bound) glBindTexture(GL_TEXTURE_2D, bound = item.texture);
         // Outward faces wind counter-clockwise in our left-handed world, which the
         // view's flip of Z turns clockwise on screen; a mirroring scale flips it back.
         glFrontFace(Determinant3(item.model) < 0 ? GL_CCW : GL_CW);

@@ -29,7 +29,9 @@ public:
     ScenePass& operator=(const ScenePass&) = delete;
     ~ScenePass();
 
-    void Draw(const Scene& scene, const Camera& camera, const GlPrograms& programs, GlMeshCache& meshes);
+    // `white` is drawn for materials without a texture.
+    void Draw(const Scene& scene, const Camera& camera, const GlPrograms& programs, GlMeshCache& meshes,
+              GlTextureCache& textures, GLuint white);
     size_t DrawCalls() const { return drawCalls_; }
 
 private:
@@ -37,7 +39,7 @@ private:
         float x, y, z, u, v, r, g, b, a;
     };
     void DrawMeshes(const Scene& scene, const Mat4& viewProjection, Vec3 eye, const GlPrograms& programs,
-                    GlMeshCache& meshes);
+                    GlMeshCache& meshes, GlTextureCache& textures, GLuint white);
     void DrawParticles(const Scene& scene, const Camera& camera);
     void DrawTrails(const Scene& scene, const Camera& camera);
     void FlushUnlit(const GlPrograms& programs, const Mat4& viewProjection, bool round);

@@ -5,25 +5,31 @@ namespace engine::gl::shaders {
 const char* const LIT_VERTEX = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
 uniform mat4 u_mvp;
 uniform mat3 u_normalMatrix;
 out vec3 v_normal;
+out vec2 v_uv;
 void main() {
     v_normal = u_normalMatrix * a_normal;
+    v_uv = a_uv;
     gl_Position = u_mvp * vec4(a_position, 1.0);
 }
 )";
 
 const char* const LIT_FRAGMENT = R"(
 in vec3 v_normal;
+in vec2 v_uv;
 uniform vec4 u_tint;
+uniform sampler2D u_texture;  // white when the material has none
 uniform vec3 u_lightDir;  // towards the light, unit length
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
 out vec4 o_color;
 void main() {
+    vec4 surface = u_tint * texture(u_texture, v_uv);
     float diffuse = max(dot(normalize(v_normal), u_lightDir), 0.0);
-    o_color = vec4(u_tint.rgb * (u_ambient + u_lightColor * diffuse), u_tint.a);
+    o_color = vec4(surface.rgb * (u_ambient + u_lightColor * diffuse), surface.a);
 }
 )";
 

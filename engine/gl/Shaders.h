@@ -4,7 +4,8 @@
 
 namespace engine::gl::shaders {
 
-// Meshes: the material's tint under one directional light and ambient light.
+// Meshes: the material's tint times its texture under one directional light
+// and ambient light.
 extern const char* const LIT_VERTEX;
 extern const char* const LIT_FRAGMENT;
 

@@ -39,7 +39,8 @@ void AddCamera(Scene& scene) {
     cam->AddComponent<Camera>()->SetBackgroundColor(SKY);
 }
 
-void AddMesh(Scene& scene, std::shared_ptr<const Mesh> mesh, Vec3 position, Vec3 scale, ColorRGBA tint) {
+void AddMesh(Scene& scene, std::shared_ptr<const Mesh> mesh, Vec3 position, Vec3 scale, ColorRGBA tint,
+             std::shared_ptr<Texture2D> texture = nullptr) {
     SceneObject* o = scene.CreateObject("mesh");
     o->transform().SetPosition(position);
     o->transform().SetLocalScale(scale);
@@ -47,6 +48,7 @@ void AddMesh(Scene& scene, std::shared_ptr<const Mesh> mesh, Vec3 position, Vec3
     r->SetMesh(std::move(mesh));
     auto material = std::make_shared<Material>();
     material->SetColor("_Tint", tint);
+    material->SetMainTexture(std::move(texture));
     r->SetSharedMaterial(material);
 }
 
@@ -92,6 +94,30 @@ TEST_P(RenderSmokeBothGlTest, MeshesShowTheirTintUnderTheCameraWithDepth) {
     EXPECT_TRUE(Near(PixelAt(image, W / 2 + unit * 3 / 2, H / 2), WALL));  // world +X is screen right
     EXPECT_TRUE(Near(PixelAt(image, W / 2, H / 2 + unit * 3 / 2), WALL));  // world +Z is screen up
     EXPECT_TRUE(Near(PixelAt(image, W / 2 - unit * 3 / 2, H / 2), FLOOR));
+}
+
+// A material's texture lies on the mesh by its uvs, tinted: the plane's u
+// runs along world +X.
+TEST_P(RenderSmokeBothGlTest, MeshesShowTheirTextureTimesTheTint) {
+    auto halves = std::make_shared<Texture2D>(2, 1);
+    halves->SetPixel(0, 0, {1, 0, 0, 1});
+    halves->SetPixel(1, 0, {1, 1, 1, 1});
+    halves->SetFilter(FilterMode::Point);
+    halves->Apply();
+    std::string error;
+    auto image = testing_gl::RenderScene(
+        [&](Scene& scene) {
+            AddCamera(scene);
+            AddMesh(scene, Mesh::Plane(), {0, 0, 1}, {4, 1, 2}, {1, 1, 1, 1}, halves);
+            AddMesh(scene, Mesh::Plane(), {0, 0, -1}, {4, 1, 2}, {0.5f, 0.5f, 1, 1}, halves);
+        },
+        1, W, H, error, GetParam());
+    ASSERT_FALSE(image.rgba.empty()) << error;
+    const int unit = static_cast<int>(H / (2 * 10 * std::tan(30 * Mathf::Deg2Rad)));
+    EXPECT_TRUE(Near(PixelAt(image, W / 2 - unit, H / 2 + unit), {1, 0, 0, 1}));
+    EXPECT_TRUE(Near(PixelAt(image, W / 2 + unit, H / 2 + unit), {1, 1, 1, 1}));
+    EXPECT_TRUE(Near(PixelAt(image, W / 2 - unit, H / 2 - unit), {0.5f, 0, 0, 1}));
+    EXPECT_TRUE(Near(PixelAt(image, W / 2 + unit, H / 2 - unit), {0.5f, 0.5f, 1, 1}));
 }
 
 TEST_P(RenderSmokeBothGlTest, UiDrawsOverTheSceneWithScalingGroupAlphaFillAndText) {
