@@ -1,16 +1,44 @@
 #include "theme/BackgroundWavesBehavior.h"
 
 #include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/RawImage.h"
+#include "framework/tween/RenderTweens.h"
 
 namespace Zandrel {
 
 const int BackgroundWavesBehavior::HEIGHT_ID = engine::Shader::PropertyToID("_Height");
 const int BackgroundWavesBehavior::WAVE_HEIGHT_ID = engine::Shader::PropertyToID("_Wave_Height");
+const int BackgroundWavesBehavior::WAVE_LENGTH_ID = engine::Shader::PropertyToID("_Wave_Length");
 const int BackgroundWavesBehavior::SHORT_WAVE_HEIGHT_ID = engine::Shader::PropertyToID("_Short_Wave_Height");
+const int BackgroundWavesBehavior::SHORT_WAVE_LENGTH_ID = engine::Shader::PropertyToID("_Short_Wave_Length");
 
-void BackgroundWavesBehavior::Awake() {
-    InitLevel();
+namespace {
+
+constexpr float kStartHeight = 0.9f;
+constexpr float kEndHeight = 0.2f;
+constexpr float kCalmWave = 0.002f, kSwellWave = 0.015f;
+constexpr float kCalmShortWave = 0.001f, kSwellShortWave = 0.007f;
+
+void KillRunning(TweenCasePtr& tween) {
+    if (tween && !tween->isCompleted) tween->Kill();
 }
+
+// A swell to `peak` over 0.5 s that settles back to `calm` over 1.5 s; the
+// handle follows whichever half runs.
+void Swell(const std::shared_ptr<engine::Material>& material, int id, float peak, float calm, TweenCasePtr& handle) {
+    handle = DOFloat(material, id, peak, 0.5f)->SetEasing(Ease::Type::BackOut);
+    handle->OnComplete([material, id, calm, &handle] {
+        handle = DOFloat(material, id, calm, 1.5f)->SetEasing(Ease::Type::SineOut);
+    });
+}
+
+}  // namespace
+
+void BackgroundWavesBehavior::Awake() { InitLevel(); }
+
+// The settle callbacks write into this object: none may run after it.
+void BackgroundWavesBehavior::OnDestroy() { KillTweens(); }
 
 void BackgroundWavesBehavior::InitLevelBackground() {
     if (instance) instance->InitLevel();
@@ -20,21 +48,42 @@ void BackgroundWavesBehavior::ChangeBackgroundHeight(float newHeight) {
     if (instance) instance->ChangeHeight(newHeight);
 }
 
-void BackgroundWavesBehavior::SetGradientBackground(const engine::ColorGradient& /*gradient*/) {}
+void BackgroundWavesBehavior::SetGradientBackground(const engine::ColorGradient& gradient) {
+    if (!texture) texture = std::make_shared<engine::Texture2D>(1, TEXTURE_HEIGHT);
+    // Row 0 is the bottom: the gradient's start lands at the top of the screen.
+    for (int i = 0; i < TEXTURE_HEIGHT; ++i) {
+        const float t = engine::Mathf::Lerp(0.0f, 1.0f, (static_cast<float>(i) + 0.5f) / -200.0f + 1.0f);
+        texture->SetPixel(0, i, gradient.Evaluate(t));
+    }
+    texture->Apply();
+    if (engine::RawImage* image = TrueBackground()) image->SetTexture(texture);
+}
+
+void BackgroundWavesBehavior::KillTweens() {
+    KillRunning(heightTween);
+    KillRunning(waveHeightTween);
+    KillRunning(shortWaveHeightTween);
+}
 
 void BackgroundWavesBehavior::InitLevel() {
-    height = 0.9f;
+    height = kStartHeight;
+    KillTweens();
     if (!backgroundMaterial) return;
     backgroundMaterial->SetFloat(HEIGHT_ID, height);
-    backgroundMaterial->SetFloat(WAVE_HEIGHT_ID, 0.002f);
-    backgroundMaterial->SetFloat(SHORT_WAVE_HEIGHT_ID, 0.001f);
+    backgroundMaterial->SetFloat(WAVE_HEIGHT_ID, kCalmWave);
+    backgroundMaterial->SetFloat(SHORT_WAVE_HEIGHT_ID, kCalmShortWave);
 }
 
 void BackgroundWavesBehavior::ChangeHeight(float newHeight) {
-    const float target = 0.2f + (0.9f - 0.2f) * engine::Mathf::Clamp01(newHeight);
+    const float target = kEndHeight + (kStartHeight - kEndHeight) * engine::Mathf::Clamp01(newHeight);
     if (target == height) return;
+    KillTweens();
+    if (backgroundMaterial) {
+        heightTween = DOFloat(backgroundMaterial, HEIGHT_ID, target, 1.0f)->SetEasing(Ease::Type::BackOut);
+        Swell(backgroundMaterial, WAVE_HEIGHT_ID, kSwellWave, kCalmWave, waveHeightTween);
+        Swell(backgroundMaterial, SHORT_WAVE_HEIGHT_ID, kSwellShortWave, kCalmShortWave, shortWaveHeightTween);
+    }
     height = target;
-    if (backgroundMaterial) backgroundMaterial->SetFloat(HEIGHT_ID, height);
 }
 
 }  // namespace Zandrel
