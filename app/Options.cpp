@@ -29,6 +29,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     cli.add_option("--screenshot", out.screenshot,
                    "Step --frames frames at the fixed frame time, write the last one to this PNG and exit")
         ->excludes(headless);
+    cli.add_option("--ball-skin", out.ballSkin, "Wear this ball skin for the run (saved ownership unchanged)");
+    cli.add_option("--environment", out.environment, "Show this environment skin for the run");
+    cli.add_option("--capture-previews", out.capturePreviews,
+                   "Write a square picture of every ball and environment skin into DIR as <skin name>.png and exit")
+        ->excludes(headless);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

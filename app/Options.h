@@ -25,6 +25,11 @@ struct Options {
     int height = 960;
     bool fullscreen = false;
     std::string screenshot;  // render frame `frames` to this PNG and exit
+    // Skins for this run only, by name (the store's ownership is untouched).
+    std::string ballSkin;
+    std::string environment;
+    // Write a picture of every skin into this directory and exit.
+    std::string capturePreviews;
 };
 
 // Parses argv. Returns an exit code when the program should stop at once

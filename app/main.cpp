@@ -1,8 +1,10 @@
+#include <filesystem>
 #include <iostream>
 
 #include "app/GameScene.h"
 #include "app/HeadlessHost.h"
 #include "app/Options.h"
+#include "app/PreviewScene.h"
 #include "app/Startup.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/PersistentData.h"
@@ -28,6 +30,19 @@ engine::sdl::DesktopConfig DesktopConfigFrom(const app::Options& options) {
     config.dataDir = options.dataDir;
     return config;
 }
+
+// Pictures of every skin through the real renderer, off-screen.
+int CapturePreviews(const app::Options& options, std::shared_ptr<const SkinLibrary> skins) {
+    std::error_code error;
+    std::filesystem::create_directories(options.capturePreviews, error);
+    engine::sdl::DesktopConfig config = DesktopConfigFrom(options);
+    config.width = config.height = app::kPreviewSize;
+    config.capture = true;
+    const std::string dir = options.capturePreviews;
+    return engine::sdl::RunDesktop(config, [skins, dir](engine::Scene& scene) {
+               app::BuildPreviewScene(scene, *skins, dir);
+           }).exitCode;
+}
 #endif
 
 }  // namespace
@@ -35,6 +50,16 @@ engine::sdl::DesktopConfig DesktopConfigFrom(const app::Options& options) {
 int main(int argc, char** argv) {
     app::Options options;
     if (auto code = app::ParseOptions(argc, argv, options)) return *code;
+    if (!options.capturePreviews.empty()) {
+        auto skins = app::LoadSkinContent(options);
+        if (!skins) return 1;
+#if ROLLER_HAS_DESKTOP
+        return CapturePreviews(options, skins);
+#else
+        std::cerr << "roller: --capture-previews needs the desktop build (its renderer)\n";
+        return 2;
+#endif
+    }
     const engine::Scene::Builder buildScene = app::PlayerSceneBuilder(options);
     if (!buildScene) return 1;
     // The services for the whole run, with the sounds: a player hears the

@@ -50,13 +50,18 @@ void BackgroundWavesBehavior::ChangeBackgroundHeight(float newHeight) {
 
 void BackgroundWavesBehavior::SetGradientBackground(const engine::ColorGradient& gradient) {
     if (!texture) texture = std::make_shared<engine::Texture2D>(1, TEXTURE_HEIGHT);
-    // Row 0 is the bottom: the gradient's start lands at the top of the screen.
-    for (int i = 0; i < TEXTURE_HEIGHT; ++i) {
-        const float t = engine::Mathf::Lerp(0.0f, 1.0f, (static_cast<float>(i) + 0.5f) / -200.0f + 1.0f);
-        texture->SetPixel(0, i, gradient.Evaluate(t));
-    }
-    texture->Apply();
+    DrawGradient(*texture, gradient);
     if (engine::RawImage* image = TrueBackground()) image->SetTexture(texture);
+}
+
+void BackgroundWavesBehavior::DrawGradient(engine::Texture2D& target, const engine::ColorGradient& gradient) {
+    // Row 0 is the bottom: the gradient's start lands at the top of the screen.
+    const float rows = static_cast<float>(target.Height());
+    for (int i = 0; i < target.Height(); ++i) {
+        const float t = engine::Mathf::Lerp(0.0f, 1.0f, (static_cast<float>(i) + 0.5f) / -rows + 1.0f);
+        for (int x = 0; x < target.Width(); ++x) target.SetPixel(x, i, gradient.Evaluate(t));
+    }
+    target.Apply();
 }
 
 void BackgroundWavesBehavior::KillTweens() {

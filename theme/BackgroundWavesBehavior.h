@@ -47,6 +47,8 @@ public:
     // `newHeight` is the unpainted share of the board, 0..1.
     static void ChangeBackgroundHeight(float newHeight);
     static void SetGradientBackground(const engine::ColorGradient& gradient);
+    // Draws `gradient` down the rows of `target`: its start at the top row.
+    static void DrawGradient(engine::Texture2D& target, const engine::ColorGradient& gradient);
 
     void InitLevel();
     void ChangeHeight(float newHeight);

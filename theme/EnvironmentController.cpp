@@ -30,8 +30,11 @@ EnvironmentSkin* EnvironmentController::SetEnvironment(const std::string& enviro
 }
 
 void EnvironmentController::InitLevel(BoardSize size) {
-    EnvironmentSkin* env = currentEnvironment.Get();
-    if (!env) return;
+    if (EnvironmentSkin* env = currentEnvironment.Get()) LayOut(*env, size);
+}
+
+void EnvironmentController::LayOut(EnvironmentSkin& environment, BoardSize size) {
+    EnvironmentSkin* env = &environment;
     const float w = static_cast<float>(size.x);
     const float h = static_cast<float>(size.y);
     const float m = w <= h ? w : h;

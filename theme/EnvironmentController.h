@@ -38,6 +38,8 @@ public:
     // Corners and scale for a board of W x H cells: the side pieces scale by
     // the shorter side / 20 once both sides are longer than 20, else 1.
     static void InitLevel(BoardSize size);
+    // The same rule for any environment instance (the preview capture's too).
+    static void LayOut(EnvironmentSkin& environment, BoardSize size);
 
     // Called by the board whenever a level starts.
     static void OnLevelStarted(BoardSize size);

@@ -14,7 +14,8 @@ struct KindName {
 
 constexpr KindName kKinds[] = {
     {"solid", PatternKind::Solid}, {"stripes", PatternKind::Stripes}, {"segments", PatternKind::Segments},
-    {"checks", PatternKind::Checks}, {"dots", PatternKind::Dots},     {"two-tone", PatternKind::TwoTone},
+    {"checks", PatternKind::Checks}, {"dots", PatternKind::Dots},     {"tiles", PatternKind::Tiles},
+    {"two-tone", PatternKind::TwoTone},
 };
 
 // Which band of `count` equal bands over 0..1 holds t.
@@ -81,6 +82,16 @@ ColorRGBA SurfacePattern::Sample(Vec2 uv) const {
             const float radius = 0.5f * Mathf::Clamp01(dotSize);
             if (du * du + dv * dv >= radius * radius || n < 2) return colors[0];
             return colors[static_cast<size_t>(1 + (((column + row) % (n - 1)) + (n - 1)) % (n - 1))];
+        }
+        case PatternKind::Tiles: {
+            const int rows = std::max(1, r / 2);
+            const float cu = u * static_cast<float>(r), cv = v * static_cast<float>(rows);
+            const int column = Band(u, r), row = Band(v, rows);
+            const float du = std::fabs(cu - static_cast<float>(column) - 0.5f);
+            const float dv = std::fabs(cv - static_cast<float>(row) - 0.5f);
+            const float half = 0.5f * Mathf::Clamp01(dotSize);
+            if (du >= half || dv >= half || n < 2) return colors[0];
+            return colors[static_cast<size_t>(1 + (column * 7 + row * 3) % (n - 1))];
         }
     }
     return colors[0];

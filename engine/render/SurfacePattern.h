@@ -26,6 +26,7 @@ enum class PatternKind {
     Segments,  // `repeat` wedges round u (a beach ball), colours in turn
     Checks,    // `repeat` squares round u, half as many up v, colours in turn
     Dots,      // the first colour with round dots of the others, `repeat` round u
+    Tiles,     // the first colour with square tiles of the others in rows (windows), `repeat` round u
     TwoTone,   // the first colour on one half round u, the second on the other
 };
 
@@ -33,10 +34,10 @@ struct SurfacePattern {
     PatternKind kind = PatternKind::Solid;
     std::vector<ColorRGBA> colors{ColorRGBA::White()};
     int repeat = 4;
-    float dotSize = 0.6f;  // a dot's diameter as a share of its cell
+    float dotSize = 0.6f;  // a dot's diameter or a tile's side as a share of its cell
     int size = 64;         // texture width and height in pixels
 
-    // The content names: "solid", "stripes", "segments", "checks", "dots", "two-tone".
+    // The content names: "solid", "stripes", "segments", "checks", "dots", "tiles", "two-tone".
     static std::optional<PatternKind> ParseKind(std::string_view name);
     static const std::vector<std::string_view>& KindNames();
     // How many colours the kind needs at least (1 for solid, else 2).

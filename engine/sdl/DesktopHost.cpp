@@ -16,6 +16,7 @@
 #include "engine/gl/Renderer.h"
 #include "engine/gl/Screenshot.h"
 #include "engine/host/HostEngine.h"
+#include "engine/render/FrameCapture.h"
 #include "engine/sdl/AudioDevice.h"
 #include "engine/sdl/HostLoop.h"
 #include "engine/sdl/SdlPlatform.h"
@@ -52,6 +53,31 @@ int RunScreenshot(const DesktopConfig& config, Window& window, gl::Renderer& ren
     return !image.rgba.empty() && gl::WritePng(config.screenshotPath, image) ? 0 : 1;
 }
 
+// Steps fixed frames, writing the pictures each frame asks for, until the
+// scene says it has asked for all.
+int RunCapture(const DesktopConfig& config, Window& window, gl::Renderer& renderer, HostEngine& host) {
+    int pw = 0, ph = 0;
+    window.PixelSize(pw, ph);
+    FrameCapture::Reset();
+    for (long i = 0; i < config.captureFrameLimit; ++i) {
+        SDL_PumpEvents();
+        host.Frame(static_cast<float>(config.fixedDeltaTime));
+        const std::vector<std::string> paths = FrameCapture::TakeRequests();
+        if (!paths.empty()) {
+            const gl::PixelImage image = gl::CaptureFrame(renderer, host.GetScene(), pw, ph);
+            for (const std::string& path : paths) {
+                if (image.rgba.empty() || !gl::WritePng(path, image)) {
+                    Log::Error("[Desktop]: cannot write " + path);
+                    return 1;
+                }
+            }
+        }
+        if (FrameCapture::Finished()) return 0;
+    }
+    Log::Error("[Desktop]: the capture did not finish in " + std::to_string(config.captureFrameLimit) + " frames");
+    return 1;
+}
+
 // Steps until the player quits, resting while the game is away.
 int RunLoop(HostLoop& loop) {
     loop.onFirstFrame = [] {
@@ -77,7 +103,7 @@ struct PlatformScope {
 
 DesktopRun RunDesktop(const DesktopConfig& config, const Scene::Builder& buildScene,
                       const Scene::Builder& startupScene) {
-    const bool screenshot = !config.screenshotPath.empty();
+    const bool screenshot = !config.screenshotPath.empty() || config.capture;
     std::string error;
     std::unique_ptr<Window> window;
     WindowConfig wc;
@@ -115,7 +141,8 @@ DesktopRun RunDesktop(const DesktopConfig& config, const Scene::Builder& buildSc
         HostEngine host;
         if (startupScene) host.GetScene().Load(startupScene);
         host.GetScene().Load(buildScene);
-        return {RunScreenshot(config, *window, renderer, host), false, {}};
+        return {config.capture ? RunCapture(config, *window, renderer, host) : RunScreenshot(config, *window, renderer, host),
+                false, {}};
     }
     SoftMixer mixer;
     AudioDevice audio(mixer);

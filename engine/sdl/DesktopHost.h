@@ -17,6 +17,11 @@ struct DesktopConfig {
     // that frame to the PNG and stop (no vsync, no real clock, no input).
     std::string screenshotPath;
     long screenshotFrame = 1;
+    // Off-screen at fixed steps like a screenshot, writing every picture the
+    // scene asks for (engine::FrameCapture) until it finishes, or fails
+    // after `captureFrameLimit` frames.
+    bool capture = false;
+    long captureFrameLimit = 100000;
     double fixedDeltaTime = 1.0 / 60.0;
     uint64_t seed = 1;
     // Settings, saves and F12 screenshots; empty: the user's data directory.

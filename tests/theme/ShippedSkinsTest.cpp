@@ -38,7 +38,9 @@ TEST(ShippedSkinsTest, EveryBallSkinHasItsOwnReadableLook) {
         ASSERT_NE(skin, nullptr);
         ASSERT_NE(skin->trail, nullptr);
         stillBalls += !skin->ShouldRotate();
-        const auto& material = ball->GetComponent<engine::MeshRenderer>()->SharedMaterial();
+        const auto* shell = ball->GetComponentInChildren<engine::MeshRenderer>();
+        ASSERT_NE(shell, nullptr);
+        const auto& material = shell->SharedMaterial();
         looks.insert(material->Name());  // tint and pattern
         painted.insert(Zandrel::ContentReader::FormatColor(data->PaintedCellColor()));
         engine::SceneObject* splash = scene.Instantiate(data->SplashParticleObject());

@@ -31,6 +31,9 @@ TEST(SurfacePatternTest, EachKindPutsItsColoursWhereTheUvSaysSo) {
         {PatternKind::Dots, 4, {0.125f, 0.25f}, kWhite},   // the middle of the first cell
         {PatternKind::Dots, 4, {0.01f, 0.25f}, kRed},      // between two dots
         {PatternKind::Dots, 4, {0.0f, 0.75f}, kWhite},     // the second row is shifted by half a cell
+        {PatternKind::Tiles, 4, {0.125f, 0.25f}, kWhite},  // a square window in each cell
+        {PatternKind::Tiles, 4, {0.125f, 0.4f}, kRed},     // the wall between two rows
+        {PatternKind::Tiles, 4, {0.1875f, 0.375f}, kWhite},  // near a corner of the square, outside a dot
     };
     for (const Case& c : cases) {
         SurfacePattern p{c.kind, {kRed, kWhite}, c.repeat};
