@@ -390,6 +390,12 @@ SkinFile ReadSkins(ContentReader& r, const std::optional<Json>& doc) {
         return true;
     });
     ForEachNamed(r, *doc, "ballSkins", true, out, [&](const Json& j, const std::string& where, const std::string& name) {
+        // The store, the command line and the pictures tell skins apart by name alone.
+        for (const auto& env : out.environments)
+            if (env.name == name) {
+                r.Error(where, "an environment skin has this name; left out");
+                return;
+            }
         ReadBallData(r, j, where, out, name);
     });
     out.problems = r.problems;

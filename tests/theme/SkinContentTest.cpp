@@ -145,6 +145,7 @@ TEST_F(SkinContentTest, BrokenEntriesAreNamedAndLeftOut) {
         {R"("splashParticleObject": "red-splash")", R"("splashParticleObject": "splash")",
          "ballSkins.red.splashParticleObject: no usable template named \"splash\"; skin left out", 0, 1},
         {R"("red": {"ballObject")", R"("Red Ball": {"ballObject")", "ballSkins.Red Ball: a skin name is lower-case", 0, 1},
+        {R"("red": {"ballObject")", R"("park": {"ballObject")", "ballSkins.park: an environment skin has this name", 0, 1},
         {R"("material": "Top")", R"("material": "Roof")", "templates.rock.material: no shared material named \"Roof\" (Floor, Wall, Top, Painted Cell)", 1, 0},
         {R"("topEnvironment": "Top")", R"("topEnvironment": "North")",
          "environments.park.components.EnvironmentSkin.topEnvironment: no node named \"North\"", 1, 0},
