@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/scene/RunSkins.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/screens/ScreenBuilders.h"
 #include "engine/core/ExecutionOrder.h"
@@ -83,14 +84,32 @@ void SetScreenExecutionOrder() {
 
 }  // namespace
 
+std::string UnknownSkinNames(const SkinLibrary& library, const SceneSkins& choice) {
+    auto list = [](const auto& names) {
+        std::string out;
+        for (const auto& n : names) out += (out.empty() ? "" : ", ") + std::string(n);
+        return out;
+    };
+    std::vector<std::string> balls;
+    for (const auto& skin : library.ballSkins) balls.push_back(skin.name);
+    std::string lines;
+    auto line = [&](const std::string& text) { lines += (lines.empty() ? "" : "\n") + text; };
+    if (!choice.ballSkin.empty() && !library.FindBallSkin(choice.ballSkin))
+        line("[Skins]: no ball skin named \"" + choice.ballSkin + "\" (" + list(balls) + ")");
+    if (!choice.environment.empty() && !library.HasEnvironment(choice.environment))
+        line("[Skins]: no environment named \"" + choice.environment + "\" (" + list(library.environments) + ")");
+    return lines;
+}
+
 void BuildGameScene(engine::Scene& scene, std::shared_ptr<const RollerLevelDatabase> levels, bool devPanel,
-                    std::shared_ptr<const SkinLibrary> skins,
-                    std::shared_ptr<const Zandrel::UI::StoreDatabase> catalogue) {
+                    SceneSkins choice, std::shared_ptr<const Zandrel::UI::StoreDatabase> catalogue) {
+    std::shared_ptr<const SkinLibrary> skins = choice.library;
     if (!catalogue) catalogue = skins ? LoadStoreContent(Options{}, *skins) : ShippedCatalogue();
     if (!skins) skins = ShippedSkins();
     SetScreenExecutionOrder();
     scene::BuildBoardScene(scene, *skins);
     scene::BuildStore(scene, std::move(catalogue));
+    scene::WearRunSkins(scene, *skins, choice.ballSkin, choice.environment);
     scene::BuildUI(scene, devPanel);
     scene::BuildGameFlow(scene, std::move(levels));
 }
@@ -102,8 +121,13 @@ engine::Scene::Builder PlayerSceneBuilder(const Options& options) {
     if (!skins) return nullptr;
     auto catalogue = LoadStoreContent(options, *skins);
     if (!catalogue) return nullptr;
-    return [levels, skins, catalogue, dev = options.dev](engine::Scene& scene) {
-        BuildGameScene(scene, levels, dev, skins, catalogue);
+    const SceneSkins choice{skins, options.ballSkin, options.environment};
+    if (const std::string unknown = UnknownSkinNames(*skins, choice); !unknown.empty()) {
+        engine::Log::Error(unknown);
+        return nullptr;
+    }
+    return [levels, choice, catalogue, dev = options.dev](engine::Scene& scene) {
+        BuildGameScene(scene, levels, dev, choice, catalogue);
     };
 }
 

@@ -1,6 +1,7 @@
 // Cost of a rendered frame at the phone's 540 x 960 pixels on whatever GL
 // there is (Mesa's software renderer off-screen in CI): the game's level 1,
-// split into its game logic (the engine's tick) and its drawing; and a
+// split into its game logic (the engine's tick) and its drawing, bare and
+// with the densest environment skin around the board; and a
 // denser scene shaped like a bigger level: board tiles and walls, painted
 // cells, the ball with its trail and a splash, the background with its
 // waves and a HUD.
@@ -8,6 +9,7 @@
 
 #include <cstdio>
 
+#include "app/GameScene.h"
 #include "app/GameSession.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
@@ -28,7 +30,10 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/LevelController.h"
 #include "theme/BackgroundWavesShader.h"
+#include "theme/EnvironmentController.h"
+#include "theme/SkinLibrary.h"
 
 namespace {
 
@@ -218,6 +223,51 @@ void BM_LevelOneGameLogic(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelOneGameLogic)->Unit(benchmark::kMicrosecond);
 
+// The shipped environment with the most pieces to draw.
+std::string DensestEnvironment(Scene& scene) {
+    std::string densest;
+    size_t most = 0;
+    const auto skins = app::LoadSkinContent(app::Options{});
+    for (const std::string& name : skins->environments) {
+        SceneObject* made = scene.Instantiate(name);
+        const size_t pieces = made->GetComponentsInChildren<MeshRenderer>().size();
+        scene.DestroyImmediate(made);
+        if (pieces > most) {
+            most = pieces;
+            densest = name;
+        }
+    }
+    return densest;
+}
+
+// Level 1 with the densest scenery around it.
+struct LevelOneWithScenery : LevelOne {
+    std::string environment;
+    LevelOneWithScenery() {
+        engine::Scene& scene = session.Scene();
+        environment = DensestEnvironment(scene);
+        const GridPos size = LevelController::CurrentLevel()->Size();
+        EnvironmentController::OnLevelStarted({size.x, size.y});
+        EnvironmentController::SetEnvironment(scene, environment);
+        session.Frame();
+    }
+};
+
+void BM_LevelOneRenderWithScenery(benchmark::State& state) {
+    Gl* glp = GlOrSkip(state);
+    if (!glp) return;
+    Gl& gl = *glp;
+    LevelOneWithScenery level;
+    gl.target.Bind();
+    for (auto _ : state) {
+        gl.renderer.Render(level.session.Scene(), W, H);
+        glFinish();
+    }
+    state.counters["draw_calls"] = static_cast<double>(gl.renderer.Stats().drawCalls);
+    state.SetLabel(level.environment);
+}
+BENCHMARK(BM_LevelOneRenderWithScenery)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 // A whole desktop frame without the swap: logic, then drawing.
 void BM_LevelOneWholeFrame(benchmark::State& state) {
     Gl* glp = GlOrSkip(state);
@@ -232,6 +282,21 @@ void BM_LevelOneWholeFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LevelOneWholeFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_LevelOneWholeFrameWithScenery(benchmark::State& state) {
+    Gl* glp = GlOrSkip(state);
+    if (!glp) return;
+    Gl& gl = *glp;
+    LevelOneWithScenery level;
+    gl.target.Bind();
+    for (auto _ : state) {
+        level.session.Frame();
+        gl.renderer.Render(level.session.Scene(), W, H);
+        glFinish();
+    }
+    state.SetLabel(level.environment);
+}
+BENCHMARK(BM_LevelOneWholeFrameWithScenery)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "game/LevelRoll.h"
 #include "game/PlayerController.h"
 #include "theme/BackgroundWavesBehavior.h"
+#include "theme/EnvironmentController.h"
 #include "theme/BallData.h"
 #include "theme/ColorController.h"
 
@@ -102,6 +103,8 @@ void LevelController::InitLevel(const RollerLevel& level) {
     InitCoinsAndKeys(level);
     if (PlayerController* b = Ball()) b->Init(level.StartingPosition());
     Zandrel::BackgroundWavesBehavior::InitLevelBackground();
+    // The scenery follows the board: a bigger board must not end up under it.
+    EnvironmentController::OnLevelStarted({level.Size().x, level.Size().y});
 }
 
 void LevelController::InitField(const RollerLevel& level) {

@@ -7,6 +7,7 @@
 // side alone, without the UI.
 
 #include <memory>
+#include <string>
 
 namespace engine {
 class Material;
@@ -47,6 +48,10 @@ PlayerController* BuildBall(engine::Scene& scene);
 void BuildBoard(engine::Scene& scene, PlayerController* ball, const BoardMaterials& materials);
 // Palette and background.
 void BuildTheme(engine::Scene& scene, const BoardMaterials& materials);
+// The skins chosen on the command line, worn once the board has put on the
+// store's (empty names: nothing; the names are known to `skins`).
+void WearRunSkins(engine::Scene& scene, const SkinLibrary& skins, const std::string& ballSkin,
+                  const std::string& environment);
 // The canvas with its full-screen swipe area under everything else; returns
 // the canvas, on which the screens are built.
 engine::SceneObject* BuildTouchArea(engine::Scene& scene);

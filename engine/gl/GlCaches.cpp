@@ -82,6 +82,7 @@ const GlMesh* GlMeshCache::Get(const std::shared_ptr<const Mesh>& mesh) {
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
     glBindVertexArray(0);
     e.gl.indexCount = static_cast<GLsizei>(mesh->indices.size());
+    e.gl.bounds = BoundsOf(mesh->vertices);
     return &e.gl;
 }
 

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/gl/GlApi.h"
+#include "engine/render/Frustum.h"
 
 namespace engine {
 struct Mesh;
@@ -19,6 +20,7 @@ namespace engine::gl {
 struct GlMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei indexCount = 0;
+    BoundingSphere bounds;  // in the mesh's own space
 };
 
 class GlMeshCache {

@@ -18,7 +18,7 @@ bool GlPrograms::Build(bool gles, std::string& error) {
             lit.Uniform("u_texture"),  lit.Uniform("u_lightDir"),     lit.Uniform("u_lightColor"),
             lit.Uniform("u_ambient")};
     unlitU = {unlit.Uniform("u_viewProjection"), unlit.Uniform("u_round")};
-    uiU = {ui.Uniform("u_screen"), ui.Uniform("u_texture")};
+    uiU = {ui.Uniform("u_screen"), ui.Uniform("u_texture"), ui.Uniform("u_depth")};
     return true;
 }
 

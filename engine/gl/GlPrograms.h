@@ -17,7 +17,7 @@ struct GlPrograms {
         GLint viewProjection, round;
     } unlitU{};
     struct UiUniforms {
-        GLint screen, texture;
+        GLint screen, texture, depth;
     } uiU{};
 
     bool Build(bool gles, std::string& error);

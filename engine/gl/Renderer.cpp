@@ -42,11 +42,22 @@ void Renderer::Render(Scene& scene, int pixelWidth, int pixelHeight) {
 
     uiShaders_.Update();
     const std::vector<UICommand> ui = uiBuilder_->Build(scene);
-    DrawUi(ui, true, pixelWidth, pixelHeight);
-    for (size_t i = 0; i < cameras.size(); ++i) {
-        if (i > 0) glClear(GL_DEPTH_BUFFER_BIT);  // a later camera draws over the earlier ones
-        scenePass_.Draw(scene, *cameras[i], programs_, meshes_, textures_, whiteTexture_);
+    if (cameras.size() == 1) {
+        // What lies behind the scene is drawn at the far plane after the
+        // opaque meshes, so only where nothing covers it: scenery that fills
+        // the screen saves the whole background.
+        scenePass_.DrawOpaque(scene, *cameras[0], programs_, meshes_, textures_, whiteTexture_);
+        DrawUi(ui, true, pixelWidth, pixelHeight);
+        scenePass_.DrawBlended(scene, *cameras[0], programs_);
         stats_.drawCalls += scenePass_.DrawCalls();
+    } else {
+        DrawUi(ui, true, pixelWidth, pixelHeight);
+        for (size_t i = 0; i < cameras.size(); ++i) {
+            if (i > 0) glClear(GL_DEPTH_BUFFER_BIT);  // a later camera draws over the earlier ones
+            scenePass_.DrawOpaque(scene, *cameras[i], programs_, meshes_, textures_, whiteTexture_);
+            scenePass_.DrawBlended(scene, *cameras[i], programs_);
+            stats_.drawCalls += scenePass_.DrawCalls();
+        }
     }
     DrawUi(ui, false, pixelWidth, pixelHeight);
     stats_.uiQuads = ui.size();
@@ -55,11 +66,18 @@ void Renderer::Render(Scene& scene, int pixelWidth, int pixelHeight) {
 }
 
 void Renderer::DrawUi(const std::vector<UICommand>& commands, bool behindScene, int width, int height) {
-    glDisable(GL_DEPTH_TEST);
+    // Behind the scene: tested against what the scene drew, at the far plane.
+    if (behindScene) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    uiBatch_.Begin(programs_, width, height);
+    uiBatch_.Begin(programs_, width, height, behindScene ? 1.0f : 0.0f);
     for (const UICommand& c : commands) {
         if (c.behindScene != behindScene) continue;
         if (c.source == UICommand::Source::Shader) {
@@ -75,6 +93,8 @@ void Renderer::DrawUi(const std::vector<UICommand>& commands, bool behindScene, 
     }
     uiBatch_.Flush();
     stats_.drawCalls += uiBatch_.DrawCalls();
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
 }
 
 void Renderer::DrawShaded(const UICommand& c) {
@@ -84,6 +104,7 @@ void Renderer::DrawShaded(const UICommand& c) {
     glUniform2f(p->screen, static_cast<float>(viewportWidth_), static_cast<float>(viewportHeight_));
     for (const auto& [location, property] : p->floats) glUniform1f(location, c.material->GetFloat(property));
     glUniform1f(p->time, static_cast<float>(Time::TimeSinceStart()));
+    glUniform1f(p->depth, uiBatch_.Depth());
     uiBatch_.DrawRect(c.quad.x0, c.quad.y0, c.quad.x1, c.quad.y1, c.quad.color);
 }
 

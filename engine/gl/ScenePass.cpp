@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
@@ -38,6 +39,14 @@ bool NormalMatrix(const Mat4& m, float out[9]) {
     return true;
 }
 
+// How far the matrix stretches a unit length at most (its longest axis).
+float LargestScale(const Mat4& m) {
+    float largest = 0;
+    for (int col = 0; col < 3; ++col)
+        largest = std::max(largest, Vec3(m.At(0, col), m.At(1, col), m.At(2, col)).Magnitude());
+    return largest;
+}
+
 float Determinant3(const Mat4& m) {
     return m.At(0, 0) * (m.At(1, 1) * m.At(2, 2) - m.At(1, 2) * m.At(2, 1)) -
            m.At(0, 1) * (m.At(1, 0) * m.At(2, 2) - m.At(1, 2) * m.At(2, 0)) +
@@ -51,54 +60,67 @@ ScenePass::~ScenePass() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
-void ScenePass::Draw(const Scene& scene, const Camera& camera, const GlPrograms& programs, GlMeshCache& meshes,
-                     GlTextureCache& textures, GLuint white) {
+void ScenePass::DrawOpaque(const Scene& scene, const Camera& camera, const GlPrograms& programs, GlMeshCache& meshes,
+                           GlTextureCache& textures, GLuint white) {
     drawCalls_ = 0;
-    const Mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    DrawMeshes(scene, viewProjection, camera.transform().Position(), programs, meshes, textures, white);
-    glDisable(GL_CULL_FACE);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    DrawTrails(scene, camera);
-    FlushUnlit(programs, viewProjection, false);
-    DrawParticles(scene, camera);
-    FlushUnlit(programs, viewProjection, true);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_DEPTH_TEST);
-}
-
-void ScenePass::DrawMeshes(const Scene& scene, const Mat4& viewProjection, Vec3 eye, const GlPrograms& programs,
-                           GlMeshCache& meshes, GlTextureCache& textures, GLuint white) {
-    struct Item {
-        const GlMesh* mesh;
-        Mat4 model;
-        ColorRGBA tint;
-        GLuint texture;
-        float distance;
-    };
-    std::vector<Item> opaque, blended;
+    viewProjection_ = camera.ProjectionMatrix() * camera.ViewMatrix();
+    const Vec3 eye = camera.transform().Position();
+    opaque_.clear();
+    blended_.clear();
+    const Frustum view = Frustum::FromViewProjection(viewProjection_);
     for (const MeshRenderer* r : scene.FindObjectsOfType<MeshRenderer>()) {
         if (!r->IsVisible()) continue;
         const GlMesh* mesh = meshes.Get(r->GetMesh());
         if (!mesh) continue;
+        const Mat4 model = Mat4::LocalToWorld(r->transform());
+        // Scenery far off screen costs nothing: its vertices are never shaded.
+        if (!view.MayShowSphere(model.MultiplyPoint(mesh->bounds.centre), mesh->bounds.radius * LargestScale(model)))
+            continue;
         const Material& material = *r->SharedMaterial();
         const GLuint texture = material.MainTexture() ? textures.Get(material.MainTexture()) : white;
-        Item item{mesh, Mat4::LocalToWorld(r->transform()), TintOf(material), texture, 0};
+        MeshItem item{mesh, model, TintOf(material), texture, 0};
         if (item.tint.a <= 0) continue;
         if (item.tint.a < 1) {
             item.distance = (r->transform().Position() - eye).SqrMagnitude();
-            blended.push_back(item);
+            blended_.push_back(item);
         } else {
-            opaque.push_back(item);
+            opaque_.push_back(item);
         }
     }
-    std::stable_sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
+    std::stable_sort(blended_.begin(), blended_.end(),
+                     [](const MeshItem& a, const MeshItem& b) { return a.distance > b.distance; });
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    DrawMeshItems(opaque_, viewProjection_, programs);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+}
 
+void ScenePass::DrawBlended(const Scene& scene, const Camera& camera, const GlPrograms& programs) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawMeshItems(blended_, viewProjection_, programs);
+    glDisable(GL_CULL_FACE);
+    DrawTrails(scene, camera);
+    FlushUnlit(programs, viewProjection_, false);
+    DrawParticles(scene, camera);
+    FlushUnlit(programs, viewProjection_, true);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void ScenePass::DrawMeshItems(const std::vector<MeshItem>& items, const Mat4& viewProjection,
+                              const GlPrograms& programs) {
+    if (items.empty()) return;
     const GlPrograms::LitUniforms& u = programs.litU;
     programs.lit.Use();
     const Vec3 l = light_.toLight;
@@ -109,9 +131,9 @@ void ScenePass::DrawMeshes(const Scene& scene, const Mat4& viewProjection, Vec3 
     glUniform1i(u.texture, 0);
     glActiveTexture(GL_TEXTURE0);
     GLuint bound = 0;
-    auto draw = [&](const Item& item) {
+    for (const MeshItem& item : items) {
         float normal[9];
-        if (!NormalMatrix(item.model, normal)) return;  // scaled flat to nothing
+        if (!NormalMatrix(item.model, normal)) continue;  // scaled flat to nothing
         const Mat4 mvp = viewProjection * item.model;
         glUniformMatrix4fv(u.mvp, 1, GL_FALSE, mvp.Data());
         glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, normal);
@@ -123,14 +145,7 @@ void ScenePass::DrawMeshes(const Scene& scene, const Mat4& viewProjection, Vec3 
         glBindVertexArray(item.mesh->vao);
         glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
         ++drawCalls_;
-    };
-    glDisable(GL_BLEND);
-    for (const Item& item : opaque) draw(item);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    for (const Item& item : blended) draw(item);
-    glDepthMask(GL_TRUE);
+    }
     glFrontFace(GL_CCW);
     glBindVertexArray(0);
 }

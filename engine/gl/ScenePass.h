@@ -29,22 +29,34 @@ public:
     ScenePass& operator=(const ScenePass&) = delete;
     ~ScenePass();
 
-    // `white` is drawn for materials without a texture.
-    void Draw(const Scene& scene, const Camera& camera, const GlPrograms& programs, GlMeshCache& meshes,
-              GlTextureCache& textures, GLuint white);
+    // In two parts, so that what lies behind the scene can be drawn in
+    // between where the opaque part left the depth clear: first the opaque
+    // meshes (`white` stands in for materials without a texture), then the
+    // see-through meshes, trails and particles of the same camera.
+    void DrawOpaque(const Scene& scene, const Camera& camera, const GlPrograms& programs, GlMeshCache& meshes,
+                    GlTextureCache& textures, GLuint white);
+    void DrawBlended(const Scene& scene, const Camera& camera, const GlPrograms& programs);
     size_t DrawCalls() const { return drawCalls_; }
 
 private:
     struct UnlitVertex {
         float x, y, z, u, v, r, g, b, a;
     };
-    void DrawMeshes(const Scene& scene, const Mat4& viewProjection, Vec3 eye, const GlPrograms& programs,
-                    GlMeshCache& meshes, GlTextureCache& textures, GLuint white);
+    struct MeshItem {
+        const GlMesh* mesh;
+        Mat4 model;
+        ColorRGBA tint;
+        GLuint texture;
+        float distance;
+    };
+    void DrawMeshItems(const std::vector<MeshItem>& items, const Mat4& viewProjection, const GlPrograms& programs);
     void DrawParticles(const Scene& scene, const Camera& camera);
     void DrawTrails(const Scene& scene, const Camera& camera);
     void FlushUnlit(const GlPrograms& programs, const Mat4& viewProjection, bool round);
 
     Lighting light_;
+    std::vector<MeshItem> opaque_, blended_;  // this frame's, kept for the blended part
+    Mat4 viewProjection_;
     std::vector<UnlitVertex> unlit_;
     GLuint vao_ = 0, vbo_ = 0;
     size_t capacity_ = 0;

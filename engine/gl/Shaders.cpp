@@ -70,6 +70,7 @@ layout(location = 2) in vec4 a_color;
 layout(location = 3) in vec4 a_shape;     // offset from the shape's centre, half size (pixels)
 layout(location = 4) in vec3 a_params;    // corner radius, mode, radial fill
 uniform vec2 u_screen;
+uniform float u_depth;  // 1: at the far plane, behind everything the scene drew
 out vec2 v_uv;
 out vec4 v_color;
 out vec4 v_shape;
@@ -79,7 +80,7 @@ void main() {
     v_color = a_color;
     v_shape = a_shape;
     v_params = a_params;
-    gl_Position = vec4(a_position / u_screen * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(a_position / u_screen * 2.0 - 1.0, u_depth, 1.0);
 }
 )";
 

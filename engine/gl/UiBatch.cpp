@@ -38,8 +38,9 @@ void UiBatch::EnsureBuffers() {
     SetLayout();
 }
 
-void UiBatch::Begin(const GlPrograms& programs, int screenWidth, int screenHeight) {
+void UiBatch::Begin(const GlPrograms& programs, int screenWidth, int screenHeight, float depth) {
     programs_ = &programs;
+    depth_ = depth;
     screenW_ = static_cast<float>(screenWidth);
     screenH_ = static_cast<float>(screenHeight);
     vertices_.clear();
@@ -67,6 +68,7 @@ void UiBatch::Flush() {
     if (vertices_.empty() || !programs_) return;
     programs_->ui.Use();
     glUniform2f(programs_->uiU.screen, screenW_, screenH_);
+    glUniform1f(programs_->uiU.depth, depth_);
     glUniform1i(programs_->uiU.texture, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);

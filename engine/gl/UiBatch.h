@@ -18,7 +18,9 @@ public:
     UiBatch& operator=(const UiBatch&) = delete;
     ~UiBatch();
 
-    void Begin(const GlPrograms& programs, int screenWidth, int screenHeight);
+    // `depth` 1 puts the quads at the far plane (see the UI vertex shader).
+    void Begin(const GlPrograms& programs, int screenWidth, int screenHeight, float depth = 0);
+    float Depth() const { return depth_; }
     void Add(GLuint texture, const UIQuad& quad);
     // Draws what is queued (before a state change or at the end).
     void Flush();
@@ -39,6 +41,7 @@ private:
     GLuint vao_ = 0, vbo_ = 0;
     size_t capacity_ = 0;
     float screenW_ = 1, screenH_ = 1;
+    float depth_ = 0;
     size_t drawCalls_ = 0;
 };
 

@@ -20,6 +20,7 @@ std::unique_ptr<UiShaderPrograms::Program> Build(bool gles, const UIShader& shad
     }
     p->screen = p->program.Uniform("u_screen");
     p->time = p->program.Uniform("u_time");
+    p->depth = p->program.Uniform("u_depth");
     for (const UIShader::Float& f : shader.floats)
         p->floats.emplace_back(p->program.Uniform(f.uniform.c_str()), Shader::PropertyToID(f.property));
     return p;

@@ -21,7 +21,7 @@ class UiShaderPrograms {
 public:
     struct Program {
         GlProgram program;
-        GLint screen = -1, time = -1;
+        GLint screen = -1, time = -1, depth = -1;
         std::vector<std::pair<GLint, int>> floats;  // uniform location, material property id
     };
 

@@ -224,12 +224,12 @@ std::shared_ptr<const Mesh> Mesh::Quad() {
 namespace engine {
 
 std::shared_ptr<const Mesh> Mesh::Cylinder() {
-    static const auto mesh = std::make_shared<const Mesh>(MakeCylinder(20));
+    static const auto mesh = std::make_shared<const Mesh>(MakeCylinder(12));
     return mesh;
 }
 
 std::shared_ptr<const Mesh> Mesh::Cone() {
-    static const auto mesh = std::make_shared<const Mesh>(MakeCone(20, false));
+    static const auto mesh = std::make_shared<const Mesh>(MakeCone(12, false));
     return mesh;
 }
 
@@ -240,6 +240,15 @@ std::shared_ptr<const Mesh> Mesh::Pyramid() {
 
 std::shared_ptr<const Mesh> Mesh::Torus() {
     static const auto mesh = std::make_shared<const Mesh>(MakeTorus(24, 12, 0.125f));
+    return mesh;
+}
+
+std::shared_ptr<const Mesh> Mesh::Round() {
+    static const auto mesh = [] {
+        Mesh m = MakeSphere(12, 8);
+        m.name = "Round";
+        return std::make_shared<const Mesh>(std::move(m));
+    }();
     return mesh;
 }
 
@@ -262,7 +271,8 @@ struct NamedShape {
 constexpr NamedShape kShapes[] = {
     {"cube", &Mesh::Cube},         {"plane", &Mesh::Plane}, {"quad", &Mesh::Quad},
     {"sphere", &Mesh::Sphere},     {"cylinder", &Mesh::Cylinder}, {"cone", &Mesh::Cone},
-    {"pyramid", &Mesh::Pyramid},   {"torus", &Mesh::Torus}, {"low-sphere", &Mesh::LowSphere},
+    {"pyramid", &Mesh::Pyramid},   {"torus", &Mesh::Torus}, {"round", &Mesh::Round},
+    {"low-sphere", &Mesh::LowSphere},
 };
 
 }  // namespace

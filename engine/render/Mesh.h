@@ -43,11 +43,13 @@ struct Mesh {
     static std::shared_ptr<const Mesh> Pyramid();
     // A ring lying in the XZ plane, 1 across and 0.25 thick.
     static std::shared_ptr<const Mesh> Torus();
-    // A sphere of few facets, for rocks and low-poly shapes.
+    // Spheres of fewer facets: smooth enough for scenery seen from afar,
+    // and faceted like a rock.
+    static std::shared_ptr<const Mesh> Round();
     static std::shared_ptr<const Mesh> LowSphere();
 
     // The shared shapes by the names content files use ("cube", "plane",
-    // "quad", "sphere", "cylinder", "cone", "pyramid", "torus",
+    // "quad", "sphere", "cylinder", "cone", "pyramid", "torus", "round",
     // "low-sphere"); nullptr for any other name.
     static std::shared_ptr<const Mesh> Named(std::string_view name);
     static const std::vector<std::string_view>& Names();

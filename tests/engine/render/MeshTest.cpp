@@ -14,7 +14,7 @@ TEST(MeshTest, PrimitivesAreWellFormedAndFaceOutwards) {
     };
     const Case cases[] = {{Mesh::Cube(), 12},    {Mesh::Plane(), 2},    {Mesh::Quad(), 2},
                           {Mesh::Sphere(), 0},   {Mesh::Cylinder(), 0}, {Mesh::Cone(), 0},
-                          {Mesh::Pyramid(), 6},  {Mesh::Torus(), 0},    {Mesh::LowSphere(), 0}};
+                          {Mesh::Pyramid(), 6},  {Mesh::Torus(), 0},    {Mesh::LowSphere(), 0}, {Mesh::Round(), 0}};
     for (const Case& c : cases) {
         const Mesh& m = *c.mesh;
         SCOPED_TRACE(m.name);
@@ -55,15 +55,15 @@ float Volume(const Mesh& m) {
 
 TEST(MeshTest, SolidShapesAreClosedWithTheirVolume) {
     const float pi = Mathf::PI;
-    const float disc20 = 0.5f * 20 * 0.25f * std::sin(2 * pi / 20);  // area of the 20-gon of radius 0.5
+    const float disc12 = 0.5f * 12 * 0.25f * std::sin(2 * pi / 12);  // area of the 12-gon of radius 0.5
     struct Case {
         std::shared_ptr<const Mesh> mesh;
         float volume;
     };
     const Case cases[] = {
         {Mesh::Cube(), 1.0f},
-        {Mesh::Cylinder(), disc20},
-        {Mesh::Cone(), disc20 / 3},
+        {Mesh::Cylinder(), disc12},
+        {Mesh::Cone(), disc12 / 3},
         {Mesh::Pyramid(), 0.5f / 3},  // a square base of diagonal 1
         {Mesh::Sphere(), 4.0f / 3 * pi * 0.125f},
         {Mesh::Torus(), 3 * 0.125f * 0.125f * 2 * pi * 0.375f},  // a 12-gon tube swept round
