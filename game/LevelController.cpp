@@ -59,6 +59,7 @@ void LevelController::ResetClassState() {
     ResetCellTables();
     splashParticlePool = {};
     splashHandouts.clear();
+    EnvironmentController::currentLevel.reset();  // a new scene's scenery waits for its first level
 }
 
 void LevelController::Awake() {

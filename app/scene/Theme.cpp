@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "theme/BackgroundWavesBehavior.h"
 #include "theme/ColorController.h"
 #include "theme/SkinLibrary.h"
@@ -19,12 +20,14 @@ void RegisterSkinTemplates(const SkinLibrary& skins, const BoardMaterials& mater
 }
 
 void BuildTheme(engine::Scene& scene, const BoardMaterials& materials) {
-    // Drawn behind the board: the skin's background colour, the waves over it.
+    // Drawn behind the board: the skin's gradient, and over it the skin's
+    // background colour below the wave surface, which sinks as the board fills.
     engine::SceneObject* back = scene.CreateObject("Background Canvas");
     back->AddComponent<engine::Canvas>()->SetRenderMode(engine::CanvasRenderMode::ScreenSpaceCamera);
+    auto* gradient = MakeFill(scene, "True Background", back)->AddComponent<engine::RawImage>();
+    gradient->SetRaycastTarget(false);
     engine::Image* background = AddImage(*MakeFill(scene, "Background", back), engine::ColorRGBA::White());
-    engine::Image* waves = AddImage(*MakeFill(scene, "Waves", back), {1.0f, 1.0f, 1.0f, 0.35f});
-    waves->SetMaterial(materials.background);
+    background->SetMaterial(materials.background);
 
     engine::SceneObject* theme = scene.CreateObject("Theme");
     auto* colors = theme->AddComponent<ColorController>();
@@ -33,7 +36,9 @@ void BuildTheme(engine::Scene& scene, const BoardMaterials& materials) {
     colors->topMaterial = materials.top;
     colors->paintedCellMaterial = materials.paintedCell;
     colors->backgroundImage = background;
-    theme->AddComponent<Zandrel::BackgroundWavesBehavior>()->backgroundMaterial = materials.background;
+    auto* waves = theme->AddComponent<Zandrel::BackgroundWavesBehavior>();
+    waves->backgroundMaterial = materials.background;
+    waves->trueBackground = gradient;
 }
 
 }  // namespace app::scene

@@ -150,12 +150,13 @@ protected:
     int levelNumber = 0;
     bool watchedAds = false;
 
-private:
     // Read once per test program.
     static const SkinLibrary& ShippedSkins() {
         static const SkinLibrary skins = LoadSkinLibrary(ROLLER_SOURCE_DIR "/content/skins.json");
         return skins;
     }
+
+private:
 
     std::vector<std::string> raised;
     engine::Subscriptions heard;
