@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/GameScene.h"
 #include "app/GameSession.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -11,7 +12,9 @@
 #include "game/RollerLevelDatabase.h"
 #include "tests/desktop/RenderHarness.h"
 #include "tests/game/LevelTestUtil.h"
+#include "theme/BallData.h"
 #include "theme/ColorController.h"
+#include "theme/SkinLibrary.h"
 
 using namespace engine;
 using testing_gl::Near;
@@ -109,6 +112,43 @@ TEST(LevelRenderTest, LevelOneAtFrameThirtyShowsThePaletteTheBallAndTheHud) {
         }
     EXPECT_GT(inked, 50);
     EXPECT_GT(blank, inked);
+}
+
+// Two ball skins on the same level: each shows its own floor, walls and
+// paint, over a background whose gradient changes down the screen.
+TEST(LevelRenderTest, EachSkinShowsItsOwnPaletteOverItsGradient) {
+    std::string error;
+    auto window = testing_gl::OpenWindow(W, H, false, error);
+    ASSERT_NE(window, nullptr) << error;
+    gl::Renderer renderer;
+    ASSERT_TRUE(renderer.Init(window->IsGles(), "", error)) << error;
+    Screen::SetSize(W, H);
+    auto levels = std::make_shared<RollerLevelDatabase>();
+    levels->levels.push_back(LevelFromRows({"#####", "#S..#", "###.#", "###.#", "#####"}));
+    levels->levels.push_back(LevelFromRows({"#####", "#S..#", "#####"}));
+    const auto skins = app::LoadSkinContent(app::Options{});
+    ASSERT_NE(skins, nullptr);
+    for (const char* name : {"classic", "lava"}) {
+        SCOPED_TRACE(name);
+        const BallData& skin = *skins->FindBallSkin(name);
+        app::SessionConfig config;
+        config.levels = levels;
+        app::GameSession session(config);
+        ASSERT_TRUE(session.Ready());
+        LevelController::ChangeBallSkin(skin);
+        // One roll along the top row: the cells it leaves behind show the paint.
+        LevelController::TryMovePlayer({1, 0, 0});
+        ASSERT_TRUE(session.UntilIdle());
+        session.Wait(1.0);  // splashes and the trail gone
+        const gl::PixelImage image = gl::CaptureFrame(renderer, session.Scene(), W, H);
+        ASSERT_FALSE(image.rgba.empty());
+        EXPECT_TRUE(ShowsNear(image, {2.5f, 0.01f, 3.5f}, skin.PaintedCellColor()));
+        EXPECT_TRUE(ShowsNear(image, {3.5f, 0, 1.5f}, skin.FloorColor()));
+        EXPECT_TRUE(ShowsNear(image, {0.5f, 0.5f, 0.5f}, skin.WallColor()));
+        // Right of the board, between the buttons and the HUD: the background alone.
+        const testing_gl::Rgb low = PixelAt(image, W - 5, H * 45 / 100), high = PixelAt(image, W - 5, H * 75 / 100);
+        EXPECT_GT(std::abs(low.r - high.r) + std::abs(low.g - high.g) + std::abs(low.b - high.b), 12);
+    }
 }
 
 }  // namespace
