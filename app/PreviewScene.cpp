@@ -87,7 +87,7 @@ SceneObject* BallPreview(engine::Scene& scene, const std::string& name, const Ba
         ball->transform().SetLocalPosition({0.5f, 0.5f, -0.5f});
         ball->transform().SetLocalEulerAngles({0, -30, 0});  // the pattern at an angle
     }
-    AddCamera(scene, root, {0.4f, 3.6f, -3.2f}, {0.3f, 0.3f, 0.1f}, 38, data.BackgroundColor());
+    AddCamera(scene, root, {0.5f, 2.6f, -2.6f}, {0.4f, 0.35f, -0.2f}, 36, data.BackgroundColor());
     return root;
 }
 
