@@ -30,7 +30,6 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/LevelController.h"
 #include "theme/BackgroundWavesShader.h"
 #include "theme/EnvironmentController.h"
 #include "theme/SkinLibrary.h"
@@ -193,36 +192,6 @@ void BM_RenderLevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderLevelFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Level 1 of the game as a player first sees it, 30 frames in.
-struct LevelOne {
-    app::GameSession session;
-    LevelOne() {
-        Screen::SetSize(W, H);
-        session.Frames(29);
-    }
-};
-
-void BM_LevelOneRender(benchmark::State& state) {
-    Gl* glp = GlOrSkip(state);
-    if (!glp) return;
-    Gl& gl = *glp;
-    LevelOne level;
-    gl.target.Bind();
-    for (auto _ : state) {
-        gl.renderer.Render(level.session.Scene(), W, H);
-        glFinish();
-    }
-    state.counters["draw_calls"] = static_cast<double>(gl.renderer.Stats().drawCalls);
-}
-BENCHMARK(BM_LevelOneRender)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-// The game-logic share: one engine frame of level 1, nothing drawn.
-void BM_LevelOneGameLogic(benchmark::State& state) {
-    LevelOne level;
-    for (auto _ : state) level.session.Frame();
-}
-BENCHMARK(BM_LevelOneGameLogic)->Unit(benchmark::kMicrosecond);
-
 // The shipped environment with the most pieces to draw.
 std::string DensestEnvironment(Scene& scene) {
     std::string densest;
@@ -240,24 +209,27 @@ std::string DensestEnvironment(Scene& scene) {
     return densest;
 }
 
-// Level 1 with the densest scenery around it.
-struct LevelOneWithScenery : LevelOne {
-    std::string environment;
-    LevelOneWithScenery() {
-        engine::Scene& scene = session.Scene();
-        environment = DensestEnvironment(scene);
-        const GridPos size = LevelController::CurrentLevel()->Size();
-        EnvironmentController::OnLevelStarted({size.x, size.y});
-        EnvironmentController::SetEnvironment(scene, environment);
-        session.Frame();
+// Level 1 of the game as a player first sees it, 30 frames in; with
+// `scenery`, the densest environment skin around it.
+struct LevelOne {
+    app::GameSession session;
+    std::string environment = "bare";
+    explicit LevelOne(bool scenery) {
+        Screen::SetSize(W, H);
+        if (scenery) {
+            environment = DensestEnvironment(session.Scene());
+            EnvironmentController::SetEnvironment(session.Scene(), environment);
+        }
+        session.Frames(29);
     }
 };
 
-void BM_LevelOneRenderWithScenery(benchmark::State& state) {
+// Argument 0: the bare level; 1: with scenery.
+void BM_LevelOneRender(benchmark::State& state) {
     Gl* glp = GlOrSkip(state);
     if (!glp) return;
     Gl& gl = *glp;
-    LevelOneWithScenery level;
+    LevelOne level(state.range(0) != 0);
     gl.target.Bind();
     for (auto _ : state) {
         gl.renderer.Render(level.session.Scene(), W, H);
@@ -266,28 +238,21 @@ void BM_LevelOneRenderWithScenery(benchmark::State& state) {
     state.counters["draw_calls"] = static_cast<double>(gl.renderer.Stats().drawCalls);
     state.SetLabel(level.environment);
 }
-BENCHMARK(BM_LevelOneRenderWithScenery)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LevelOneRender)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The game-logic share: one engine frame of level 1, nothing drawn.
+void BM_LevelOneGameLogic(benchmark::State& state) {
+    LevelOne level(false);
+    for (auto _ : state) level.session.Frame();
+}
+BENCHMARK(BM_LevelOneGameLogic)->Unit(benchmark::kMicrosecond);
 
 // A whole desktop frame without the swap: logic, then drawing.
 void BM_LevelOneWholeFrame(benchmark::State& state) {
     Gl* glp = GlOrSkip(state);
     if (!glp) return;
     Gl& gl = *glp;
-    LevelOne level;
-    gl.target.Bind();
-    for (auto _ : state) {
-        level.session.Frame();
-        gl.renderer.Render(level.session.Scene(), W, H);
-        glFinish();
-    }
-}
-BENCHMARK(BM_LevelOneWholeFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-void BM_LevelOneWholeFrameWithScenery(benchmark::State& state) {
-    Gl* glp = GlOrSkip(state);
-    if (!glp) return;
-    Gl& gl = *glp;
-    LevelOneWithScenery level;
+    LevelOne level(state.range(0) != 0);
     gl.target.Bind();
     for (auto _ : state) {
         level.session.Frame();
@@ -296,7 +261,7 @@ void BM_LevelOneWholeFrameWithScenery(benchmark::State& state) {
     }
     state.SetLabel(level.environment);
 }
-BENCHMARK(BM_LevelOneWholeFrameWithScenery)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LevelOneWholeFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -38,20 +38,28 @@ bool ShowsNear(const gl::PixelImage& image, Vec3 world, ColorRGBA color, int rad
     return false;
 }
 
-// The real game scene, as the desktop shows it, at frame 30 of a first
-// level of its own: an L of five cells, started at its top left end.
-TEST(LevelRenderTest, LevelOneAtFrameThirtyShowsThePaletteTheBallAndTheHud) {
-    std::string error;
-    auto window = testing_gl::OpenWindow(W, H, false, error);
-    ASSERT_NE(window, nullptr) << error;
+// The real game scene drawn as the desktop draws it, on a first level of
+// its own: an L of five cells, started at its top left end.
+class LevelRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        window = testing_gl::OpenWindow(W, H, false, error);
+        ASSERT_NE(window, nullptr) << error;
+        ASSERT_TRUE(renderer.Init(window->IsGles(), "", error)) << error;
+        Screen::SetSize(W, H);
+        levels->levels.push_back(LevelFromRows({"#####", "#S..#", "###.#", "###.#", "#####"}));
+        levels->levels.push_back(LevelFromRows({"#####", "#S..#", "#####"}));
+        config.levels = levels;
+    }
+
+    std::unique_ptr<sdl::Window> window;
     gl::Renderer renderer;
-    ASSERT_TRUE(renderer.Init(window->IsGles(), "", error)) << error;
-    Screen::SetSize(W, H);
-    auto levels = std::make_shared<RollerLevelDatabase>();
-    levels->levels.push_back(LevelFromRows({"#####", "#S..#", "###.#", "###.#", "#####"}));
-    levels->levels.push_back(LevelFromRows({"#####", "#S..#", "#####"}));
+    std::shared_ptr<RollerLevelDatabase> levels = std::make_shared<RollerLevelDatabase>();
     app::SessionConfig config;
-    config.levels = levels;
+};
+
+TEST_F(LevelRenderTest, LevelOneAtFrameThirtyShowsThePaletteTheBallAndTheHud) {
     app::GameSession session(config);  // fresh settings: the first level; the first frame has run
     ASSERT_TRUE(session.Ready());
     session.Frames(29);
@@ -116,23 +124,12 @@ TEST(LevelRenderTest, LevelOneAtFrameThirtyShowsThePaletteTheBallAndTheHud) {
 
 // Two ball skins on the same level: each shows its own floor, walls and
 // paint, over a background whose gradient changes down the screen.
-TEST(LevelRenderTest, EachSkinShowsItsOwnPaletteOverItsGradient) {
-    std::string error;
-    auto window = testing_gl::OpenWindow(W, H, false, error);
-    ASSERT_NE(window, nullptr) << error;
-    gl::Renderer renderer;
-    ASSERT_TRUE(renderer.Init(window->IsGles(), "", error)) << error;
-    Screen::SetSize(W, H);
-    auto levels = std::make_shared<RollerLevelDatabase>();
-    levels->levels.push_back(LevelFromRows({"#####", "#S..#", "###.#", "###.#", "#####"}));
-    levels->levels.push_back(LevelFromRows({"#####", "#S..#", "#####"}));
+TEST_F(LevelRenderTest, EachSkinShowsItsOwnPaletteOverItsGradient) {
     const auto skins = app::LoadSkinContent(app::Options{});
     ASSERT_NE(skins, nullptr);
     for (const char* name : {"classic", "lava"}) {
         SCOPED_TRACE(name);
         const BallData& skin = *skins->FindBallSkin(name);
-        app::SessionConfig config;
-        config.levels = levels;
         app::GameSession session(config);
         ASSERT_TRUE(session.Ready());
         LevelController::ChangeBallSkin(skin);
