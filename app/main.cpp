@@ -1,17 +1,11 @@
-#include <filesystem>
-#include <iostream>
-
-#include "app/GameScene.h"
-#include "app/HeadlessHost.h"
-#include "app/Options.h"
-#include "app/PreviewScene.h"
-#include "app/Startup.h"
-#include "engine/core/Scene.h"
-#include "engine/storage/PersistentData.h"
-#include "engine/storage/Prefs.h"
-#include "framework/startup/ProjectInitSettings.h"
+// `roller`: the game in a window, or headless when asked or without a display.
+#include "app/Program.h"
 
 #if ROLLER_HAS_DESKTOP
+#include <filesystem>
+
+#include "app/PreviewScene.h"
+#include "engine/audio/ClipRenderer.h"
 #include "engine/sdl/DesktopHost.h"
 #endif
 
@@ -31,6 +25,19 @@ engine::sdl::DesktopConfig DesktopConfigFrom(const app::Options& options) {
     return config;
 }
 
+std::optional<int> RunOnDesktop(const app::Options& options, const engine::Scene::Builder& build,
+                                const engine::Scene::Builder& startup, std::string& reason) {
+    // The sounds are made while the window opens and the first frames run.
+    std::optional<engine::ClipRenderer> sounds;
+    if (options.screenshot.empty()) sounds.emplace(engine::AudioClips::All());
+    engine::sdl::DesktopRun run = engine::sdl::RunDesktop(DesktopConfigFrom(options), build, startup);
+    if (run.noDisplay) {
+        reason = run.reason;
+        return std::nullopt;
+    }
+    return run.exitCode;
+}
+
 // Pictures of every skin through the real renderer, off-screen.
 int CapturePreviews(const app::Options& options, std::shared_ptr<const SkinLibrary> skins) {
     std::error_code error;
@@ -43,46 +50,13 @@ int CapturePreviews(const app::Options& options, std::shared_ptr<const SkinLibra
                app::BuildPreviewScene(scene, *skins, dir);
            }).exitCode;
 }
+
+const app::DesktopBackend kDesktop{RunOnDesktop, CapturePreviews};
+const app::DesktopBackend* const kBackend = &kDesktop;
+#else
+const app::DesktopBackend* const kBackend = nullptr;  // built without the desktop backend
 #endif
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    app::Options options;
-    if (auto code = app::ParseOptions(argc, argv, options)) return *code;
-    if (!options.capturePreviews.empty()) {
-        auto skins = app::LoadSkinContent(options);
-        if (!skins) return 1;
-#if ROLLER_HAS_DESKTOP
-        return CapturePreviews(options, skins);
-#else
-        std::cerr << "roller: --capture-previews needs the desktop build (its renderer)\n";
-        return 2;
-#endif
-    }
-    const engine::Scene::Builder buildScene = app::PlayerSceneBuilder(options);
-    if (!buildScene) return 1;
-    // The services for the whole run, with the sounds: a player hears the
-    // game, and scripted runs report what it plays.
-    const auto startup = app::LoadStartupContent(options);
-#if ROLLER_HAS_DESKTOP
-    // Scripts and the bot always run headless.
-    if (!options.headless && options.script.empty() && options.autoplay == 0) {
-        engine::sdl::DesktopRun run =
-            engine::sdl::RunDesktop(DesktopConfigFrom(options), buildScene, app::StartupScene(startup));
-        if (!run.noDisplay) {
-            engine::Prefs::Save();
-            app::EndStartup(startup.get());
-            return run.exitCode;
-        }
-        // Without a display the bot plays a few levels instead, unless told what to run.
-        std::cout << "roller: no display (" << run.reason << "), running headless instead\n";
-        if (options.script.empty() && options.autoplay == 0) options.autoplay = 3;
-    }
-#endif
-    // The desktop host opens it itself, once its platform knows the user's directory.
-    engine::PersistentData::Open(engine::PersistentData::ResolveDirectory(options.dataDir));
-    const int code = app::RunHeadless(options, startup, buildScene, std::cout);
-    engine::Prefs::Save();
-    return code;
-}
+int main(int argc, char** argv) { return app::RunRoller(argc, argv, kBackend); }

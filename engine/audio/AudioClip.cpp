@@ -11,15 +11,42 @@ std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& Registry() {
     static std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
     return clips;
 }
+
+int AtLeastOne(int v) { return std::max(v, 1); }
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels, int sampleRate)
-    : name_(std::move(name)), samples_(std::move(samples)), channels_(channels), sampleRate_(sampleRate) {
-    assert(channels_ > 0 && "an audio clip needs at least one channel");
-    assert(sampleRate_ > 0 && "an audio clip needs a positive sample rate");
-    channels_ = std::max(channels_, 1);
-    sampleRate_ = std::max(sampleRate_, 1);
-    samples_.resize(samples_.size() - samples_.size() % static_cast<size_t>(channels_));  // whole frames only
+    : name_(std::move(name)),
+      channels_(AtLeastOne(channels)),
+      sampleRate_(AtLeastOne(sampleRate)),
+      frames_(static_cast<int64_t>(samples.size()) / channels_),
+      samples_(std::move(samples)) {
+    assert(channels > 0 && "an audio clip needs at least one channel");
+    assert(sampleRate > 0 && "an audio clip needs a positive sample rate");
+    samples_.resize(static_cast<size_t>(frames_ * channels_));  // whole frames only
+    ready_.store(true, std::memory_order_release);
+}
+
+AudioClip::AudioClip(std::string name, int64_t frames, int channels, int sampleRate, Render render)
+    : name_(std::move(name)),
+      channels_(AtLeastOne(channels)),
+      sampleRate_(AtLeastOne(sampleRate)),
+      frames_(std::max<int64_t>(frames, 0)),
+      render_(std::move(render)) {
+    assert(channels > 0 && "an audio clip needs at least one channel");
+    assert(sampleRate > 0 && "an audio clip needs a positive sample rate");
+}
+
+const std::vector<float>& AudioClip::Samples() const {
+    if (IsReady()) return samples_;
+    std::call_once(made_, [this] {
+        if (render_) samples_ = render_();
+        assert(samples_.size() == static_cast<size_t>(frames_ * channels_) && "a clip rendered to another length");
+        samples_.resize(static_cast<size_t>(frames_ * channels_));
+        render_ = nullptr;  // what it captured is no longer needed
+        ready_.store(true, std::memory_order_release);
+    });
+    return samples_;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Silent(std::string name, double seconds, int channels, int sampleRate) {
@@ -43,6 +70,12 @@ std::vector<std::string> AudioClips::Names() {
     std::vector<std::string> names;
     for (auto& [n, c] : Registry()) names.push_back(n);
     return names;
+}
+
+std::vector<std::shared_ptr<const AudioClip>> AudioClips::All() {
+    std::vector<std::shared_ptr<const AudioClip>> clips;
+    for (auto& [n, c] : Registry()) clips.push_back(c);
+    return clips;
 }
 
 void AudioClips::Clear() { Registry().clear(); }

@@ -1,9 +1,18 @@
 #pragma once
 // Sound data: interleaved float PCM in -1..1, with a registry by name because
 // content refers to sounds by name.
+//
+// A clip can be made on first use: its length is known up front, so sources
+// play, time and end it exactly as a made one, and a host that never mixes
+// (headless) never pays for its samples. A device host makes them ahead on
+// a thread of its own (ClipRenderer); the device mixer makes any that are
+// left when they first play, and the audio thread never makes one.
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,25 +21,41 @@ namespace engine {
 
 class AudioClip {
 public:
+    // Makes channels * frames values, frame after frame.
+    using Render = std::function<std::vector<float>()>;
+
     // `samples` holds channels * frames values, frame after frame.
     AudioClip(std::string name, std::vector<float> samples, int channels, int sampleRate);
+    // Made by `render` on first use; it must give exactly `frames` frames
+    // (checked in debug builds; otherwise padded with silence or cut).
+    AudioClip(std::string name, int64_t frames, int channels, int sampleRate, Render render);
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
     // Silence of the given length; for content without sound files and for tests.
     static std::shared_ptr<AudioClip> Silent(std::string name, double seconds, int channels = 1,
                                              int sampleRate = 44100);
 
     const std::string& Name() const { return name_; }
-    const std::vector<float>& Samples() const { return samples_; }
+    // Makes the samples on the first call (any thread; a second caller waits for the first).
+    const std::vector<float>& Samples() const;
+    // The samples are made: Samples() returns at once.
+    bool IsReady() const { return ready_.load(std::memory_order_acquire); }
     int Channels() const { return channels_; }
     int SampleRate() const { return sampleRate_; }
-    int64_t Frames() const { return static_cast<int64_t>(samples_.size()) / channels_; }
+    int64_t Frames() const { return frames_; }
     // Seconds at pitch 1.
     double Length() const { return static_cast<double>(Frames()) / sampleRate_; }
 
 private:
     std::string name_;
-    std::vector<float> samples_;
     int channels_;
     int sampleRate_;
+    int64_t frames_;
+    mutable std::vector<float> samples_;
+    mutable Render render_;
+    mutable std::once_flag made_;
+    mutable std::atomic<bool> ready_{false};
 };
 
 class AudioClips {
@@ -40,6 +65,8 @@ public:
     // nullptr when unknown; the caller knows which content entry to blame.
     static std::shared_ptr<AudioClip> Find(std::string_view name);
     static std::vector<std::string> Names();
+    // Every registered clip, by name.
+    static std::vector<std::shared_ptr<const AudioClip>> All();
     static void Clear();
 };
 

@@ -14,6 +14,8 @@ void DeviceAudioMixer::Update(const std::vector<AudioSource*>& sources, float un
         voice.seen = true;
         const float volume = s.mute ? 0.0f : s.volume;
         if (voice.id == 0) {
+            // Made here, if no one has yet, rather than on the audio thread.
+            s.clip->Samples();
             voice.id = mixer_.Play(s.clip, volume, s.pitch, s.loop, s.time);
             if (s.paused) mixer_.SetPaused(voice.id, true);
             continue;

@@ -1,7 +1,9 @@
 #pragma once
 // The engine's mixer interface in front of the software mixer: each frame
 // it moves the sources' playheads, as every host does, and keeps one voice
-// per play of a source in step with the source's state. Sound is 2D; the
+// per play of a source in step with the source's state. A clip not yet made
+// is made here, on the main thread, when a voice of it starts (a host that
+// makes its clips ahead, ClipRenderer, seldom leaves one). Sound is 2D; the
 // spatial blend is not rendered.
 
 #include <cstdint>

@@ -102,6 +102,8 @@ void SoftMixer::Mix(float* out, size_t frames) {
 
 bool SoftMixer::MixVoice(Voice& v, float* out, size_t frames) {
     const AudioClip& clip = *v.clip;
+    // Samples are never made on this thread: the voice waits, silent and in place.
+    if (!clip.IsReady()) return true;
     const size_t length = static_cast<size_t>(clip.Frames());
     const size_t ch = static_cast<size_t>(clip.Channels());
     const float* s = clip.Samples().data();

@@ -4,7 +4,8 @@
 // to both sides, extra channels dropped). Pitch resamples (linear), volume
 // and every start and stop ramp over a few milliseconds so nothing clicks.
 // Commands come from the main thread, Mix() from the audio thread; one
-// mutex guards both.
+// mutex guards both. A voice of a clip whose samples are not made yet waits
+// silently where it starts until they are (see AudioClip).
 
 #include <cstdint>
 #include <memory>

@@ -184,11 +184,21 @@ void FadeEdges(std::vector<float>& samples, int sampleRate, float seconds) {
     }
 }
 
-std::vector<float> RenderEffect(const Effect& effect, int sampleRate) {
-    if (sampleRate <= 0) return {};
+size_t EffectSamples(const Effect& effect, int sampleRate) {
+    if (sampleRate <= 0) return 0;
     float length = 0;
     for (const Tone& tone : effect.tones) length = std::max(length, tone.Length());
-    std::vector<float> out(SecondsToSamples(length, sampleRate), 0.0f);
+    return SecondsToSamples(length, sampleRate);
+}
+
+size_t LoopSamples(const Loop& loop, int sampleRate) {
+    if (sampleRate <= 0 || loop.bpm <= 0) return 0;
+    return SecondsToSamples(loop.Seconds(), sampleRate);
+}
+
+std::vector<float> RenderEffect(const Effect& effect, int sampleRate) {
+    if (sampleRate <= 0) return {};
+    std::vector<float> out(EffectSamples(effect, sampleRate), 0.0f);
     for (const Tone& tone : effect.tones) AddTone(tone, sampleRate, out, false);
     Normalise(out, effect.peak);
     FadeEdges(out, sampleRate, EDGE_FADE_SECONDS);
@@ -197,7 +207,7 @@ std::vector<float> RenderEffect(const Effect& effect, int sampleRate) {
 
 std::vector<float> RenderLoop(const Loop& loop, int sampleRate) {
     if (sampleRate <= 0 || loop.bpm <= 0) return {};
-    std::vector<float> out(SecondsToSamples(loop.Seconds(), sampleRate), 0.0f);
+    std::vector<float> out(LoopSamples(loop, sampleRate), 0.0f);
     const float secondsPerBeat = 60.0f / loop.bpm;
     for (const Track& track : loop.tracks) {
         // Music repeats itself: each distinct note of a track is rendered once.

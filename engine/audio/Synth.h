@@ -4,6 +4,7 @@
 // a step sequencer plays tracks of notes on a beat grid. Output is mono
 // float PCM, peak-normalised below full scale.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,6 +76,9 @@ inline constexpr float MAX_SECONDS = 60.0f;  // longest effect or loop rendered
 
 // Normalised to the effect's peak, with short fades at both ends.
 std::vector<float> RenderEffect(const Effect& effect, int sampleRate);
+// How many samples RenderEffect and RenderLoop give, without rendering.
+size_t EffectSamples(const Effect& effect, int sampleRate);
+size_t LoopSamples(const Loop& loop, int sampleRate);
 // Normalised to the loop's peak; tails past the end wrap round to the start,
 // so the loop repeats without a seam.
 std::vector<float> RenderLoop(const Loop& loop, int sampleRate);

@@ -11,9 +11,12 @@ AudioClipRef Clip(const std::string& name) { return name.empty() ? nullptr : eng
 }  // namespace
 
 AudioContent BuildAudioContent(const AudioRecipes& recipes) {
+    // Made on first use: a run that never mixes sound never pays for it.
+    const int rate = recipes.sampleRate;
     for (const AudioRecipe& recipe : recipes.clips)
         engine::AudioClips::Register(std::make_shared<engine::AudioClip>(
-            recipe.name, RenderRecipe(recipe, recipes.sampleRate), 1, recipes.sampleRate));
+            recipe.name, static_cast<int64_t>(RecipeSamples(recipe, rate)), 1, rate,
+            [recipe, rate] { return RenderRecipe(recipe, rate); }));
 
     auto settings = std::make_shared<AudioSettings>();
     for (const std::string& name : recipes.musicAudioClips) settings->musicAudioClips.push_back(Clip(name));

@@ -1,6 +1,7 @@
 #pragma once
 // The audio content file turned into what the audio service uses: every clip
-// synthesised and registered by name, and the settings that refer to them.
+// registered by name (synthesised on first use), and the settings that
+// refer to them.
 
 #include <memory>
 #include <string>

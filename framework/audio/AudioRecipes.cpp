@@ -256,4 +256,10 @@ std::vector<float> RenderRecipe(const AudioRecipe& recipe, int sampleRate) {
     return engine::synth::RenderEffect(std::get<engine::synth::Effect>(recipe.recipe), sampleRate);
 }
 
+size_t RecipeSamples(const AudioRecipe& recipe, int sampleRate) {
+    if (const auto* loop = std::get_if<engine::synth::Loop>(&recipe.recipe))
+        return engine::synth::LoopSamples(*loop, sampleRate);
+    return engine::synth::EffectSamples(std::get<engine::synth::Effect>(recipe.recipe), sampleRate);
+}
+
 }  // namespace Zandrel

@@ -57,5 +57,7 @@ AudioRecipesFile ReadAudioRecipes(const std::string& path);
 
 // Renders one recipe to mono PCM at `sampleRate`.
 std::vector<float> RenderRecipe(const AudioRecipe& recipe, int sampleRate);
+// How many samples RenderRecipe gives, without rendering.
+size_t RecipeSamples(const AudioRecipe& recipe, int sampleRate);
 
 }  // namespace Zandrel

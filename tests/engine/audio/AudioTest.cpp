@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/ClipRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -150,6 +153,51 @@ TEST(AudioClipTest, LengthAndRegistryByName) {
     EXPECT_EQ(AudioClips::Find("missing"), nullptr);
     EXPECT_EQ(AudioClips::Names(), std::vector<std::string>{"coin"});
     AudioClips::Clear();
+}
+
+TEST(AudioClipTest, AClipMadeOnFirstUseIsTimedBeforeAndMadeOnce) {
+    int renders = 0;
+    auto clip = std::make_shared<AudioClip>("tune", 8000, 1, 8000, [&renders] {
+        ++renders;
+        return std::vector<float>(8000, 0.25f);
+    });
+    EXPECT_FALSE(clip->IsReady());
+    EXPECT_DOUBLE_EQ(clip->Length(), 1.0);
+
+    // A whole headless play of it makes nothing.
+    Engine eng;
+    eng.AddSystem(std::make_shared<AudioSystem>());
+    auto* source = eng.GetScene().CreateObject("speaker")->AddComponent<AudioSource>();
+    source->SetClip(clip);
+    source->Play();
+    for (int i = 0; i < 63; ++i) eng.Tick(DT);
+    EXPECT_TRUE(source->IsPlaying());
+    eng.Tick(DT);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_EQ(renders, 0);
+
+    EXPECT_EQ(clip->Samples().size(), 8000u);
+    EXPECT_TRUE(clip->IsReady());
+    EXPECT_EQ(clip->Samples()[7999], 0.25f);
+    EXPECT_EQ(renders, 1);
+}
+
+TEST(AudioClipTest, TheRendererMakesEveryClipOnItsOwnThread) {
+    std::vector<std::shared_ptr<const AudioClip>> clips;
+    for (int i = 0; i < 3; ++i)
+        clips.push_back(std::make_shared<AudioClip>("c" + std::to_string(i), 100, 2, 1000, [i] {
+            return std::vector<float>(200, static_cast<float>(i));
+        }));
+    const std::thread::id main = std::this_thread::get_id();
+    std::thread::id madeOn;
+    clips.push_back(std::make_shared<AudioClip>("where", 1, 1, 1000, [&madeOn] {
+        madeOn = std::this_thread::get_id();
+        return std::vector<float>(1, 0.0f);
+    }));
+    ClipRenderer(clips).Finish();
+    for (const auto& clip : clips) EXPECT_TRUE(clip->IsReady()) << clip->Name();
+    EXPECT_EQ(clips[2]->Samples()[199], 2.0f);
+    EXPECT_NE(madeOn, main);
 }
 
 }  // namespace

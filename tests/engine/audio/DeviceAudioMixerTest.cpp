@@ -74,4 +74,16 @@ TEST_F(DeviceAudioMixerTest, PauseKeepsTheVoiceAndAPausedEngineMovesNothing) {
     EXPECT_GT(source->PlaybackTime(), before);
 }
 
+TEST_F(DeviceAudioMixerTest, AClipNotYetMadeIsMadeWhenItsVoiceStarts) {
+    auto later = std::make_shared<AudioClip>("later", 1000, 1, 1000, [] { return std::vector<float>(1000, 0.5f); });
+    source->SetClip(later);
+    source->Play();
+    EXPECT_FALSE(later->IsReady());  // playing alone makes nothing
+    Frame();
+    EXPECT_TRUE(later->IsReady());
+    std::vector<float> out(2 * 20);
+    soft.Mix(out.data(), 20);
+    EXPECT_FLOAT_EQ(out[38], 0.5f);
+}
+
 }  // namespace

@@ -115,6 +115,21 @@ TEST(SoftMixerTest, PauseFadesOutHoldsThePlaceAndResumesThere) {
     EXPECT_NEAR(Left(mixer, 10).back(), 0.122f, 1e-5f);
 }
 
+TEST(SoftMixerTest, AVoiceWaitsSilentlyInPlaceUntilItsClipIsMade) {
+    SoftMixer mixer(RATE);
+    auto later = std::make_shared<engine::AudioClip>("later", 1000, 1, RATE, [] {
+        std::vector<float> samples;
+        for (int i = 0; i < 1000; ++i) samples.push_back(static_cast<float>(i) / 1000.0f);
+        return samples;
+    });
+    auto id = mixer.Play(later, 1.0f, 1.0f, false, 0.1);
+    EXPECT_EQ(Left(mixer, 50), std::vector<float>(50, 0.0f));
+    EXPECT_FALSE(later->IsReady());  // the mixer never makes it
+    EXPECT_TRUE(mixer.IsPlaying(id));
+    later->Samples();
+    EXPECT_NEAR(Left(mixer, 10).back(), 0.109f, 1e-5f);  // from where it was asked to start
+}
+
 TEST(SoftMixerTest, ClipsOfAnyShapeMixToStereoAndEmptyOnesGiveNoVoice) {
     SoftMixer mixer(RATE);
     auto threeChannels = std::make_shared<engine::AudioClip>(

@@ -31,6 +31,8 @@ TEST(AudioRecipesTest, ShippedContentLoadsCleanAndRendersCleanClips) {
     for (const Zandrel::AudioRecipe& clip : r.clips) {
         const std::vector<float> pcm = Zandrel::RenderRecipe(clip, r.sampleRate);
         ASSERT_GT(pcm.size(), 100u) << clip.name;
+        // Clips made on first use are timed by this length before they exist.
+        EXPECT_EQ(Zandrel::RecipeSamples(clip, r.sampleRate), pcm.size()) << clip.name;
         float peak = 0;
         double energy = 0;
         for (float s : pcm) {

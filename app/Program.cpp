@@ -1,0 +1,52 @@
+#include "app/Program.h"
+
+#include <iostream>
+
+#include "app/GameScene.h"
+#include "app/HeadlessHost.h"
+#include "app/Startup.h"
+#include "engine/storage/PersistentData.h"
+#include "engine/storage/Prefs.h"
+#include "framework/startup/ProjectInitSettings.h"
+
+namespace app {
+
+int RunRoller(int argc, char** argv, const DesktopBackend* desktop) {
+    Options options;
+    if (auto code = ParseOptions(argc, argv, options)) return *code;
+    if (!desktop && !options.screenshot.empty()) {
+        std::cerr << "roller: --screenshot needs the desktop build (its renderer)\n";
+        return 2;
+    }
+    if (!options.capturePreviews.empty()) {
+        auto skins = LoadSkinContent(options);
+        if (!skins) return 1;
+        if (desktop) return desktop->capturePreviews(options, skins);
+        std::cerr << "roller: --capture-previews needs the desktop build (its renderer)\n";
+        return 2;
+    }
+    const engine::Scene::Builder buildScene = PlayerSceneBuilder(options);
+    if (!buildScene) return 1;
+    // The services for the whole run, with the sounds: a player hears the
+    // game, and scripted runs report what it plays.
+    const auto startup = LoadStartupContent(options);
+    // Scripts and the bot always run headless.
+    if (desktop && !options.headless && options.script.empty() && options.autoplay == 0) {
+        std::string reason;
+        if (const std::optional<int> code = desktop->run(options, buildScene, StartupScene(startup), reason)) {
+            engine::Prefs::Save();
+            EndStartup(startup.get());
+            return *code;
+        }
+        // Without a display the bot plays a few levels instead.
+        std::cout << "roller: no display (" << reason << "), running headless instead\n";
+        options.autoplay = 3;
+    }
+    // The desktop host opens it itself, once its platform knows the user's directory.
+    engine::PersistentData::Open(engine::PersistentData::ResolveDirectory(options.dataDir));
+    const int code = RunHeadless(options, startup, buildScene, std::cout);
+    engine::Prefs::Save();
+    return code;
+}
+
+}  // namespace app

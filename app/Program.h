@@ -1,0 +1,32 @@
+#pragma once
+// What both programs do from main(): read the command line and the content,
+// then run the desktop host when there is one and a window is wanted, else
+// the headless host. `roller` passes its desktop; `roller-headless` links no
+// desktop library and passes none.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/Options.h"
+#include "engine/core/Scene.h"
+
+class SkinLibrary;
+
+namespace app {
+
+// What a build with the desktop backend adds.
+struct DesktopBackend {
+    // The game in a window, `startup` loaded before `build`: the exit code,
+    // or nullopt with the reason when there is no display to open one on.
+    std::function<std::optional<int>(const Options& options, const engine::Scene::Builder& build,
+                                     const engine::Scene::Builder& startup, std::string& reason)>
+        run;
+    // Pictures of every skin through the renderer, off-screen: the exit code.
+    std::function<int(const Options& options, std::shared_ptr<const SkinLibrary> skins)> capturePreviews;
+};
+
+int RunRoller(int argc, char** argv, const DesktopBackend* desktop);
+
+}  // namespace app

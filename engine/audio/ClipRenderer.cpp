@@ -1,0 +1,23 @@
+#include "engine/audio/ClipRenderer.h"
+
+namespace engine {
+
+ClipRenderer::ClipRenderer(std::vector<std::shared_ptr<const AudioClip>> clips) : clips_(std::move(clips)) {
+    thread_ = std::thread([this] {
+        for (const auto& clip : clips_) {
+            if (stop_.load(std::memory_order_relaxed)) return;
+            if (clip) clip->Samples();
+        }
+    });
+}
+
+void ClipRenderer::Finish() {
+    if (thread_.joinable()) thread_.join();
+}
+
+ClipRenderer::~ClipRenderer() {
+    stop_.store(true, std::memory_order_relaxed);
+    if (thread_.joinable()) thread_.join();
+}
+
+}  // namespace engine
