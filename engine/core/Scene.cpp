@@ -14,6 +14,7 @@ bool RunsBefore(const Component* a, const Component* b) {
 }  // namespace
 
 Scene::~Scene() {
+    SceneChanges::Note();
     // Tasks first: their owners must still exist when they end.
     tasks_.StopAll();
     // Every object leaves through OnDisable/OnDestroy, so singletons can let go of themselves.
@@ -25,12 +26,14 @@ Scene::~Scene() {
 SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
     auto obj = std::make_shared<SceneObject>(*this, std::move(name));
     SceneObject* raw = obj.get();
+    raw->serial_ = ++nextObjectSerial_;
     if (parent && !parent->destroyed_) {
         raw->transform_.parent_ = &parent->transform_;
         parent->transform_.children_.push_back(&raw->transform_);
         raw->activeInHierarchy_ = parent->activeInHierarchy_;
     }
     objects_.push_back(std::move(obj));
+    SceneChanges::Note();
     return raw;
 }
 
@@ -207,6 +210,7 @@ void Scene::DestroyComponentNow(Component& c) {
     }
     c.destroyed_ = true;
     anyDestroyed_ = true;
+    SceneChanges::Note();
 }
 
 void Scene::CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) {
@@ -229,6 +233,7 @@ void Scene::DestroyImmediate(SceneObject* object) {
     object->transform_.DetachFromParent();
     for (SceneObject* o : subtree) o->transform_.children_.clear();
     anyDestroyed_ = true;
+    SceneChanges::Note();
 }
 
 void Scene::DontDestroyOnLoad(SceneObject* object) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/SceneChanges.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Task.h"
 
@@ -17,7 +18,7 @@ class Scene {
 public:
     using Builder = std::function<void(Scene&)>;
 
-    Scene() = default;
+    Scene() { SceneChanges::Note(); }
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
     ~Scene();
@@ -111,6 +112,7 @@ private:
     TaskScheduler tasks_;
     Builder builder_;
     uint64_t nextSeq_ = 0;
+    uint64_t nextObjectSerial_ = 0;
     int batchDepth_ = 0;
     bool reloadRequested_ = false;
     bool anyDestroyed_ = false;

@@ -20,6 +20,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled || destroyed_) return;
     enabled_ = enabled;
+    SceneChanges::Note();
     if (!object_->ActiveInHierarchy() || !awoken_) return;
     if (enabled && !enableCalled_) {
         scene().OnComponentEnabled(*this);
@@ -45,6 +46,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c, int order, uint8_t passes
     raw->order_ = order;
     raw->passes_ = passes;
     components_.push_back(std::move(c));
+    SceneChanges::Note();
     scene_->RegisterComponent(*raw);
 }
 
@@ -57,6 +59,7 @@ bool SceneObject::ComputeActiveInHierarchy() const {
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active || destroyed_) return;
     activeSelf_ = active;
+    SceneChanges::Note();
     RefreshActive();
 }
 

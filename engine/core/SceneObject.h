@@ -46,6 +46,8 @@ public:
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool IsDestroyed() const { return destroyed_; }
+    // Order of creation in its scene: later objects have larger numbers.
+    uint64_t Serial() const { return serial_; }
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -135,6 +137,7 @@ private:
     void AnnounceActiveChange();
 
     Scene* scene_;
+    uint64_t serial_ = 0;
     std::string name_;
     std::string tag_ = "Untagged";
     Transform transform_;

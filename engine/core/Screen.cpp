@@ -1,5 +1,7 @@
 #include "engine/core/Screen.h"
 
+#include "engine/core/SceneChanges.h"
+
 namespace engine {
 namespace {
 // A portrait phone until the host says otherwise.
@@ -15,10 +17,12 @@ float Screen::Dpi() { return g_dpi; }
 void Screen::SetSize(int width, int height) {
     if (width > 0) g_width = width;
     if (height > 0) g_height = height;
+    SceneChanges::Note();
 }
 
 void Screen::SetDpi(float dpi) {
     if (dpi > 0) g_dpi = dpi;
+    SceneChanges::Note();
 }
 
 }  // namespace engine

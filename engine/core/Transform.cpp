@@ -13,11 +13,15 @@ static Vec3 SafeDivide(Vec3 a, Vec3 b) {
 
 Vec3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void Transform::SetPosition(Vec3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(Vec3 p) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Changed();
+}
 
 void Transform::SetLocalRotation(Quat q) {
     localRotation_ = q.Normalized();
     localEuler_ = localRotation_.EulerAngles();
+    Changed();
 }
 
 Quat Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
@@ -27,6 +31,7 @@ void Transform::SetRotation(Quat q) { SetLocalRotation(parent_ ? parent_->Rotati
 void Transform::SetLocalEulerAngles(Vec3 degrees) {
     localEuler_ = degrees;
     localRotation_ = Quat::Euler(degrees);
+    Changed();
 }
 
 void Transform::RotateAround(Vec3 axis, float degrees) { SetRotation(Quat::AngleAxis(degrees, axis) * Rotation()); }
@@ -52,20 +57,26 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     bool wasActive = object_->ActiveInHierarchy();
     DetachFromParent();
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        if (watchedBelow_ > 0) parent_->CountWatched(watchedBelow_);
+    }
     if (worldPositionStays) {
         SetPosition(pos);
         SetRotation(rot);
         localScale_ = parent_ ? SafeDivide(scale, parent_->LossyScale()) : scale;
     }
+    Changed();
     object_->OnHierarchyActiveMaybeChanged(wasActive);
 }
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
+    if (watchedBelow_ > 0) parent_->CountWatched(-static_cast<long>(watchedBelow_));
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    Changed();
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -94,6 +105,7 @@ void Transform::SetSiblingIndex(int index) {
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    Changed();
 }
 
 void Transform::SetAsLastSibling() {
@@ -104,6 +116,32 @@ bool Transform::IsChildOf(const Transform& other) const {
     for (const Transform* t = this; t; t = t->parent_)
         if (t == &other) return true;
     return false;
+}
+
+void Transform::AddWatcher(TransformWatcher& watcher) {
+    watcher.nextWatcher_ = firstWatcher_;
+    firstWatcher_ = &watcher;
+    CountWatched(1);
+}
+
+void Transform::RemoveWatcher(TransformWatcher& watcher) {
+    for (TransformWatcher** at = &firstWatcher_; *at; at = &(*at)->nextWatcher_) {
+        if (*at != &watcher) continue;
+        *at = watcher.nextWatcher_;
+        watcher.nextWatcher_ = nullptr;
+        CountWatched(-1);
+        return;
+    }
+}
+
+void Transform::CountWatched(long count) {
+    for (Transform* t = this; t; t = t->parent_) t->watchedBelow_ = static_cast<uint32_t>(t->watchedBelow_ + count);
+}
+
+void Transform::NotifyWatchers() {
+    for (TransformWatcher* w = firstWatcher_; w; w = w->nextWatcher_) w->OnTransformChanged();
+    for (Transform* child : children_)
+        if (child->watchedBelow_ > 0) child->NotifyWatchers();
 }
 
 }  // namespace engine

@@ -1,14 +1,33 @@
 #pragma once
 // Position, rotation and scale of a scene object relative to its parent.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/SceneChanges.h"
 
 namespace engine {
 
 class SceneObject;
+class Transform;
+
+// Told when the transform it watches, or one above it, moves, turns,
+// scales or changes parent: what is worked out from a world placement
+// (trigger bounds) is kept until then. A watcher may not change transforms
+// or watchers from the call.
+class TransformWatcher {
+public:
+    virtual void OnTransformChanged() = 0;
+
+protected:
+    ~TransformWatcher() = default;
+
+private:
+    friend class Transform;
+    TransformWatcher* nextWatcher_ = nullptr;
+};
 
 class Transform {
 public:
@@ -19,7 +38,10 @@ public:
     SceneObject& object() const { return *object_; }
 
     Vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        Changed();
+    }
     Vec3 Position() const;
     void SetPosition(Vec3 p);
 
@@ -37,7 +59,10 @@ public:
     void RotateAround(Vec3 axis, float degrees);
 
     Vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        Changed();
+    }
     Vec3 LossyScale() const;
 
     Vec3 Forward() const { return Rotation() * Vec3::Forward(); }
@@ -62,14 +87,31 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     bool IsChildOf(const Transform& other) const;
 
+    // A watcher stays until removed, and must be removed before it or this
+    // transform goes; a transform costs nothing extra while nothing in its
+    // subtree is watched.
+    void AddWatcher(TransformWatcher& watcher);
+    void RemoveWatcher(TransformWatcher& watcher);
+
 private:
     friend class SceneObject;
     friend class Scene;
     void DetachFromParent();
+    // Every change of place, turn, scale, parent or sibling order.
+    void Changed() {
+        SceneChanges::Note();
+        if (watchedBelow_ > 0) NotifyWatchers();
+    }
+    // The watchers of this subtree, this transform's first.
+    void NotifyWatchers();
+    // Adds `count` watched transforms to this one and every one above it.
+    void CountWatched(long count);
 
     SceneObject* object_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    TransformWatcher* firstWatcher_ = nullptr;
+    uint32_t watchedBelow_ = 0;  // watchers on this transform and below it
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localEuler_{};

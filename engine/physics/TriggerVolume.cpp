@@ -11,6 +11,10 @@ std::vector<TriggerVolume*>& Live() {
     static std::vector<TriggerVolume*> volumes;
     return volumes;
 }
+std::vector<TriggerListener*>& Listeners() {
+    static std::vector<TriggerListener*> listeners;
+    return listeners;
+}
 uint64_t g_nextSerial = 0;
 
 Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
@@ -27,6 +31,27 @@ TriggerVolume::~TriggerVolume() {
 }
 
 const std::vector<TriggerVolume*>& TriggerVolume::All() { return Live(); }
+
+void TriggerVolume::AddListener(TriggerListener& listener) { Listeners().push_back(&listener); }
+
+void TriggerVolume::RemoveListener(TriggerListener& listener) { std::erase(Listeners(), &listener); }
+
+void TriggerVolume::OnEnable() {
+    joined_ = true;
+    transform().AddWatcher(*this);
+    for (TriggerListener* l : Listeners()) l->OnVolumeJoined(*this);
+}
+
+void TriggerVolume::OnDisable() {
+    joined_ = false;
+    transform().RemoveWatcher(*this);
+    for (TriggerListener* l : Listeners()) l->OnVolumeLeft(*this);
+}
+
+void TriggerVolume::ShapeChanged() {
+    if (!joined_) return;
+    for (TriggerListener* l : Listeners()) l->OnVolumeMoved(*this);
+}
 
 const std::string& TriggerVolume::Tag() const { return object().Tag(); }
 

@@ -8,7 +8,8 @@
 namespace engine {
 
 bool DispatchBack(const Scene& scene) {
-    const std::vector<UIDrawItem> items = BuildUIDrawList(scene);
+    // A copy: a handler may change the UI and so the shared list.
+    const std::vector<UIDrawItem> items = UIDrawListOf(scene);
     std::unordered_set<const Component*> asked;
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         for (SceneObject* o = &it->graphic->object(); o; o = o->Parent()) {

@@ -6,14 +6,32 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+namespace {
+std::vector<Canvas*>& Live() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+}  // namespace
+
+Canvas::Canvas() : slot_(Live().size()) { Live().push_back(this); }
+
+// The last canvas moves into the freed slot; RootCanvases sorts anyway.
+Canvas::~Canvas() {
+    std::vector<Canvas*>& live = Live();
+    live[slot_] = live.back();
+    live[slot_]->slot_ = slot_;
+    live.pop_back();
+}
 
 std::vector<Canvas*> Canvas::RootCanvases(const Scene& scene) {
     std::vector<Canvas*> out;
-    for (Canvas* c : scene.FindObjectsOfType<Canvas>())
-        if (c->IsActiveAndEnabled() && RootOf(c->object()) == c) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    for (Canvas* c : Live())
+        if (c->IsActiveAndEnabled() && &c->scene() == &scene && RootOf(c->object()) == c) out.push_back(c);
+    // A root is the first canvas on its object, so objects tell roots apart.
+    std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         if (a->IsBehindScene() != b->IsBehindScene()) return a->IsBehindScene();
-        return a->SortingOrder() < b->SortingOrder();
+        if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
+        return a->object().Serial() < b->object().Serial();
     });
     return out;
 }

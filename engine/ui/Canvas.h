@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneChanges.h"
 
 namespace engine {
 
@@ -24,13 +25,23 @@ enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
 class Canvas : public Component {
 public:
+    Canvas();
+    ~Canvas() override;
+
     int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) {
+        sortingOrder_ = order;
+        SceneChanges::Note();
+    }
     CanvasRenderMode RenderMode() const { return renderMode_; }
-    void SetRenderMode(CanvasRenderMode mode) { renderMode_ = mode; }
+    void SetRenderMode(CanvasRenderMode mode) {
+        renderMode_ = mode;
+        SceneChanges::Note();
+    }
     bool IsBehindScene() const { return renderMode_ == CanvasRenderMode::ScreenSpaceCamera; }
 
     // Active, enabled canvases with no canvas above them, in drawing order.
+    // From the live canvases, not a search of the scene.
     static std::vector<Canvas*> RootCanvases(const Scene& scene);
     // The top-most canvas above `object` (itself included), or nullptr.
     static Canvas* RootOf(const SceneObject& object);
@@ -39,6 +50,7 @@ public:
     void Awake() override;
 
 private:
+    size_t slot_;  // its place among the live canvases
     int sortingOrder_ = 0;
     CanvasRenderMode renderMode_ = CanvasRenderMode::ScreenSpaceOverlay;
 };

@@ -5,6 +5,7 @@
 // 2^lerp(log2(w / refW), log2(h / refH), matchWidthOrHeight).
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -12,10 +13,16 @@ namespace engine {
 class CanvasScaler : public Component {
 public:
     Vec2 ReferenceResolution() const { return referenceResolution_; }
-    void SetReferenceResolution(Vec2 r) { referenceResolution_ = r; }
+    void SetReferenceResolution(Vec2 r) {
+        referenceResolution_ = r;
+        SceneChanges::Note();
+    }
     // 0 matches the width, 1 the height; clamped to 0..1 when used.
     float MatchWidthOrHeight() const { return match_; }
-    void SetMatchWidthOrHeight(float m) { match_ = m; }
+    void SetMatchWidthOrHeight(float m) {
+        match_ = m;
+        SceneChanges::Note();
+    }
 
     // For the current engine::Screen.
     float ScaleFactor() const;

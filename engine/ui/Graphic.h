@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
 
@@ -22,7 +23,10 @@ public:
     ColorRGBA Color() const { return color_; }
     void SetColor(ColorRGBA c) { color_ = c; }
     bool RaycastTarget() const { return raycastTarget_; }
-    void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+    void SetRaycastTarget(bool on) {
+        raycastTarget_ = on;
+        SceneChanges::Note();
+    }
     const std::shared_ptr<Material>& GetMaterial() const { return material_; }
     void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
 

@@ -19,6 +19,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
@@ -32,16 +33,32 @@ public:
     static RectTransform& Of(SceneObject& object);
 
     Vec2 AnchorMin() const { return anchorMin_; }
-    void SetAnchorMin(Vec2 a) { anchorMin_ = a; }
+    void SetAnchorMin(Vec2 a) {
+        anchorMin_ = a;
+        SceneChanges::Note();
+    }
     Vec2 AnchorMax() const { return anchorMax_; }
-    void SetAnchorMax(Vec2 a) { anchorMax_ = a; }
-    void SetAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; }
+    void SetAnchorMax(Vec2 a) {
+        anchorMax_ = a;
+        SceneChanges::Note();
+    }
+    void SetAnchors(Vec2 min, Vec2 max) {
+        anchorMin_ = min;
+        anchorMax_ = max;
+        SceneChanges::Note();
+    }
     Vec2 Pivot() const { return pivot_; }
-    void SetPivot(Vec2 p) { pivot_ = p; }
+    void SetPivot(Vec2 p) {
+        pivot_ = p;
+        SceneChanges::Note();
+    }
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(Vec2 p);
     Vec2 SizeDelta() const { return sizeDelta_; }
-    void SetSizeDelta(Vec2 s) { sizeDelta_ = s; }
+    void SetSizeDelta(Vec2 s) {
+        sizeDelta_ = s;
+        SceneChanges::Note();
+    }
 
     // The element in its own units, relative to its pivot: x, y are
     // -size * pivot.

@@ -88,7 +88,7 @@ VAlign Vertical(TextAnchor a) {
 std::vector<UICommand> UICommandBuilder::Build(const Scene& scene) {
     for (auto& [text, cached] : textCache_) cached.seen = false;
     std::vector<UICommand> out;
-    for (const UIDrawItem& item : BuildUIDrawList(scene)) Append(item, out);
+    for (const UIDrawItem& item : UIDrawListOf(scene)) Append(item, out);
     std::erase_if(textCache_, [](const auto& entry) { return !entry.second.seen; });
     return out;
 }

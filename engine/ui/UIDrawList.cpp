@@ -48,4 +48,20 @@ std::vector<UIDrawItem> BuildUIDrawList(const Scene& scene) {
     return out;
 }
 
+const std::vector<UIDrawItem>& UIDrawListOf(const Scene& scene) {
+    // Scenes note their making and ending, so a new scene at a freed one's
+    // address never finds the old list.
+    static struct {
+        const Scene* scene = nullptr;
+        uint64_t changes = 0;
+        std::vector<UIDrawItem> items;
+    } cache;
+    if (cache.scene != &scene || cache.changes != SceneChanges::Count()) {
+        cache.items = BuildUIDrawList(scene);
+        cache.scene = &scene;
+        cache.changes = SceneChanges::Count();
+    }
+    return cache.items;
+}
+
 }  // namespace engine

@@ -27,4 +27,10 @@ struct UIDrawItem {
 // whose canvases (nested ones too) are all enabled.
 std::vector<UIDrawItem> BuildUIDrawList(const Scene& scene);
 
+// The same list, built again only once the scene has changed since the last
+// build (SceneChanges): a frame's drawing and the pointer events that follow
+// it share one build. Valid until the next call; copy it to keep it across
+// calls that may change the scene.
+const std::vector<UIDrawItem>& UIDrawListOf(const Scene& scene);
+
 }  // namespace engine

@@ -29,7 +29,7 @@ SceneObject* HitObject(const Scene& scene, Vec2 position) {
 }  // namespace
 
 std::vector<Graphic*> UIInput::RaycastAll(const Scene& scene, Vec2 position) {
-    std::vector<UIDrawItem> items = BuildUIDrawList(scene);
+    const std::vector<UIDrawItem>& items = UIDrawListOf(scene);
     std::vector<Graphic*> hits;
     for (auto it = items.rbegin(); it != items.rend(); ++it)
         if (it->raycastable && it->rect.Contains(position)) hits.push_back(it->graphic);

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <random>
+#include <set>
+#include <tuple>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -157,6 +164,126 @@ TEST_F(TriggerTest, RemovingVolumesInAnyOrderLeavesTheOthersInCreationOrder) {
     Coin(around[5], "f");
     scene.DestroyImmediate(coins[2]);
     EXPECT_EQ(Step(), (Journal{"ball<f", "f<ball"}));
+}
+
+// Volumes that stand still are not tested again, so whatever moves them
+// must be heard: a parent's move, turn or scale, a new parent, their own size.
+TEST_F(TriggerTest, AVolumeIsTestedAgainWhenAnythingMovesIt) {
+    Ball({0.5f, 0.5f, 0.5f});
+    SceneObject* holder = scene.CreateObject("holder");
+    holder->transform().SetPosition({2, 0, 0.5f});
+    SceneObject* near = scene.CreateObject("near");
+    near->transform().SetPosition({-1, 0, 0.5f});
+    SceneObject* coin = Coin({3.5f, 0.5f, 0.5f});
+    coin->transform().SetParent(&holder->transform());
+    auto* box = coin->GetComponent<BoxTrigger>();
+    EXPECT_EQ(Step(), Journal{});
+
+    struct Move {
+        const char* what;
+        std::function<void()> there, back;
+    };
+    const Move moves[] = {
+        {"parent moves", [&] { holder->transform().SetPosition({-1, 0, 0.5f}); },
+         [&] { holder->transform().SetPosition({2, 0, 0.5f}); }},
+        {"parent mirrors", [&] { holder->transform().SetLocalScale({-1, 1, 1}); },
+         [&] { holder->transform().SetLocalScale({1, 1, 1}); }},
+        {"parent turns", [&] { holder->transform().SetEulerAngles({0, 180, 0}); },
+         [&] { holder->transform().SetEulerAngles({0, 0, 0}); }},
+        {"own centre", [&] { box->SetCenter({-3, 0, 0}); }, [&] { box->SetCenter({0, 0, 0}); }},
+        {"own size", [&] { box->SetSize({6.5f, 0.4f, 0.4f}); }, [&] { box->SetSize({0.4f, 0.4f, 0.4f}); }},
+        {"new parent", [&] { coin->transform().SetParent(&near->transform(), false); },
+         [&] { coin->transform().SetParent(&holder->transform(), false); }},
+    };
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.what);
+        m.there();
+        EXPECT_EQ(Step(), (Journal{"ball<coin", "coin<ball"}));
+        m.back();
+        EXPECT_EQ(Step(), Journal{});
+        EXPECT_EQ(physics->ContactCount(), 0u);
+    }
+}
+
+// Random scenes played step by step against every pair tested each step:
+// the same contacts enter, in the same order.
+TEST_F(TriggerTest, StepsMatchTestingEveryPairEveryStep) {
+    for (unsigned seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(seed);
+        std::mt19937 rng(seed);
+        auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+        auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
+        std::vector<SceneObject*> holders, things;
+        for (int i = 0; i < 3; ++i) holders.push_back(scene.CreateObject("h" + std::to_string(i)));
+        int made = 0;
+        auto make = [&] {
+            SceneObject* o = scene.CreateObject("o" + std::to_string(made++));
+            o->transform().SetPosition({uniform(0, 6), uniform(0, 2), uniform(0, 6)});
+            if (rng() % 2)
+                o->AddComponent<SphereTrigger>(uniform(0.2f, 1.0f));
+            else
+                o->AddComponent<BoxTrigger>(Vec3{uniform(0.2f, 1.5f), uniform(0.2f, 1.5f), uniform(0.2f, 1.5f)});
+            if (rng() % 5 == 0) o->AddComponent<SphereTrigger>(uniform(0.2f, 0.8f))->SetCenter({0.5f, 0, 0});
+            if (rng() % 3 == 0) o->transform().SetParent(&holders[pick(holders.size())]->transform());
+            o->AddComponent<TriggerLog>(&j, o->Name());
+            things.push_back(o);
+        };
+        for (int i = 0; i < 24; ++i) make();
+
+        std::set<std::pair<SceneObject*, SceneObject*>> before;
+        for (int step = 0; step < 150; ++step) {
+            for (int change = 0; change < 4; ++change) {
+                SceneObject* o = things[pick(things.size())];
+                SceneObject* h = holders[pick(holders.size())];
+                switch (rng() % 11) {
+                    case 0: case 1: case 2: o->transform().SetPosition({uniform(0, 6), uniform(0, 2), uniform(0, 6)}); break;
+                    case 3: h->transform().SetPosition({uniform(-1, 1), 0, uniform(-1, 1)}); break;
+                    case 4: h->transform().SetEulerAngles({0, uniform(0, 90), 0}); break;
+                    case 5: h->transform().SetLocalScale({uniform(0.5f, 1.5f), 1, uniform(0.5f, 1.5f)}); break;
+                    case 6: o->SetActive(!o->ActiveSelf()); break;
+                    case 7: if (auto* v = o->GetComponent<TriggerVolume>()) v->SetEnabled(!v->Enabled()); break;
+                    case 8: o->transform().SetParent(rng() % 2 ? &h->transform() : nullptr, rng() % 2); break;
+                    case 9: if (auto* sphere = o->GetComponent<SphereTrigger>()) sphere->SetRadius(uniform(0.2f, 40)); break;
+                    case 10:
+                        std::erase(things, o);
+                        scene.DestroyImmediate(o);
+                        make();
+                        break;
+                }
+            }
+            // Every pair of objects with a pair of volumes overlapping now.
+            std::map<std::pair<SceneObject*, SceneObject*>, std::tuple<uint64_t, uint64_t, SceneObject*>> now;
+            for (TriggerVolume* a : TriggerVolume::All())
+                for (TriggerVolume* b : TriggerVolume::All()) {
+                    if (!a->Joined() || !b->Joined() || a->Serial() >= b->Serial() || &a->object() == &b->object()) continue;
+                    if (!a->WorldBounds().Overlaps(b->WorldBounds()) || !a->Overlaps(*b)) continue;
+                    SceneObject *x = &a->object(), *y = &b->object();
+                    const auto key = std::less<SceneObject*>()(x, y) ? std::pair{x, y} : std::pair{y, x};
+                    auto pair = std::tuple{a->Serial(), b->Serial(), &a->object()};
+                    auto [it, added] = now.emplace(key, pair);
+                    if (!added) it->second = std::min(it->second, pair);
+                }
+            std::vector<std::tuple<uint64_t, uint64_t, SceneObject*, SceneObject*>> enters;
+            for (auto& [key, pair] : now)
+                if (!before.count(key)) {
+                    auto [a, b, first] = pair;
+                    enters.emplace_back(a, b, first, first == key.first ? key.second : key.first);
+                }
+            std::sort(enters.begin(), enters.end());
+            Journal expected;
+            for (auto& [a, b, first, second] : enters) {
+                expected.push_back(first->Name() + "<" + second->Name());
+                expected.push_back(second->Name() + "<" + first->Name());
+            }
+            ASSERT_EQ(Step(), expected) << "step " << step;
+            ASSERT_EQ(physics->ContactCount(), now.size());
+            before.clear();
+            for (auto& [key, pair] : now) before.insert(key);
+        }
+        for (SceneObject* o : things) scene.DestroyImmediate(o);
+        for (SceneObject* h : holders) scene.DestroyImmediate(h);
+        Step();
+    }
 }
 
 TEST(OverlapTest, ShapesOverlapOnlyWithPenetration) {

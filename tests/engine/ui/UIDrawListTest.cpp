@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/core/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UIDrawList.h"
@@ -72,6 +75,77 @@ TEST_F(UIDrawListTest, BackgroundCanvasesComeFirstWhateverTheirSortingOrder) {
     EXPECT_EQ(Names(BuildUIDrawList(scene())), (std::vector<std::string>{"gradient", "button"}));
     EXPECT_EQ(UIInput::Raycast(scene(), {50, 50})->object().Name(), "button");
     EXPECT_EQ(UIInput::Raycast(scene(), {500, 500})->object().Name(), "gradient");
+}
+
+// Ties in sorting order go by when the canvases' objects were made, not
+// when the canvases were added to them.
+TEST_F(UIDrawListTest, CanvasesOfEqualOrderDrawInTheOrderTheirObjectsWereMade) {
+    SceneObject* first = scene().CreateObject("first");
+    SceneObject* second = MakeCanvas("second");
+    MakeImage("b", second, {0, 0, 10, 10});
+    first->AddComponent<Canvas>();
+    MakeImage("a", first, {0, 0, 10, 10});
+    SceneObject* third = MakeCanvas("third");
+    MakeImage("c", third, {0, 0, 10, 10});
+    EXPECT_EQ(Names(BuildUIDrawList(scene())), (std::vector<std::string>{"a", "b", "c"}));
+    scene().DestroyImmediate(first);
+    EXPECT_EQ(Names(BuildUIDrawList(scene())), (std::vector<std::string>{"b", "c"}));
+}
+
+// The shared list is built once while nothing changes, and every change it
+// is built from shows in it at once.
+TEST_F(UIDrawListTest, TheSharedListIsKeptUntilTheSceneChanges) {
+    SceneObject* canvas = MakeCanvas("canvas");
+    SceneObject* back = MakeImage("back", canvas, {0, 0, 500, 500});
+    SceneObject* front = MakeImage("front", canvas, {0, 0, 100, 100});
+    SceneObject* other = MakeCanvas("other", 1);
+    MakeImage("top", other, {0, 0, 50, 50});
+    auto* group = back->AddComponent<CanvasGroup>();
+
+    const UIDrawItem* built = UIDrawListOf(scene()).data();
+    EXPECT_EQ(UIDrawListOf(scene()).data(), built);  // not built again
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"hide", [&] { front->SetActive(false); }},
+        {"show", [&] { front->SetActive(true); }},
+        {"disable", [&] { back->GetComponent<Image>()->SetEnabled(false); }},
+        {"enable", [&] { back->GetComponent<Image>()->SetEnabled(true); }},
+        {"reorder", [&] { front->transform().SetAsFirstSibling(); }},
+        {"move", [&] { RectTransform::Of(*front).SetAnchoredPosition({30, 40}); }},
+        {"resize", [&] { RectTransform::Of(*front).SetSizeDelta({60, 70}); }},
+        {"re-anchor", [&] { RectTransform::Of(*front).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}); }},
+        {"pivot", [&] { RectTransform::Of(*front).SetPivot({1, 1}); }},
+        {"scale", [&] { front->transform().SetLocalScale({2, 2, 1}); }},
+        {"fade", [&] { group->SetAlpha(0.25f); }},
+        {"let rays through", [&] { group->SetBlocksRaycasts(false); }},
+        {"no raycast", [&] { front->GetComponent<Image>()->SetRaycastTarget(false); }},
+        {"sort", [&] { other->GetComponent<Canvas>()->SetSortingOrder(-1); }},
+        {"to the back", [&] { other->GetComponent<Canvas>()->SetRenderMode(CanvasRenderMode::ScreenSpaceCamera); }},
+        {"rescale", [&] { canvas->GetComponent<CanvasScaler>()->SetReferenceResolution({500, 1000}); }},
+        {"screen", [&] { Screen::SetSize(800, 1600); }},
+        {"add", [&] { MakeImage("new", canvas, {0, 0, 5, 5}); }},
+        {"re-parent", [&] { scene().Find("new")->transform().SetParent(&other->transform(), false); }},
+        {"destroy", [&] { scene().DestroyImmediate(scene().Find("new")); }},
+        {"group off", [&] { group->SetEnabled(false); }},
+        {"canvas off", [&] { other->GetComponent<Canvas>()->SetEnabled(false); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.make();
+        const std::vector<UIDrawItem> fresh = BuildUIDrawList(scene());
+        const std::vector<UIDrawItem>& shared = UIDrawListOf(scene());
+        ASSERT_EQ(Names(shared), Names(fresh));
+        for (size_t i = 0; i < fresh.size(); ++i) {
+            engine::test::ExpectRect(shared[i].rect, fresh[i].rect);
+            EXPECT_EQ(shared[i].scale, fresh[i].scale);
+            EXPECT_EQ(shared[i].alpha, fresh[i].alpha);
+            EXPECT_EQ(shared[i].raycastable, fresh[i].raycastable);
+        }
+    }
 }
 
 }  // namespace
