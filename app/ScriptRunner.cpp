@@ -9,6 +9,7 @@
 #include "app/TapTarget.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/BackHandler.h"
 
 namespace app {
 namespace {
@@ -25,10 +26,11 @@ std::string Tap(GameSession& session, const std::string& name) {
     return "";
 }
 
-// The key goes down for one frame.
+// The key goes down for one frame; Escape is the back action, as on the desktop.
 std::string PressKey(GameSession& session, const std::string& name) {
     const std::optional<engine::Key> key = engine::KeyFromName(name);
     if (!key) return "unknown key '" + name + "'";
+    if (*key == engine::Key::Escape) engine::DispatchBack(session.Scene());
     engine::Platform::Current().PressKey(*key);
     session.Frame();
     return "";

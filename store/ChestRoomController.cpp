@@ -1,12 +1,221 @@
 #include "store/ChestRoomController.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "framework/ads/AdsManager.h"
+#include "framework/audio/ClickSound.h"
+#include "framework/tween/TweenExtensions.h"
+#include "framework/ui/ScreenRatio.h"
+#include "game/GameController.h"
+#include "store/ApplyProduct.h"
+#include "store/ChestUIBehaviour.h"
+#include "store/StoreController.h"
+
 namespace Zandrel::UI {
 
+void ChestRoomController::ResetClassState() {
+    keysLeft = coinsAmount = 0;
+    mainPrize = nullptr;
+    isTopPrizeOwned = extraKeysUsed = wasLaunched = false;
+    keyScaleAnimTween = delayedCloseTween = nullptr;
+}
+
+void ChestRoomController::Awake() {
+    canvasObject->SetActive(false);
+    wasLaunched = !firstLaunchMainPrizeWinGuarantee || engine::Prefs::GetInt(WAS_CHEST_ROOM_LAUNCHED, 0) != 0;
+    SetupUIForScreenRatio(canvasScaler);
+}
+
+void ChestRoomController::OnDestroy() {
+    if (!IsInstance()) return;
+    KillTween(keyScaleAnimTween);
+    KillTween(delayedCloseTween);
+}
+
+bool ChestRoomController::OnBack() {
+    if (!IsChestRoomOpened()) return false;
+    if (closeChestRoomButton->IsInteractable()) CloseChestRoom();
+    return true;
+}
+
+bool ChestRoomController::IsChestRoomOpened() {
+    return instance && instance->canvasObject && instance->canvasObject->ActiveSelf();
+}
+
+bool ChestRoomController::IsExtraKeysOfferShown() {
+    return instance && instance->extraKeysPanelObject->ActiveSelf();
+}
+
+void ChestRoomController::KillTween(TweenCasePtr& tween) {
+    if (tween) tween->Kill();
+    tween = nullptr;
+}
+
+void ChestRoomController::ShowCoins() { instance->coinsText->SetText(std::to_string(coinsAmount)); }
+
 void ChestRoomController::OpenChestRoom(int currentCoinsAmount, StoreProduct* prize) {
-    if (!instance) return;
-    instance->mainPrize = prize;
-    instance->coinsAmount = currentCoinsAmount;
-    instance->isOpened = true;
+    ChestRoomController* room = instance;
+    if (!room) return;
+    mainPrize = prize;
+    extraKeysUsed = false;
+    isTopPrizeOwned = false;
+    coinsAmount = currentCoinsAmount;
+    KillTween(keyScaleAnimTween);
+    KillTween(delayedCloseTween);
+    room->mainPrizeCoins->SetActive(!prize);
+    room->mainPrizeImage->object().SetActive(prize != nullptr);
+    if (prize) room->mainPrizeImage->SetTexture(prize->UnlockedIcon());
+    ShowCoins();
+    for (ChestUIBehaviour* chest : room->chestsBehavioursArray) chest->Reset();
+    for (engine::Image* key : {room->leftKeyImage, room->middleKeyImage, room->rightKeyImage}) {
+        key->SetSprite(room->keySprite);
+        key->SetColor(room->keyColor);
+        key->transform().SetLocalScale({1, 1, 1});
+    }
+    keysLeft = 3;
+    RunKeyScaleAnimation(GetActiveKeyImage());
+
+    room->canvasObject->SetActive(true);
+    if (AdsManager::IsForcedAdEnabled(true)) AdsManager::HideBanner();
+    room->keysContainerObject->SetActive(true);
+    room->keysPanelGroup->SetAlpha(0);
+    DOFade(*room->keysPanelGroup, 1, FADE_TIME);
+    room->extraKeysPanelObject->SetActive(false);
+    room->extraKeysPanelGroup->SetAlpha(0);
+    room->contentGroup->SetAlpha(0);
+    DOFade(*room->contentGroup, 1, FADE_TIME);
+}
+
+engine::Image* ChestRoomController::GetActiveKeyImage() {
+    if (keysLeft == 3) return instance->rightKeyImage;
+    if (keysLeft == 2) return instance->middleKeyImage;
+    return instance->leftKeyImage;
+}
+
+void ChestRoomController::RunKeyScaleAnimation(engine::Image* image) {
+    const ChestRoomController& room = *instance;
+    keyScaleAnimTween = DOScale(image->transform(), room.maxKeyScale, room.keyScaleTime)
+                            ->SetEasing(Ease::Type::SineIn)
+                            ->OnComplete([image] {
+                                if (!instance) return;
+                                keyScaleAnimTween = DOScale(image->transform(), 1.0f, instance->keyScaleTime)
+                                                        ->SetEasing(Ease::Type::SineOut)
+                                                        ->OnComplete([image] {
+                                                            if (instance) RunKeyScaleAnimation(image);
+                                                        });
+                            });
+}
+
+void ChestRoomController::OnChestClick(ChestUIBehaviour* chestRef) {
+    ChestRoomController* room = instance;
+    if (!room || !chestRef || keysLeft == 0) return;
+    KillTween(keyScaleAnimTween);
+    engine::Image* key = GetActiveKeyImage();
+    key->SetSprite(room->keyUncollectedSprite);
+    key->SetColor(room->keyUncollectedColor);
+    key->transform().SetLocalScale({1, 1, 1});
+
+    const bool mainPrizeHere =
+        !isTopPrizeOwned && (!wasLaunched ? keysLeft == 1 : engine::Random::Value() < room->mainPrizeChance);
+    if (mainPrizeHere) {
+        isTopPrizeOwned = true;
+        if (mainPrize) {
+            chestRef->OpenItemReward(room->mainPrizeImage->Texture());
+            StoreController::UnlockProduct(mainPrize);
+            StoreController::TryToSelectProduct(mainPrize);
+            ApplyProduct(*mainPrize);
+        } else {
+            chestRef->OpenCoinReward(MAIN_PRIZE_COINS);
+            coinsAmount += MAIN_PRIZE_COINS;
+            GameController::SetCoinsCount(GameController::CoinsCount() + MAIN_PRIZE_COINS);
+            ShowCoins();
+        }
+        engine::Prefs::SetInt(WAS_CHEST_ROOM_LAUNCHED, 1);
+        engine::Prefs::Save();
+        wasLaunched = true;
+    } else {
+        const auto& rewards = room->coinsRewardsList;
+        if (rewards.empty()) {
+            engine::Log::Error("[Chest Room] coinsRewardsList is empty; the chest holds no coins.");
+            chestRef->OpenCoinReward(0);
+        } else {
+            const int amount = rewards[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(rewards.size())))];
+            chestRef->OpenCoinReward(amount);
+            coinsAmount += amount;
+            GameController::SetCoinsCount(GameController::CoinsCount() + amount);
+            ShowCoins();
+        }
+    }
+
+    --keysLeft;
+    if (keysLeft > 0) {
+        RunKeyScaleAnimation(GetActiveKeyImage());
+    } else if (extraKeysUsed) {
+        KillTween(delayedCloseTween);
+        delayedCloseTween = Tween::DelayedCall(CLOSE_DELAY, [] {
+            if (instance) CloseChestRoom();
+        });
+    } else {
+        ShowExtraKeysButton();
+    }
+}
+
+void ChestRoomController::ShowExtraKeysButton() {
+    ChestRoomController& room = *instance;
+    DOFade(*room.keysPanelGroup, 0, FADE_TIME)->OnComplete([] {
+        if (!instance) return;
+        instance->keysContainerObject->SetActive(false);
+        instance->extraKeysPanelObject->SetActive(true);
+        DOFade(*instance->extraKeysPanelGroup, 1, FADE_TIME)->OnComplete([] {
+            if (instance) instance->closeChestRoomButton->SetInteractable(true);
+        });
+    });
+}
+
+void ChestRoomController::GetExtraKeysButton() {
+    PlayClickSound();
+    AdsManager::ShowRewardBasedVideo([](bool hasReward) {
+        extraKeysUsed = true;
+        if (!hasReward || !instance) return;
+        AddExtraKeys(instance->extraKeysAmount);
+        DOFade(*instance->extraKeysPanelGroup, 0, FADE_TIME)->OnComplete([] {
+            if (!instance) return;
+            instance->keysContainerObject->SetActive(true);
+            instance->extraKeysPanelObject->SetActive(false);
+            DOFade(*instance->keysPanelGroup, 1, FADE_TIME)->OnComplete([] {
+                if (instance) instance->closeChestRoomButton->SetInteractable(false);
+            });
+        });
+    });
+}
+
+void ChestRoomController::AddExtraKeys(int amount) {
+    if (amount < 1) return;
+    ChestRoomController& room = *instance;
+    keysLeft = std::clamp(keysLeft + amount, 0, 3);
+    RunKeyScaleAnimation(GetActiveKeyImage());
+    // The colours stay spent: refilled keys keep keyUncollectedColor.
+    room.leftKeyImage->SetSprite(room.keySprite);
+    if (amount >= 2) room.middleKeyImage->SetSprite(room.keySprite);
+    if (amount >= 3) room.rightKeyImage->SetSprite(room.keySprite);
+}
+
+void ChestRoomController::CloseChestRoom() {
+    ChestRoomController* room = instance;
+    if (!room || keysLeft > 0) return;
+    KillTween(keyScaleAnimTween);
+    KillTween(delayedCloseTween);
+    room->canvasObject->SetActive(false);
+    if (AdsManager::IsForcedAdEnabled(true)) AdsManager::ShowBanner();
 }
 
 }  // namespace Zandrel::UI

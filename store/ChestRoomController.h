@@ -1,26 +1,118 @@
 #pragma once
-// The chest room. Minimal form: a visit is only recorded (the coin balance
-// and the main prize it was opened with); the chests, keys and prizes come
-// with the room.
+// The chest room, opened by the level-complete screen when three keys are
+// held: a row of closed chests, the main prize at the top and three keys.
+// Each tap on a chest spends a key, right to left, and opens the chest:
+// coins from the authored list or, at most once a visit, the main prize
+// (a product, or 1000 coins when none is left). When the keys run out the
+// room offers extra keys for a rewarded advert, once a visit; after those
+// too are spent it closes itself 2.5 s later. With the guarantee on, the
+// first visit ever gives the main prize on its last key. One per scene;
+// the state of the visit is class-wide.
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
 #include "engine/core/SceneSingleton.h"
+#include "engine/ui/BackHandler.h"
+#include "framework/tween/TweenCase.h"
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class CanvasScaler;
+class Image;
+class RawImage;
+class SceneObject;
+class Text;
+}  // namespace engine
 
 namespace Zandrel::UI {
 
+class ChestUIBehaviour;
 class StoreProduct;
 
-class ChestRoomController : public engine::SceneSingleton<ChestRoomController> {
+class ChestRoomController : public engine::SceneSingleton<ChestRoomController>, public engine::BackHandler {
 public:
+    static constexpr const char* WAS_CHEST_ROOM_LAUNCHED = "was_chest_room_launched";
+    static constexpr int MAIN_PRIZE_COINS = 1000;
+    static constexpr float FADE_TIME = 0.5f;
+    static constexpr float CLOSE_DELAY = 2.5f;
+
+    // Authored settings.
+    float mainPrizeChance = 0.1f;
+    std::vector<int> coinsRewardsList;
+    int extraKeysAmount = 3;
+    bool firstLaunchMainPrizeWinGuarantee = true;
+    float keyScaleTime = 1;
+    engine::Vec3 maxKeyScale{1.25f, 1.25f, 1.25f};
+    // Authored references.
+    engine::CanvasScaler* canvasScaler = nullptr;
+    engine::SceneObject* canvasObject = nullptr;
+    engine::CanvasGroup* contentGroup = nullptr;
+    engine::Text* coinsText = nullptr;
+    std::vector<ChestUIBehaviour*> chestsBehavioursArray;
+    engine::SceneObject* extraKeysPanelObject = nullptr;
+    engine::CanvasGroup* extraKeysPanelGroup = nullptr;
+    engine::Button* closeChestRoomButton = nullptr;
+    engine::SceneObject* keysContainerObject = nullptr;
+    engine::CanvasGroup* keysPanelGroup = nullptr;
+    engine::Image* leftKeyImage = nullptr;
+    engine::Image* middleKeyImage = nullptr;
+    engine::Image* rightKeyImage = nullptr;
+    std::string keySprite, keyUncollectedSprite;
+    engine::ColorRGBA keyColor = engine::ColorRGBA::White();
+    engine::ColorRGBA keyUncollectedColor = engine::ColorRGBA::White();
+    engine::SceneObject* mainPrizeCoins = nullptr;
+    engine::RawImage* mainPrizeImage = nullptr;
+
+    float MainPrizeChance() const { return mainPrizeChance; }
+    const std::vector<int>& CoinsRewardsList() const { return coinsRewardsList; }
+    int ExtraKeysAmount() const { return extraKeysAmount; }
+    bool FirstLaunchMainPrizeWinGuarantee() const { return firstLaunchMainPrizeWinGuarantee; }
+    float KeyScaleTime() const { return keyScaleTime; }
+    engine::Vec3 MaxKeyScale() const { return maxKeyScale; }
+
+    // The visit on screen.
+    inline static int keysLeft = 0;
+    inline static int coinsAmount = 0;
+    inline static StoreProduct* mainPrize = nullptr;  // none: MAIN_PRIZE_COINS coins
+    inline static bool isTopPrizeOwned = false;
+    inline static bool extraKeysUsed = false;
+    inline static bool wasLaunched = false;  // the first-visit guarantee is spent or off
+    inline static TweenCasePtr keyScaleAnimTween;
+    inline static TweenCasePtr delayedCloseTween;
+
     // `prize` is nullptr when every product is owned.
     static void OpenChestRoom(int currentCoinsAmount, StoreProduct* prize);
-    static bool IsChestRoomOpened() { return instance && instance->isOpened; }
-    static int CoinsAmount() { return instance ? instance->coinsAmount : 0; }
-    static StoreProduct* MainPrize() { return instance ? instance->mainPrize : nullptr; }
+    static void OnChestClick(ChestUIBehaviour* chestRef);
+    static void CloseChestRoom();
+    static bool IsChestRoomOpened();
+    static int CoinsAmount() { return coinsAmount; }
+    static StoreProduct* MainPrize() { return mainPrize; }
+    // The extra-keys offer is on screen.
+    static bool IsExtraKeysOfferShown();
+
+    // Button handlers.
+    void GetExtraKeysButton();
+    void CloseChestRoomButton() { CloseChestRoom(); }
+    void OpenChestRoomDev() { OpenChestRoom(20, nullptr); }
+
+    void Awake() override;
+    void OnDestroy() override;
+    // The back action is the close button, refused while keys are left;
+    // either way it goes no further than the room.
+    bool OnBack() override;
+    static void ResetClassState();
 
 private:
-    StoreProduct* mainPrize = nullptr;
-    int coinsAmount = 0;
-    bool isOpened = false;
+    static engine::Image* GetActiveKeyImage();
+    static void RunKeyScaleAnimation(engine::Image* image);
+    static void ShowExtraKeysButton();
+    static void AddExtraKeys(int amount);
+    static void ShowCoins();
+    static void KillTween(TweenCasePtr& tween);
 };
 
 }  // namespace Zandrel::UI

@@ -1,9 +1,320 @@
 #include "store/StoreUIController.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/ads/AdsManager.h"
+#include "framework/audio/ClickSound.h"
+#include "framework/pool/PoolManager.h"
+#include "framework/settings/SettingsPanel.h"
+#include "framework/tween/KillIfRunning.h"
+#include "framework/tween/TweenExtensions.h"
+#include "framework/ui/ScreenRatio.h"
+#include "game/GameController.h"
+#include "store/StoreController.h"
+#include "store/StoreItemUI.h"
+#include "store/StorePage.h"
+#include "store/StoreTab.h"
+
 namespace Zandrel::UI {
 
+void StoreUIController::ResetClassState() {
+    CurrentProductType = StoreProductType::CharacterSkin;
+    isAnimationRunning = false;
+    pagesAmountForEachProductType.clear();
+    pagesAmount = currentPageIndex = 0;
+    productsByGroupDictionary.clear();
+    pagesList.clear();
+    pageDotsImagesList.clear();
+    skinsOnCurrentPageList.clear();
+    closedSkinsOnCurrentPageIndexes.clear();
+    storeItemPool = pagesPool = pageDotsPool = {};
+    pageDotsLayout = nullptr;
+    canvasScalerRef = nullptr;
+    canvasWidth = 0;
+    pagesHolderLocalPosition = {};
+}
+
+void StoreUIController::Awake() {
+    canvasScalerRef = canvasRect ? canvasRect->object().GetComponent<engine::CanvasScaler>() : nullptr;
+    SetupUIForScreenRatio(canvasScalerRef);
+    canvasWidth = canvasScalerRef ? canvasScalerRef->ReferenceResolution().x : 0;
+    pageDotsLayout = dotsHolder ? dotsHolder->object().GetComponent<engine::HorizontalLayoutGroup>() : nullptr;
+    storeItemPool = PoolManager::AddPool(PoolSettings(STORE_ITEM_POOL_NAME, storeItemTemplate, 10, true, nullptr));
+    pagesPool = PoolManager::AddPool(
+        PoolSettings(PAGES_POOL_NAME, pageTemplate, 3, true, pagesHolder ? &pagesHolder->transform() : nullptr));
+    pageDotsPool = PoolManager::AddPool(
+        PoolSettings(PAGE_DOT_POOL_NAME, pageDotTemplate, 3, true, dotsHolder ? &dotsHolder->transform() : nullptr));
+}
+
+void StoreUIController::Start() {
+    defaultPanelAnchoredPosition = slidingPanel->AnchoredPosition();
+    hidePanelAnchoredPosition = {defaultPanelAnchoredPosition.x,
+                                 defaultPanelAnchoredPosition.y - slidingPanel->SizeDelta().y};
+    pagesAmountForEachProductType = StoreController::Database().GetPagesAmountPerProducts();
+    subscriptions.Add(StoreController::OnProductSelected, [this](StoreProduct* product) { OnNewSkinSelected(product); });
+}
+
+void StoreUIController::OnDestroy() {
+    subscriptions.Clear();
+    KillIfRunning(animationTweenCaseCollection);
+    KillIfRunning(delayCase);
+    KillIfRunning(dotsLayoutCase);
+}
+
+void StoreUIController::Update() {
+    if (engine::Platform::Current().GetKeyDown(engine::Key::F)) OpenStoreButtonDev();
+}
+
+bool StoreUIController::OnBack() {
+    if (!IsStoreOpened()) return false;
+    CloseStoreButton();
+    return true;
+}
+
+bool StoreUIController::IsStoreOpened() {
+    return instance && instance->storeCanvas && instance->storeCanvas->ActiveSelf();
+}
+
 void StoreUIController::OpenStore() {
-    if (instance) instance->isStoreOpened = true;
+    StoreUIController* self = instance;
+    if (!self) return;
+    self->coinsAmountText->SetText(std::to_string(GameController::CoinsCount()));
+    self->storeCanvas->SetActive(true);
+    InitStoreUI(StoreProductType::CharacterSkin);
+    SettingsPanel::HidePanel(true);
+    if (AdsManager::IsForcedAdEnabled(true)) AdsManager::HideBanner();
+
+    KillIfRunning(self->animationTweenCaseCollection);
+    engine::ColorRGBA clear = self->backgroundImage->Color();
+    clear.a = 0;
+    self->backgroundImage->SetColor(clear);
+    self->previewGroup->SetAlpha(0);
+    self->topPanelGroup->SetAlpha(0);
+    self->slidingPanel->SetAnchoredPosition(self->hidePanelAnchoredPosition);
+    self->animationTweenCaseCollection = Tween::BeginTweenCaseCollection();
+    DOFade(*self->backgroundImage, 1, 0.3f);
+    DOFade(*self->previewGroup, 1, 0.5f);
+    DOFade(*self->topPanelGroup, 1, 0.5f);
+    DOAnchoredPosition(*self->slidingPanel, {self->defaultPanelAnchoredPosition.x, self->defaultPanelAnchoredPosition.y, 0},
+                       0.8f)
+        ->SetEasing(Ease::Type::QuintOut);
+    Tween::EndTweenCaseCollection();
+}
+
+void StoreUIController::InitStoreUI(StoreProductType type) {
+    StoreUIController* self = instance;
+    if (!self) return;
+    CurrentProductType = type;
+    self->CancelRandomUnlock();
+    if (storeItemPool) {
+        storeItemPool->ReturnToPoolEverything(true);
+        for (const engine::ObjectRef& cell : storeItemPool->pooledObjects)
+            if (cell) cell->SetName("StoreItem (free)");
+    }
+    if (pagesPool) pagesPool->ReturnToPoolEverything(false);
+    if (pageDotsPool) pageDotsPool->ReturnToPoolEverything(false);
+    pageDotsImagesList.clear();
+    pagesList.clear();
+    isAnimationRunning = false;
+
+    const size_t slot = IsCharacterSkin(type) ? 0 : 1;
+    pagesAmount = slot < pagesAmountForEachProductType.size() ? pagesAmountForEachProductType[slot] : 0;
+    const StoreDatabase& database = StoreController::Database();
+    self->unlockRandomPriceText->SetText(std::to_string(database.GetProductPrice(type)));
+    self->coinsForAdsText->SetText("+" + std::to_string(database.CoinsForAdsAmount()));
+    productsByGroupDictionary = database.GetProductsByPageDictionary(type);
+    const StoreProduct* selected = StoreController::GetProduct(StoreController::GetSelectedProductSkinID(type));
+    currentPageIndex = selected ? static_cast<int>(selected->Page()) : 0;
+    // A tab whose products all lie on Page2 counts one page; the page shown is built all the same.
+    const int pagesToBuild = std::max(pagesAmount, currentPageIndex + 1);
+
+    // Pages lie side by side, one screen apart; the holder shows the current one.
+    const float visibleWidth = canvasScalerRef && canvasScalerRef->ScaleFactor() > 0
+                                   ? static_cast<float>(engine::Screen::Width()) / canvasScalerRef->ScaleFactor()
+                                   : static_cast<float>(engine::Screen::Width());
+    const float pageWidth = std::max(canvasWidth, visibleWidth);
+    pagesHolderLocalPosition = {-pageWidth * static_cast<float>(currentPageIndex), PAGE_HOLDER_Y, 0};
+    self->pagesHolder->SetAnchoredPosition({pagesHolderLocalPosition.x, pagesHolderLocalPosition.y});
+    for (int i = 0; i < pagesToBuild; ++i) {
+        engine::SceneObject* pageObject = pagesPool ? pagesPool->GetPooledObject(true) : nullptr;
+        auto* page = pageObject ? pageObject->GetComponent<StorePage>() : nullptr;
+        if (!page) {
+            engine::Log::Error("[Store Module] The \"StorePage\" pool gives no page; the store shows fewer pages.");
+            break;
+        }
+        engine::Vec3 position = pageObject->transform().LocalPosition();
+        position.x = pageWidth * static_cast<float>(i);
+        pageObject->transform().SetLocalPosition(position);
+        pagesList.push_back(page);
+        if (pagesToBuild > 1 && pageDotsLayout) {
+            pageDotsLayout->SetEnabled(true);
+            engine::SceneObject* dot = pageDotsPool ? pageDotsPool->GetPooledObject(true) : nullptr;
+            if (auto* image = dot ? dot->GetComponent<engine::Image>() : nullptr) {
+                image->SetColor({1, 1, 1, i == currentPageIndex ? 1.0f : 0.4f});
+                pageDotsImagesList.push_back(image);
+            }
+        }
+        self->InitPage(i);
+    }
+    NameCells();
+    UpdateProductPreview();
+    UpdateCurrentPage(false);
+    UpdateTabsState();
+    KillIfRunning(self->dotsLayoutCase);
+    self->dotsLayoutCase = Tween::DelayedCall(0.1f, [] {
+        if (instance && pageDotsLayout) pageDotsLayout->SetEnabled(true);
+    });
+}
+
+void StoreUIController::InitPage(int index) {
+    const auto products = productsByGroupDictionary.find(static_cast<StorePageName>(index));
+    pagesList[static_cast<size_t>(index)]->Init(products != productsByGroupDictionary.end()
+                                                    ? products->second
+                                                    : std::vector<StoreProduct*>{});
+}
+
+void StoreUIController::NameCells() {
+    for (size_t p = 0; p < pagesList.size(); ++p) {
+        const auto& cells = pagesList[p]->StoreItemsList();
+        for (size_t i = 0; i < cells.size(); ++i)
+            cells[i]->object().SetName(static_cast<int>(p) == currentPageIndex
+                                           ? "StoreItem" + std::to_string(i)
+                                           : "StorePage" + std::to_string(p) + "Item" + std::to_string(i));
+    }
+}
+
+StorePage* StoreUIController::CurrentPage() {
+    if (currentPageIndex < 0 || static_cast<size_t>(currentPageIndex) >= pagesList.size()) return nullptr;
+    return pagesList[static_cast<size_t>(currentPageIndex)];
+}
+
+void StoreUIController::UpdateCurrentPage(bool redrawStorePage) {
+    UpdatePagePoints();
+    const auto products = productsByGroupDictionary.find(static_cast<StorePageName>(currentPageIndex));
+    skinsOnCurrentPageList = products != productsByGroupDictionary.end() ? products->second
+                                                                          : std::vector<StoreProduct*>{};
+    closedSkinsOnCurrentPageIndexes.clear();
+    for (size_t i = 0; i < skinsOnCurrentPageList.size(); ++i) {
+        const StoreProduct* product = skinsOnCurrentPageList[i];
+        if (!product->IsUnlocked() && !product->IsDummy()) closedSkinsOnCurrentPageIndexes.push_back(static_cast<int>(i));
+    }
+    if (instance) instance->unlockRandomButtonObject->SetActive(!closedSkinsOnCurrentPageIndexes.empty());
+    if (redrawStorePage)
+        if (StorePage* page = CurrentPage()) page->UpdatePage();
+}
+
+void StoreUIController::UpdatePagePoints() {
+    for (size_t i = 0; i < pageDotsImagesList.size(); ++i)
+        pageDotsImagesList[i]->SetColor({1, 1, 1, static_cast<int>(i) == currentPageIndex ? 1.0f : 0.4f});
+}
+
+void StoreUIController::UpdateTabsState() {
+    if (!instance) return;
+    for (StoreTab* tab : instance->tabsList) tab->SetActiveState(tab->Type() == CurrentProductType);
+}
+
+void StoreUIController::UpdateProductPreview() {
+    if (!instance) return;
+    const StoreProduct* selected = StoreController::GetSelectedProduct(CurrentProductType);
+    instance->previewImage->SetTexture(selected ? selected->UnlockedIcon() : nullptr);
+}
+
+void StoreUIController::OnNewSkinSelected(StoreProduct* /*product*/) {
+    for (StorePage* page : pagesList) page->UpdatePage();
+    UpdateProductPreview();
+}
+
+void StoreUIController::OnTabPressed(StoreProductType type) {
+    if (isAnimationRunning || type == CurrentProductType) return;
+    InitStoreUI(type);
+}
+
+void StoreUIController::UnlockRandomButton() {
+    if (closedSkinsOnCurrentPageIndexes.empty()) return;
+    if (isAnimationRunning) {
+        PlayClickSound();
+        return;
+    }
+    const int price = StoreController::Database().GetProductPrice(CurrentProductType);
+    if (GameController::CoinsCount() < price) return;
+    GameController::SetCoinsCount(GameController::CoinsCount() - price);
+    coinsAmountText->SetText(std::to_string(GameController::CoinsCount()));
+    paidPrice = price;
+    randomUnlockTask = StartTask(RandomUnlockAnimation());
+    PlayClickSound();
+}
+
+engine::Task StoreUIController::RandomUnlockAnimation() {
+    isAnimationRunning = true;
+    delay = FIRST_HOP_DELAY;
+    std::vector<int>& candidates = closedSkinsOnCurrentPageIndexes;
+    itemToUnlockIndex = candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+    StorePage* page = CurrentPage();
+    if (candidates.size() >= 2 && page) {
+        for (StoreItemUI* cell : page->StoreItemsList()) cell->SetHighlightState(false);
+        const engine::Ref<StoreUIController> self(this);
+        delayCase = Tween::DoFloat(FIRST_HOP_DELAY, LAST_HOP_DELAY, SLOW_DOWN_TIME, [self](float value) {
+            if (self) self->delay = value;
+        });
+        while (delay < LAST_HOP_DELAY) {
+            // A hop always moves: the current one sits out the draw.
+            candidates.erase(std::find(candidates.begin(), candidates.end(), itemToUnlockIndex));
+            const int drawn = candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+            candidates.push_back(itemToUnlockIndex);
+            itemToUnlockIndex = drawn;
+            const auto& cells = page->StoreItemsList();
+            for (size_t i = 0; i < cells.size(); ++i) cells[i]->SetHighlightState(static_cast<int>(i) == itemToUnlockIndex);
+            co_await engine::WaitSeconds(delay);
+        }
+        co_await engine::WaitSeconds(delay * 0.5f);
+    }
+    paidPrice = 0;  // bought now: nothing left to give back
+    if (static_cast<size_t>(itemToUnlockIndex) < skinsOnCurrentPageList.size() &&
+        StoreController::TryToBuyProduct(skinsOnCurrentPageList[static_cast<size_t>(itemToUnlockIndex)]))
+        UpdateCurrentPage(true);
+    isAnimationRunning = false;
+}
+
+void StoreUIController::CancelRandomUnlock() {
+    if (!randomUnlockTask.IsRunning()) return;
+    randomUnlockTask.Stop();
+    KillIfRunning(delayCase);
+    if (paidPrice > 0) {
+        GameController::SetCoinsCount(GameController::CoinsCount() + paidPrice);
+        coinsAmountText->SetText(std::to_string(GameController::CoinsCount()));
+        engine::Log::Info("[Store Module] Random unlock cancelled; " + std::to_string(paidPrice) + " coins given back.");
+    }
+    paidPrice = 0;
+    isAnimationRunning = false;
+}
+
+void StoreUIController::GetCoinsForAds() {
+    const engine::Ref<StoreUIController> self(this);
+    AdsManager::ShowRewardBasedVideo([self](bool hasReward) {
+        if (!hasReward) return;
+        GameController::SetCoinsCount(GameController::CoinsCount() + StoreController::Database().CoinsForAdsAmount());
+        if (self) self->coinsAmountText->SetText(std::to_string(GameController::CoinsCount()));
+    });
+    PlayClickSound();
+}
+
+void StoreUIController::CloseStoreButton() {
+    storeCanvas->SetActive(false);
+    if (AdsManager::IsForcedAdEnabled(true)) AdsManager::ShowBanner();
+    PlayClickSound();
 }
 
 }  // namespace Zandrel::UI

@@ -1,18 +1,139 @@
 #pragma once
-// The store screen. Minimal form: it only remembers that it was asked to
-// open; the pages, tabs and purchases come with the store.
+// The store screen: a tab per product type, the pages of the tab's products
+// with their dots, the selected product's preview, the coin balance, the
+// random unlock with its roulette, coins for a rewarded advert and closing.
+// One per scene; its state is class-wide. The page shown is always the page
+// of the tab's selected product. Esc (the back action) closes it; F opens it.
+//
+// The random unlock pays first, then highlights the page's locked products
+// in turn (never the same one twice running), slowing from 0.05 s to 0.5 s
+// apart over 3 s, and buys the last one 0.25 s later; with one candidate it
+// buys at once. Reopening the store cancels a running roulette and gives
+// the coins back (a tab switch is refused while it runs).
 
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "engine/core/SceneSingleton.h"
+#include "engine/core/Task.h"
+#include "engine/ui/BackHandler.h"
+#include "framework/tween/TweenCase.h"
+#include "framework/tween/TweenCaseCollection.h"
+#include "store/StoreProduct.h"
+
+namespace engine {
+class CanvasGroup;
+class CanvasScaler;
+class HorizontalLayoutGroup;
+class Image;
+class RawImage;
+class RectTransform;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+namespace Zandrel {
+class Pool;
+}
 
 namespace Zandrel::UI {
 
-class StoreUIController : public engine::SceneSingleton<StoreUIController> {
+class StorePage;
+class StoreTab;
+
+class StoreUIController : public engine::SceneSingleton<StoreUIController>, public engine::BackHandler {
 public:
+    static constexpr const char* STORE_ITEM_POOL_NAME = "StoreItem";
+    static constexpr const char* PAGES_POOL_NAME = "StorePage";
+    static constexpr const char* PAGE_DOT_POOL_NAME = "PageDot";
+    static constexpr float PAGE_HOLDER_Y = -350;
+    static constexpr float FIRST_HOP_DELAY = 0.05f;
+    static constexpr float LAST_HOP_DELAY = 0.5f;
+    static constexpr float SLOW_DOWN_TIME = 3;
+
+    // Authored: templates of a cell, a page dot and a page.
+    std::string storeItemTemplate, pageDotTemplate, pageTemplate;
+    // Authored references.
+    engine::SceneObject* storeCanvas = nullptr;
+    engine::RectTransform* canvasRect = nullptr;  // carries the canvas scaler
+    engine::RectTransform* pagesHolder = nullptr;
+    engine::RectTransform* dotsHolder = nullptr;  // carries a horizontal layout
+    engine::RawImage* previewImage = nullptr;
+    engine::SceneObject* unlockRandomButtonObject = nullptr;
+    engine::Text* unlockRandomPriceText = nullptr;
+    engine::Text* coinsForAdsText = nullptr;
+    engine::Text* coinsAmountText = nullptr;
+    std::vector<StoreTab*> tabsList;
+    engine::Image* backgroundImage = nullptr;
+    engine::CanvasGroup* topPanelGroup = nullptr;
+    engine::CanvasGroup* previewGroup = nullptr;
+    engine::RectTransform* slidingPanel = nullptr;
+
+    inline static StoreProductType CurrentProductType = StoreProductType::CharacterSkin;
+    inline static bool isAnimationRunning = false;
+    inline static std::vector<int> pagesAmountForEachProductType;
+    inline static int pagesAmount = 0;
+    inline static int currentPageIndex = 0;
+    inline static std::map<StorePageName, std::vector<StoreProduct*>> productsByGroupDictionary;
+    inline static std::vector<StorePage*> pagesList;
+    inline static std::vector<engine::Image*> pageDotsImagesList;
+    inline static std::vector<StoreProduct*> skinsOnCurrentPageList;
+    // Positions in skinsOnCurrentPageList that the random unlock may buy.
+    inline static std::vector<int> closedSkinsOnCurrentPageIndexes;
+    inline static std::shared_ptr<Pool> storeItemPool, pagesPool, pageDotsPool;
+    inline static engine::HorizontalLayoutGroup* pageDotsLayout = nullptr;
+    inline static engine::CanvasScaler* canvasScalerRef = nullptr;
+    inline static float canvasWidth = 0;
+    inline static engine::Vec3 pagesHolderLocalPosition;
+
+    engine::Vec2 defaultPanelAnchoredPosition, hidePanelAnchoredPosition;
+    TweenCaseCollectionPtr animationTweenCaseCollection;
+
+    static bool IsAnimationRunning() { return isAnimationRunning; }
+    static bool IsStoreOpened();
+
     static void OpenStore();
-    static bool IsStoreOpened() { return instance && instance->isStoreOpened; }
+    void OnTabPressed(StoreProductType type);
+    void UnlockRandomButton();
+    void GetCoinsForAds();
+    void CloseStoreButton();
+    void OpenStoreButtonDev() { OpenStore(); }
+    void OnNewSkinSelected(StoreProduct* product);
+
+    static void InitStoreUI(StoreProductType type);
+    static void UpdateCurrentPage(bool redrawStorePage);
+    static void UpdateTabsState();
+    static void UpdateProductPreview();
+    static void UpdatePagePoints();
+    // The page shown, or nullptr when it was not built (a tab whose products all lie on Page2 builds it too).
+    static StorePage* CurrentPage();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    bool OnBack() override;
+    static void ResetClassState();
 
 private:
-    bool isStoreOpened = false;
+    engine::Task RandomUnlockAnimation();
+    // Stops a running roulette without buying; the coins it took come back.
+    void CancelRandomUnlock();
+    void InitPage(int index);
+    // The cells of the page shown are "StoreItem0", "StoreItem1", ...; the others say where they are.
+    static void NameCells();
+
+    engine::TaskHandle randomUnlockTask;
+    TweenCasePtr delayCase;
+    TweenCasePtr dotsLayoutCase;
+    float delay = 0;
+    int itemToUnlockIndex = 0;
+    int paidPrice = 0;  // coins taken for the roulette under way
+    engine::Subscriptions subscriptions;
 };
 
 }  // namespace Zandrel::UI

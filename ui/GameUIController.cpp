@@ -14,8 +14,8 @@
 #include "framework/tween/TweenExtensions.h"
 #include "game/GameController.h"
 #include "store/StoreUIController.h"
-#include "ui/KillIfRunning.h"
-#include "ui/ScreenRatio.h"
+#include "framework/tween/KillIfRunning.h"
+#include "framework/ui/ScreenRatio.h"
 
 using Zandrel::Tween;
 
@@ -37,7 +37,7 @@ void GameUIController::Awake() {
     isSkipButtonOpened = false;
 }
 
-void GameUIController::SetupUIForScreenRatio() { ::SetupUIForScreenRatio(canvasScalerRef); }
+void GameUIController::SetupUIForScreenRatio() { Zandrel::SetupUIForScreenRatio(canvasScalerRef); }
 
 void GameUIController::Init(int currentLevelNumber) {
     currentLevelText->SetText(std::to_string(currentLevelNumber));
@@ -67,7 +67,7 @@ GameUIController::PressButton GameUIController::Replay() {
 }
 
 void GameUIController::Open(PressButton b, void (GameUIController::*collapse)()) {
-    KillIfRunning(b.cases);
+    Zandrel::KillIfRunning(b.cases);
     const engine::Ref<GameUIController> self(this);
     bool* isOpened = &b.isOpened;
     b.cases = Tween::BeginTweenCaseCollection();
@@ -84,7 +84,7 @@ void GameUIController::Open(PressButton b, void (GameUIController::*collapse)())
 }
 
 void GameUIController::Place(PressButton b, float x, ButtonState state) {
-    KillIfRunning(b.cases);
+    Zandrel::KillIfRunning(b.cases);
     b.cases = Tween::BeginTweenCaseCollection();
     Zandrel::DOAnchoredPosition(RectOf(b.button), {x, b.y, 0}, MOVE_TIME);
     Zandrel::DOFade(*b.fullInfo, 0, MOVE_TIME);
@@ -134,7 +134,7 @@ void GameUIController::HideReplayButton() {
 }
 
 void GameUIController::MoveBallsButton(float x) {
-    KillIfRunning(ballsCase);
+    Zandrel::KillIfRunning(ballsCase);
     ballsCase = Zandrel::DOAnchoredPosition(RectOf(ballsButton), {x, BALLS_Y, 0}, MOVE_TIME);
     isBallsButtonShown = x == BALLS_SHOWN_X;
 }
@@ -146,7 +146,7 @@ void GameUIController::ShowBallsButton() {
 
 void GameUIController::HideBallsButton() {
     MoveBallsButton(BALLS_HIDDEN_X);
-    KillIfRunning(tutorialCase);
+    Zandrel::KillIfRunning(tutorialCase);
     engine::ObjectRef tutorial(&tutorialGroup->object());
     // Not kept in tutorialCase: a later fade-in of the hint does not stop it.
     Zandrel::DOFade(*tutorialGroup, 0, MOVE_TIME)->OnComplete([tutorial] {
@@ -167,7 +167,7 @@ void GameUIController::MainMenuClick() {
         GameUIController& hud = *self.Get();
         hud.mainMenuButton->object().SetActive(false);
         hud.tutorialGroup->object().SetActive(true);
-        KillIfRunning(hud.tutorialCase);
+        Zandrel::KillIfRunning(hud.tutorialCase);
         hud.tutorialCase = Zandrel::DOFade(*hud.tutorialGroup, 1, MOVE_TIME);
     });
 }

@@ -13,12 +13,12 @@
 #include "game/LevelController.h"
 #include "store/ChestRoomController.h"
 #include "store/StoreController.h"
-#include "ui/KillIfRunning.h"
-#include "ui/ScreenRatio.h"
+#include "framework/tween/KillIfRunning.h"
+#include "framework/ui/ScreenRatio.h"
 
 void LevelCompleteUIController::Awake() { SetupUIForScreenRatio(); }
 
-void LevelCompleteUIController::SetupUIForScreenRatio() { ::SetupUIForScreenRatio(canvasScalerRef); }
+void LevelCompleteUIController::SetupUIForScreenRatio() { Zandrel::SetupUIForScreenRatio(canvasScalerRef); }
 
 bool LevelCompleteUIController::IsOpen() const { return canvas->object().ActiveSelf(); }
 
@@ -34,7 +34,7 @@ void LevelCompleteUIController::Show(bool watchedAdsValue) {
 void LevelCompleteUIController::Show() {
     canvas->object().SetActive(true);
     // A pop-in left running by an earlier opening must not fight this one.
-    KillIfRunning(popInCase);
+    Zandrel::KillIfRunning(popInCase);
     engine::Transform& button = nextButtonTransform->transform();
     button.SetLocalScale({0, 0, 0});
     nextButtonTransform->object().SetActive(true);
@@ -55,7 +55,7 @@ void LevelCompleteUIController::NextButton() {
 
 void LevelCompleteUIController::Hide() {
     canvas->object().SetActive(false);
-    KillIfRunning(popInCase);
+    Zandrel::KillIfRunning(popInCase);
     nextButtonTransform->transform().SetLocalScale({0, 0, 0});
     nextButtonTransform->object().SetActive(false);
     LevelController::DisposeLevel();

@@ -10,7 +10,8 @@ void BuildGameUI(engine::Scene& scene, UIController& hub, bool devPanel) {
     hub.levelCompleteUIController = BuildLevelComplete(scene);
     BuildSettingsWindow(scene, hub.gameUIController->object());
     BuildSettingsColumn(scene, hub.gameUIController->object());
-    BuildStoreScreens(scene);
+    BuildStoreScreen(scene);
+    BuildChestRoom(scene);
 }
 
 }  // namespace app::scene

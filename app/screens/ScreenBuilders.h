@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 class Scene;
 class SceneObject;
@@ -37,6 +39,8 @@ void BuildUI(engine::Scene& scene, bool devPanel);
 inline constexpr int kHudSortingOrder = 10;
 inline constexpr int kSettingsSortingOrder = 20;
 inline constexpr int kLevelCompleteSortingOrder = 30;
+inline constexpr int kStoreSortingOrder = 40;
+inline constexpr int kChestRoomSortingOrder = 45;
 inline constexpr int kConsentSortingOrder = 950;
 
 GameUIController* BuildHud(engine::Scene& scene, bool devPanel);
@@ -51,8 +55,12 @@ Zandrel::SettingsPanel* BuildSettingsColumn(engine::Scene& scene, engine::SceneO
 inline constexpr const char* kConsentWindowTemplate = "Consent Window";
 void RegisterConsentWindowTemplate();
 
-// The store screen and the chest room.
-void BuildStoreScreens(engine::Scene& scene);
+// The store screen (opened by the HUD's store button and the F key) and
+// the chest room (opened by the level-complete screen).
+void BuildStoreScreen(engine::Scene& scene);
+void BuildChestRoom(engine::Scene& scene);
+// The body of a closed chest.
+inline constexpr engine::ColorRGBA kChestWood{0.56f, 0.34f, 0.17f, 1};
 
 // The HUD, the level-complete screen and the settings window, handed to the
 // hub, with the store screens they open. The developer panel shows only with `devPanel`.

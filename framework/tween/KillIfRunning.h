@@ -5,10 +5,14 @@
 #include "framework/tween/TweenCase.h"
 #include "framework/tween/TweenCaseCollection.h"
 
-inline void KillIfRunning(const Zandrel::TweenCaseCollectionPtr& cases) {
+namespace Zandrel {
+
+inline void KillIfRunning(const TweenCaseCollectionPtr& cases) {
     if (cases && !cases->IsComplete()) cases->Kill();
 }
 
-inline void KillIfRunning(const Zandrel::TweenCasePtr& tween) {
+inline void KillIfRunning(const TweenCasePtr& tween) {
     if (tween && !tween->isCompleted) tween->Kill();
 }
+
+}  // namespace Zandrel

@@ -1,7 +1,9 @@
-#include "ui/ScreenRatio.h"
+#include "framework/ui/ScreenRatio.h"
 
 #include "engine/core/Screen.h"
 #include "engine/ui/CanvasScaler.h"
+
+namespace Zandrel {
 
 void SetupUIForScreenRatio(engine::CanvasScaler* scaler) {
     if (!scaler) return;
@@ -10,3 +12,5 @@ void SetupUIForScreenRatio(engine::CanvasScaler* scaler) {
     const float screenRatio = static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
     if (screenRatio > reference.x / reference.y) scaler->SetMatchWidthOrHeight(1);
 }
+
+}  // namespace Zandrel

@@ -1,0 +1,186 @@
+// The store screen, laid out for a portrait phone: the coin balance and the
+// close button at the top, the two tabs, the selected product's preview,
+// and the panel that slides up with the random unlock and the advert
+// buttons, the page dots and the pages of cells. Cells, pages and dots are
+// object templates the screen's pools make.
+
+#include <string>
+
+#include "app/scene/UIWidgets.h"
+#include "app/screens/ScreenBuilders.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "store/StoreItemUI.h"
+#include "store/StorePage.h"
+#include "store/StoreTab.h"
+#include "store/StoreUIController.h"
+
+namespace app::scene {
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+using Zandrel::UI::StoreUIController;
+
+constexpr const char* kCellTemplate = "Store Item";
+constexpr const char* kPageTemplate = "Store Page";
+constexpr const char* kDotTemplate = "Page Dot";
+constexpr float kCell = 260;
+constexpr float kCellGap = 30;
+// A page's anchor hangs from the top of the sliding panel.
+constexpr engine::ui::Anchor kHangFromTop{{0.5f, 1}, {0.5f, 1}, {0.5f, 1}};
+
+void RegisterStoreTemplates() {
+    engine::Templates::Register(kCellTemplate, [](engine::Scene& s, SceneObject* parent) {
+        engine::Button* button = MakeButton(s, kCellTemplate, parent, anchors::kCenter, {0, 0}, {kCell, kCell},
+                                            palette::kMuted, "rounded:40");
+        auto* item = button->object().AddComponent<Zandrel::UI::StoreItemUI>();
+        item->outlineImage = button->object().GetComponent<engine::Image>();
+        item->backImage = AddImage(*MakeFill(s, "Back", &button->object(), 10), palette::kPaper, "rounded:32");
+        item->productImage = MakeFill(s, "Picture", &button->object(), 26)->AddComponent<engine::RawImage>();
+        item->productImage->SetRaycastTarget(false);
+        item->outlineColorNeutral = {0.24f, 0.27f, 0.36f, 1};
+        item->outlineColorSelected = palette::kGold;
+        item->backColorNeutral = {0.9f, 0.92f, 0.96f, 1};
+        item->backColorSelected = {1.0f, 0.95f, 0.8f, 1};
+        item->lockedImageColor = {1, 1, 1, 0.85f};
+        item->dummyImageColor = {1, 1, 1, 0.45f};
+        button->onClick.Add([item] { item->OnClick(); });
+        return &button->object();
+    });
+    engine::Templates::Register(kPageTemplate, [](engine::Scene& s, SceneObject* parent) {
+        const float side = 3 * kCell + 2 * kCellGap;
+        SceneObject* page = MakeElement(s, kPageTemplate, parent, kHangFromTop, {0, 0}, {side, side});
+        auto* grid = page->AddComponent<engine::GridLayoutGroup>();
+        grid->SetCellSize({kCell, kCell});
+        grid->SetSpacing({kCellGap, kCellGap});
+        grid->SetFixedColumnCount(3);
+        page->AddComponent<Zandrel::UI::StorePage>()->gridLayourGroup = grid;
+        return page;
+    });
+    engine::Templates::Register(kDotTemplate, [](engine::Scene& s, SceneObject* parent) {
+        SceneObject* dot = MakeElement(s, kDotTemplate, parent, anchors::kCenter, {0, 0}, {26, 26});
+        AddImage(*dot, palette::kPaper, "circle");
+        return dot;
+    });
+}
+
+// A pill with a coin and the balance in it.
+engine::Text* BuildCoinBalance(engine::Scene& scene, const std::string& name, SceneObject* parent) {
+    SceneObject* pill = MakeElement(scene, name, parent, anchors::kTopLeft, {230, -110}, {340, 110});
+    AddImage(*pill, palette::Faded(palette::kInk, 0.8f), "pill");
+    AddImage(*MakeElement(scene, name + "Coin", pill, {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}}, {58, 0}, {76, 76}),
+             palette::kGold, "circle");
+    SceneObject* amount = MakeElement(scene, name + "Amount", pill, anchors::kStretch, {40, 0}, {-100, 0});
+    return AddLabel(scene, name + "Text", amount, "0", 54, palette::kPaper);
+}
+
+Zandrel::UI::StoreTab* BuildTab(engine::Scene& scene, SceneObject* parent, const std::string& name, float x,
+                                const std::string& caption, Zandrel::UI::StoreProductType type,
+                                StoreUIController& controller) {
+    engine::Button* button =
+        MakeButton(scene, name, parent, anchors::kTop, {x, -270}, {420, 124}, palette::kPaper, "rounded:44");
+    auto* tab = button->object().AddComponent<Zandrel::UI::StoreTab>();
+    tab->type = type;
+    tab->backPanelImage = button->object().GetComponent<engine::Image>();
+    tab->frontPanelImage = AddImage(*MakeFill(scene, name + "Front", &button->object(), 8), palette::kInk, "rounded:38");
+    tab->text = AddLabel(scene, name + "Text", &button->object(), caption, 50, palette::kPaper);
+    tab->selectedPanelSprite = tab->neutralPanelSprite = "rounded:44";
+    tab->backSelectedColor = palette::kGold;
+    tab->backNeutralColor = palette::Faded(palette::kMuted, 0.5f);
+    tab->frontSelectedColor = palette::kAccent;
+    tab->frontNeutralColor = palette::kInk;
+    tab->selectedTextColor = palette::kPaper;
+    tab->neutralTextColor = palette::kMuted;
+    button->onClick.Add([tab] { tab->OnClick(); });
+    controller.tabsList.push_back(tab);
+    return tab;
+}
+
+void BuildSlidingPanel(engine::Scene& scene, SceneObject* canvas, StoreUIController& controller) {
+    SceneObject* panel = MakeElement(scene, "StorePanel", canvas, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}}, {0, 0},
+                                     {1080, 1250});
+    controller.slidingPanel = &engine::RectTransform::Of(*panel);
+
+    engine::Button* unlock =
+        MakeButton(scene, "UnlockRandomButton", panel, anchors::kTop, {-250, -140}, {460, 160}, palette::kGo);
+    controller.unlockRandomButtonObject = &unlock->object();
+    SceneObject* unlockCaption = MakeElement(scene, "UnlockRandomCaption", &unlock->object(), anchors::kTop, {0, -52},
+                                             {420, 60});
+    AddLabel(scene, "UnlockRandomCaptionText", unlockCaption, "UNLOCK RANDOM", 40, palette::kPaper);
+    SceneObject* price = MakeElement(scene, "UnlockRandomPrice", &unlock->object(), anchors::kBottom, {20, 50},
+                                     {300, 64});
+    AddImage(*MakeElement(scene, "UnlockRandomPriceCoin", price, {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}}, {60, 0},
+                          {46, 46}),
+             palette::kGold, "circle");
+    controller.unlockRandomPriceText = AddLabel(scene, "UnlockRandomPriceText", price, "0", 50, palette::kPaper);
+    unlock->onClick.Add([&controller] { controller.UnlockRandomButton(); });
+
+    engine::Button* ads =
+        MakeButton(scene, "CoinsForAdsButton", panel, anchors::kTop, {250, -140}, {460, 160}, palette::kAccent);
+    SceneObject* adsAmount = MakeElement(scene, "CoinsForAdsAmount", &ads->object(), anchors::kTop, {0, -58},
+                                         {420, 70});
+    controller.coinsForAdsText = AddLabel(scene, "CoinsForAdsText", adsAmount, "+0", 56, palette::kPaper);
+    SceneObject* adsCaption = MakeElement(scene, "CoinsForAdsCaption", &ads->object(), anchors::kBottom, {0, 42},
+                                          {420, 50});
+    AddLabel(scene, "CoinsForAdsCaptionText", adsCaption, "WATCH AD", 34, palette::kPaper);
+    ads->onClick.Add([&controller] { controller.GetCoinsForAds(); });
+
+    SceneObject* dots = MakeElement(scene, "PageDots", panel, anchors::kTop, {0, -290}, {400, 40});
+    auto* layout = dots->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->SetSpacing(24);
+    layout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    controller.dotsHolder = &engine::RectTransform::Of(*dots);
+
+    SceneObject* pages = MakeElement(scene, "StorePages", panel, kHangFromTop, {0, StoreUIController::PAGE_HOLDER_Y},
+                                     {3 * kCell + 2 * kCellGap, 3 * kCell + 2 * kCellGap});
+    controller.pagesHolder = &engine::RectTransform::Of(*pages);
+}
+
+}  // namespace
+
+void BuildStoreScreen(engine::Scene& scene) {
+    RegisterStoreTemplates();
+    // The controller stays awake while its canvas is closed.
+    SceneObject* root = scene.CreateObject("StoreUI");
+    auto* controller = root->AddComponent<StoreUIController>();
+    controller->storeItemTemplate = kCellTemplate;
+    controller->pageTemplate = kPageTemplate;
+    controller->pageDotTemplate = kDotTemplate;
+
+    SceneObject* canvas = MakeCanvas(scene, "StoreCanvas", kStoreSortingOrder);
+    canvas->transform().SetParent(&root->transform(), false);
+    controller->storeCanvas = canvas;
+    controller->canvasRect = &engine::RectTransform::Of(*canvas);
+
+    controller->backgroundImage = AddImage(*MakeFill(scene, "StoreBackground", canvas), palette::kShade);
+    controller->backgroundImage->SetRaycastTarget(true);  // the board takes no swipes under the store
+
+    SceneObject* top = MakeFill(scene, "StoreTopPanel", canvas);
+    controller->topPanelGroup = top->AddComponent<engine::CanvasGroup>();
+    controller->coinsAmountText = BuildCoinBalance(scene, "StoreCoins", top);
+    engine::Button* close = MakeButton(scene, "StoreCloseButton", top, anchors::kTopRight, {-110, -110}, {120, 120},
+                                       palette::Faded(palette::kPaper, 0.15f), "circle");
+    AddLabel(scene, "StoreCloseButtonText", &close->object(), "X", 56, palette::kPaper);
+    close->onClick.Add([controller] { controller->CloseStoreButton(); });
+    BuildTab(scene, top, "BallSkinsTab", -230, "BALLS", Zandrel::UI::StoreProductType::CharacterSkin, *controller);
+    BuildTab(scene, top, "EnvironmentSkinsTab", 230, "WORLDS", Zandrel::UI::StoreProductType::EnvironmentSkin,
+             *controller);
+
+    SceneObject* preview = MakeElement(scene, "StorePreview", canvas, anchors::kTop, {0, -520}, {360, 360});
+    controller->previewGroup = preview->AddComponent<engine::CanvasGroup>();
+    AddImage(*preview, palette::Faded(palette::kPaper, 0.08f), "circle");
+    controller->previewImage = MakeFill(scene, "StorePreviewPicture", preview, 24)->AddComponent<engine::RawImage>();
+    controller->previewImage->SetRaycastTarget(false);
+
+    BuildSlidingPanel(scene, canvas, *controller);
+    canvas->SetActive(false);
+}
+
+}  // namespace app::scene

@@ -1,0 +1,45 @@
+#pragma once
+// One chest of the chest room: closed until a key opens it, then showing
+// what it held, coins or the main prize's picture. An opened chest takes
+// no more taps in the same visit.
+
+#include <memory>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Button;
+class RawImage;
+class SceneObject;
+class Text;
+class Texture2D;
+}  // namespace engine
+
+namespace Zandrel::UI {
+
+class ChestUIBehaviour : public engine::Component {
+public:
+    // Authored.
+    engine::Button* buttonRef = nullptr;
+    engine::SceneObject* chestImageObject = nullptr;
+    engine::SceneObject* itemRewardPanel = nullptr;
+    engine::RawImage* itemRewardImage = nullptr;
+    engine::SceneObject* coinsRewardPanel = nullptr;
+    engine::Text* coinRewardText = nullptr;
+
+    // The chest's button: the button sound, then a key spent on this chest.
+    void OnChestClick();
+    // Closed again: the button works, no reward shows.
+    void Reset();
+    void OpenCoinReward(int amount);
+    void OpenItemReward(const std::shared_ptr<engine::Texture2D>& itemSprite);
+
+    bool IsOpened() const;
+    // The coins shown, or 0 (-1 for the main prize product).
+    int Reward() const { return reward; }
+
+private:
+    int reward = 0;
+};
+
+}  // namespace Zandrel::UI

@@ -1,0 +1,44 @@
+#pragma once
+// One page of the store screen: a grid of cells, one per product, taken
+// from the "StoreItem" pool. The grid places the cells once and is switched
+// off 0.1 s later.
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "framework/tween/TweenCase.h"
+
+namespace engine {
+class GridLayoutGroup;
+}
+
+namespace Zandrel {
+class Pool;
+}
+
+namespace Zandrel::UI {
+
+class StoreItemUI;
+class StoreProduct;
+
+class StorePage : public engine::Component {
+public:
+    static constexpr float GRID_OFF_DELAY = 0.1f;
+
+    // Authored.
+    engine::GridLayoutGroup* gridLayourGroup = nullptr;
+
+    std::vector<StoreItemUI*> storeItemsList;
+    std::shared_ptr<Pool> storeItemPool;
+
+    const std::vector<StoreItemUI*>& StoreItemsList() const { return storeItemsList; }
+
+    void Init(const std::vector<StoreProduct*>& products);
+    void UpdatePage();
+
+private:
+    TweenCasePtr gridOffCase;
+};
+
+}  // namespace Zandrel::UI
