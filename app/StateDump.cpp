@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/ServicesStateDump.h"
+#include "app/StoreStateDump.h"
 #include "app/UIStateDump.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -13,6 +14,7 @@
 #include "game/Key.h"
 #include "game/LevelController.h"
 #include "game/PlayerController.h"
+#include "theme/BallSkin.h"
 
 namespace app {
 namespace {
@@ -41,6 +43,8 @@ json BallSection() {
     j["cell"] = Cell(ball->LevelPosition());
     j["position"] = Point(ball->Position());
     j["moving"] = ball->IsMoving();
+    // The visual's template names the skin on the board.
+    j["skin"] = ball->skin ? json(ball->skin->object().Name()) : json(nullptr);
     return j;
 }
 
@@ -88,6 +92,8 @@ json DumpState(engine::Scene& scene, std::size_t& vibrationsDumped) {
     j["key_on_board"] = key ? Cell(key->Position()) : json(nullptr);
     j["camera"] = CameraSection();
     j["ui"] = DumpUI(scene);
+    j["store"] = DumpStore();
+    j["chest"] = DumpChest();
     j["ads"] = DumpAds();
     j["settings_panel"] = DumpSettingsPanel();
     j["consent"] = DumpConsent();

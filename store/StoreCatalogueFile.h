@@ -4,7 +4,7 @@
 // entry and the field; a bad product is left out and reading carries on.
 //
 //   {
-//     "characterSkinPrice": 200, "environmentSkinPrice": 400, "coinsForAdsAmount": 50,
+//     "characterSkinPrice": 30, "environmentSkinPrice": 60, "coinsForAdsAmount": 15,
 //     "products": [
 //       {"kind": "CharacterSkinProduct", "id": 1, "productName": "Classic",
 //        "skinData": "classic", "page": "Page1", "isDefault": true},

@@ -45,6 +45,7 @@ void StoreUIController::ResetClassState() {
     canvasScalerRef = nullptr;
     canvasWidth = 0;
     pagesHolderLocalPosition = {};
+    hops = 0;
 }
 
 void StoreUIController::Awake() {
@@ -259,6 +260,7 @@ void StoreUIController::UnlockRandomButton() {
 
 engine::Task StoreUIController::RandomUnlockAnimation() {
     isAnimationRunning = true;
+    hops = 0;
     delay = FIRST_HOP_DELAY;
     std::vector<int>& candidates = closedSkinsOnCurrentPageIndexes;
     itemToUnlockIndex = candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
@@ -275,6 +277,7 @@ engine::Task StoreUIController::RandomUnlockAnimation() {
             const int drawn = candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
             candidates.push_back(itemToUnlockIndex);
             itemToUnlockIndex = drawn;
+            ++hops;
             const auto& cells = page->StoreItemsList();
             for (size_t i = 0; i < cells.size(); ++i) cells[i]->SetHighlightState(static_cast<int>(i) == itemToUnlockIndex);
             co_await engine::WaitSeconds(delay);

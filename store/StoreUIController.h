@@ -89,6 +89,8 @@ public:
     inline static engine::CanvasScaler* canvasScalerRef = nullptr;
     inline static float canvasWidth = 0;
     inline static engine::Vec3 pagesHolderLocalPosition;
+    // Hops of the running (or the last) random unlock.
+    inline static int hops = 0;
 
     engine::Vec2 defaultPanelAnchoredPosition, hidePanelAnchoredPosition;
     TweenCaseCollectionPtr animationTweenCaseCollection;

@@ -115,7 +115,7 @@ void BuildChestRoom(engine::Scene& scene) {
     // The controller stays awake while its canvas is closed.
     SceneObject* root = scene.CreateObject("ChestRoom");
     auto* room = root->AddComponent<ChestRoomController>();
-    room->coinsRewardsList = {10, 20, 30, 50};
+    room->coinsRewardsList = {5, 10, 15, 25};
 
     SceneObject* canvas = MakeCanvas(scene, "ChestRoomCanvas", kChestRoomSortingOrder);
     canvas->transform().SetParent(&root->transform(), false);

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/GameController.h"
 #include "store/ChestRoomController.h"
+#include "store/StoreProduct.h"
 #include "tests/ui/GameUIFixture.h"
 
 namespace uitest {
@@ -42,6 +43,10 @@ TEST_F(LevelCompleteUIControllerTest, ChestPathOpensTheRoomTakesTheKeysAndShowsN
     ASSERT_TRUE(Tap("NextButton"));
     EXPECT_TRUE(ChestRoomController::IsChestRoomOpened());
     EXPECT_EQ(ChestRoomController::CoinsAmount(), 40);  // before this level's coins
+    // The main prize is a real product the player does not own yet.
+    ASSERT_NE(ChestRoomController::MainPrize(), nullptr);
+    EXPECT_FALSE(ChestRoomController::MainPrize()->IsUnlocked());
+    EXPECT_FALSE(ChestRoomController::MainPrize()->IsDummy());
     EXPECT_EQ(ads->interstitials, 0);
     // The next level started with no keys to credit; the coins were credited.
     EXPECT_EQ(GameController::KeysCount(), 0);

@@ -1,0 +1,64 @@
+#include "app/StoreStateDump.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "store/ChestRoomController.h"
+#include "store/ChestUIBehaviour.h"
+#include "store/StoreController.h"
+#include "store/StoreItemUI.h"
+#include "store/StorePage.h"
+#include "store/StoreUIController.h"
+
+namespace app {
+
+using json = nlohmann::ordered_json;
+using namespace Zandrel::UI;
+
+json DumpStore() {
+    const StoreUIController* screen = StoreUIController::instance;
+    if (!screen) return nullptr;
+    json j;
+    j["open"] = StoreUIController::IsStoreOpened();
+    j["tab"] = IsCharacterSkin(StoreUIController::CurrentProductType) ? "CharacterSkin" : "EnvironmentSkin";
+    j["page"] = StoreUIController::currentPageIndex;
+    j["pages"] = StoreUIController::pagesList.size();
+    j["coins_text"] = screen->coinsAmountText->GetText();
+    j["selected"] = {{"ball", StoreController::SelectedCharacterSkinId()},
+                     {"environment", StoreController::SelectedEnvironmentSkinId()}};
+    j["owned"] = StoreController::savedData.unlockedProductsIds;
+    j["animation_running"] = StoreUIController::IsAnimationRunning();
+    json cells = json::array();
+    if (const StorePage* page = StoreUIController::CurrentPage()) {
+        const int selected = StoreController::GetSelectedProductSkinID(StoreUIController::CurrentProductType);
+        for (const StoreItemUI* cell : page->StoreItemsList()) {
+            if (!cell->ProductRef) continue;
+            cells.push_back({{"id", cell->ProductRef->id},
+                             {"owned", cell->ProductRef->IsUnlocked()},
+                             {"selected", cell->ProductRef->id == selected},
+                             {"highlighted", cell->IsHighlighted()}});
+        }
+    }
+    j["cells"] = cells;
+    return j;
+}
+
+json DumpChest() {
+    const ChestRoomController* room = ChestRoomController::instance;
+    if (!room) return nullptr;
+    json j;
+    j["open"] = ChestRoomController::IsChestRoomOpened();
+    j["keys_left"] = ChestRoomController::keysLeft;
+    j["coins_text"] = room->coinsText->GetText();
+    json chests = json::array();
+    for (const ChestUIBehaviour* chest : room->chestsBehavioursArray) {
+        const json reward = !chest->IsOpened() ? json(nullptr) : chest->Reward() < 0 ? json("prize") : json(chest->Reward());
+        chests.push_back({{"opened", chest->IsOpened()}, {"reward", reward}});
+    }
+    j["chests"] = chests;
+    j["offer_shown"] = ChestRoomController::IsExtraKeysOfferShown();
+    j["close_enabled"] = room->closeChestRoomButton->Interactable();
+    return j;
+}
+
+}  // namespace app

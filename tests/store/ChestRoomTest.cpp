@@ -1,0 +1,152 @@
+// The chest room in the real scene: keys spent right to left, the prizes,
+// the first-visit guarantee, the extra-keys offer and the closing rules.
+#include "engine/storage/Prefs.h"
+#include "engine/ui/BackHandler.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "store/ChestRoomController.h"
+#include "store/ChestUIBehaviour.h"
+#include "tests/store/StoreSceneFixture.h"
+
+namespace storetest {
+namespace {
+
+using Room = ChestRoomController;
+
+class ChestRoomTest : public StoreSceneFixture {
+protected:
+    static Room& room() { return *Room::instance; }
+    static ChestUIBehaviour& Chest(int i) { return *room().chestsBehavioursArray.at(static_cast<size_t>(i)); }
+    void Open(StoreProduct* prize) {
+        Room::OpenChestRoom(Coins(), prize);
+        session->Wait(0.6);  // the room fades in
+    }
+    // A tap on the chest, then the room's fades to their end.
+    void OpenChest(int i) {
+        Tap("Chest" + std::to_string(i));
+        session->Wait(1.1);
+    }
+    static bool Spent(engine::Image* key) {
+        return key->Sprite() == room().keyUncollectedSprite && key->Color() == room().keyUncollectedColor;
+    }
+    static bool IsRewardCoin(int amount) {
+        const auto& list = room().coinsRewardsList;
+        return std::find(list.begin(), list.end(), amount) != list.end();
+    }
+    static std::string CoinsText() { return room().coinsText->GetText(); }
+};
+
+TEST_F(ChestRoomTest, TheFirstVisitGivesTheLockedSkinOnTheLastKeyAndLaterVisitsDrawByChance) {
+    Start(40);
+    EXPECT_FALSE(Room::wasLaunched);
+    StoreProduct* prize = StoreController::GetProduct(5);
+    Open(prize);
+    EXPECT_FALSE(Shown("MainPrizeCoins"));
+    EXPECT_TRUE(Shown("MainPrizePicture"));
+    EXPECT_EQ(room().keysLeft, 3);
+
+    OpenChest(0);
+    EXPECT_TRUE(Spent(room().rightKeyImage)) << "keys go right to left";
+    EXPECT_FALSE(Spent(room().middleKeyImage));
+    OpenChest(1);
+    EXPECT_TRUE(Spent(room().middleKeyImage));
+    const int first = Chest(0).Reward(), second = Chest(1).Reward();
+    EXPECT_TRUE(IsRewardCoin(first) && IsRewardCoin(second));
+    EXPECT_EQ(Coins(), 40 + first + second);
+    EXPECT_EQ(CoinsText(), std::to_string(40 + first + second)) << "the room's balance grows with the player's";
+    EXPECT_FALSE(StoreController::IsProductUnlocked(5));
+
+    OpenChest(4);
+    EXPECT_EQ(Chest(4).Reward(), -1) << "the prize";
+    EXPECT_TRUE(StoreController::IsProductUnlocked(5));
+    EXPECT_EQ(StoreController::SelectedCharacterSkinId(), 5);
+    EXPECT_EQ(BallSkinOnBoard(), "ladybug-ball") << "applied at once";
+    EXPECT_EQ(engine::Prefs::GetInt(Room::WAS_CHEST_ROOM_LAUNCHED), 1);
+    EXPECT_TRUE(Room::IsExtraKeysOfferShown());
+    EXPECT_TRUE(room().closeChestRoomButton->Interactable());
+    Tap("ChestRoomCloseButton");
+    EXPECT_FALSE(Room::IsChestRoomOpened());
+
+    // Spent for good: with no chance at all every chest holds coins.
+    room().mainPrizeChance = 0;
+    Open(StoreController::GetProduct(6));
+    for (int i : {0, 1, 2}) OpenChest(i);
+    for (int i : {0, 1, 2}) EXPECT_TRUE(IsRewardCoin(Chest(i).Reward())) << i;
+    EXPECT_FALSE(StoreController::IsProductUnlocked(6));
+}
+
+TEST_F(ChestRoomTest, WithEverythingOwnedTheMainPrizeIsAThousandCoins) {
+    Start(0);
+    Open(nullptr);
+    EXPECT_TRUE(Shown("MainPrizeCoins"));
+    EXPECT_FALSE(Shown("MainPrizePicture"));
+    for (int i : {3, 4, 5}) OpenChest(i);
+    EXPECT_EQ(Chest(5).Reward(), Room::MAIN_PRIZE_COINS);
+    EXPECT_EQ(Coins(), Chest(3).Reward() + Chest(4).Reward() + 1000);
+}
+
+TEST_F(ChestRoomTest, ARewardedOfferRefillsTheKeysAndTheRoomClosesItselfAfterThem) {
+    Start(0);
+    StartAds();
+    Room::wasLaunched = true;  // the guarantee is spent
+    room().mainPrizeChance = 0;
+    Open(nullptr);
+    EXPECT_FALSE(room().closeChestRoomButton->Interactable());
+    for (int i : {0, 1, 2}) OpenChest(i);
+    ASSERT_TRUE(Room::IsExtraKeysOfferShown());
+    EXPECT_FALSE(Shown("ChestRoomKeys"));
+    EXPECT_TRUE(room().closeChestRoomButton->Interactable());
+
+    ads->answers = {false, true};
+    Tap("ExtraKeysButton");  // no reward: the offer stays, and so does the way out
+    session->Wait(1.1);
+    EXPECT_TRUE(Room::IsExtraKeysOfferShown());
+    EXPECT_TRUE(room().closeChestRoomButton->Interactable());
+    EXPECT_EQ(room().keysLeft, 0);
+    Tap("ExtraKeysButton");
+    session->Wait(1.1);
+    EXPECT_EQ(room().keysLeft, 3);
+    EXPECT_FALSE(Room::IsExtraKeysOfferShown());
+    EXPECT_TRUE(Shown("ChestRoomKeys"));
+    EXPECT_FALSE(room().closeChestRoomButton->Interactable());
+    for (engine::Image* key : {room().leftKeyImage, room().middleKeyImage, room().rightKeyImage}) {
+        EXPECT_EQ(key->Sprite(), room().keySprite) << "pictures back";
+        EXPECT_EQ(key->Color(), room().keyUncollectedColor) << "colours left as spent";
+    }
+
+    const int before = room().keysLeft;
+    Tap("Chest0");  // opened already: no key spent
+    EXPECT_EQ(room().keysLeft, before);
+    Tap("Chest6");
+    Tap("Chest7");
+    Tap("Chest8");
+    EXPECT_EQ(room().keysLeft, 0);
+    for (int i : {0, 1, 2, 6, 7, 8}) EXPECT_TRUE(IsRewardCoin(Chest(i).Reward())) << "no chance, no prize: " << i;
+    EXPECT_FALSE(Room::IsExtraKeysOfferShown()) << "offered once a visit";
+    session->Wait(2.4);
+    EXPECT_TRUE(Room::IsChestRoomOpened());
+    session->Wait(0.2);
+    EXPECT_FALSE(Room::IsChestRoomOpened()) << "closed 2.5 s after the last key";
+}
+
+TEST_F(ChestRoomTest, TheRoomStaysWhileKeysAreLeftAndSpentKeysOpenNothing) {
+    Start(0);
+    Open(StoreController::GetProduct(7));
+    Room::CloseChestRoom();
+    EXPECT_TRUE(Room::IsChestRoomOpened());
+    EXPECT_TRUE(engine::DispatchBack(session->Scene())) << "the back action stops at the room";
+    EXPECT_TRUE(Room::IsChestRoomOpened());
+    for (int i : {0, 1, 2}) OpenChest(i);
+    ButtonSounds();
+    const int coins = Coins();
+    Chest(8).OnChestClick();  // no key left
+    EXPECT_EQ(ButtonSounds(), 1);
+    EXPECT_FALSE(Chest(8).IsOpened());
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_TRUE(engine::DispatchBack(session->Scene()));
+    EXPECT_FALSE(Room::IsChestRoomOpened()) << "no key left: the back action closes it";
+}
+
+}  // namespace
+}  // namespace storetest

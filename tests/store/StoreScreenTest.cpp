@@ -1,0 +1,233 @@
+// The store screen in the real scene: opening, tabs, pages and dots, cell
+// taps, the random unlock's roulette, coins for an advert and closing.
+#include <set>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/BackHandler.h"
+#include "store/CharacterSkinProduct.h"
+#include "store/StoreItemUI.h"
+#include "store/StorePage.h"
+#include "store/StoreUIController.h"
+#include "tests/store/StoreSceneFixture.h"
+
+namespace storetest {
+namespace {
+
+using UI = StoreUIController;
+
+class StoreScreenTest : public StoreSceneFixture {
+protected:
+    static std::vector<StoreItemUI*> Cells() {
+        StorePage* page = UI::CurrentPage();
+        return page ? page->StoreItemsList() : std::vector<StoreItemUI*>{};
+    }
+    static int Highlighted() {
+        const auto cells = Cells();
+        for (size_t i = 0; i < cells.size(); ++i)
+            if (cells[i]->IsHighlighted()) return static_cast<int>(i);
+        return -1;
+    }
+    // The HUD's store button, then the opening animation to its end.
+    void OpenStore() {
+        Tap("StoreButton");
+        session->Wait(1);
+    }
+    static std::string CoinsText() { return UI::instance->coinsAmountText->GetText(); }
+    static float DotAlpha(size_t i) { return UI::pageDotsImagesList.at(i)->Color().a; }
+};
+
+TEST_F(StoreScreenTest, OpensOnTheBallTabAtThePageOfTheSelectedSkinWithItsPreviewAndTheBalance) {
+    Start(123, Owning({1, 12, 101}, 12, 101));
+    EXPECT_FALSE(UI::IsStoreOpened());
+    OpenStore();
+    ASSERT_TRUE(UI::IsStoreOpened());
+    EXPECT_EQ(UI::CurrentProductType, StoreProductType::CharacterSkin);
+    EXPECT_EQ(CoinsText(), "123");
+    EXPECT_EQ(UI::currentPageIndex, 1) << "skin 12 lies on the second page";
+    EXPECT_EQ(UI::instance->previewImage->Texture(), StoreController::GetProduct(12)->UnlockedIcon());
+    EXPECT_EQ(UI::instance->unlockRandomPriceText->GetText(), "30");
+    EXPECT_EQ(UI::instance->coinsForAdsText->GetText(), "+15");
+    // Two pages, two dots: the current one bright, the other dim; the page sits in view.
+    ASSERT_EQ(UI::pageDotsImagesList.size(), 2u);
+    EXPECT_EQ(DotAlpha(0), 0.4f);
+    EXPECT_EQ(DotAlpha(1), 1.0f);
+    EXPECT_LT(UI::pagesHolderLocalPosition.x, 0);
+    const engine::Rect cell = engine::RectTransform::Of(Cells().front()->object()).ScreenRect();
+    EXPECT_GT(cell.Center().x, 0);
+    EXPECT_LT(cell.Center().x, engine::Screen::Width());
+    // Opened again from the environment tab it is the ball tab once more.
+    Tap("EnvironmentSkinsTab");
+    EXPECT_EQ(UI::CurrentProductType, StoreProductType::EnvironmentSkin);
+    EXPECT_TRUE(UI::pageDotsImagesList.empty()) << "one page, no dots";
+    UI::OpenStore();
+    EXPECT_EQ(UI::CurrentProductType, StoreProductType::CharacterSkin);
+}
+
+TEST_F(StoreScreenTest, CellTapsSelectOwnedProductsAndApplyThemLockedOnesDoNothing) {
+    Start(0, Owning({1, 3, 101}, 1, 101));
+    OpenStore();
+    std::vector<int> announced;
+    engine::Subscriptions watch;
+    watch.Add(StoreController::OnProductSelected, [&](StoreProduct* p) { announced.push_back(p->id); });
+
+    Tap("StoreItem1");  // product 2, locked
+    EXPECT_EQ(StoreController::SelectedCharacterSkinId(), 1);
+    EXPECT_EQ(BallSkinOnBoard(), "classic-ball");
+
+    Tap("StoreItem2");  // product 3, owned
+    EXPECT_EQ(StoreController::SelectedCharacterSkinId(), 3);
+    EXPECT_EQ(announced, std::vector<int>{3});
+    EXPECT_EQ(BallSkinOnBoard(), "beach-ball") << "applied at once";
+    EXPECT_EQ(UI::instance->previewImage->Texture(), StoreController::GetProduct(3)->UnlockedIcon());
+    EXPECT_EQ(Cells()[2]->backImage->Color(), Cells()[2]->backColorSelected);
+    EXPECT_EQ(Cells()[0]->backImage->Color(), Cells()[0]->backColorNeutral);
+
+    LevelController::ChangeBallSkin(*StoreController::GetProduct<CharacterSkinProduct>(1)->SkinData());
+    Tap("StoreItem2");  // the selected one: applied again, no event
+    EXPECT_EQ(announced, std::vector<int>{3});
+    EXPECT_EQ(BallSkinOnBoard(), "beach-ball");
+}
+
+TEST_F(StoreScreenTest, TheRouletteHopsBetweenTheLockedCellsAlwaysMovingAndBuysWhereItStops) {
+    // Three locked ball skins left on the first page; coins equal to the price.
+    Start(30, Owning({1, 2, 3, 4, 5, 6, 101}, 1, 101));
+    OpenStore();
+    ButtonSounds();
+    Tap("UnlockRandomButton");
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(CoinsText(), "0");
+    EXPECT_EQ(ButtonSounds(), 1);
+    EXPECT_TRUE(UI::IsAnimationRunning());
+
+    std::set<int> visited;
+    int changes = 0, last = Highlighted();
+    double seconds = 0;
+    while (UI::IsAnimationRunning() && seconds < 6) {
+        session->Frame();
+        seconds += session->Dt();
+        const int now = Highlighted();
+        if (UI::IsAnimationRunning() && now != last) {
+            ++changes;
+            visited.insert(now);
+        }
+        if (UI::IsAnimationRunning()) last = now;
+    }
+    EXPECT_FALSE(UI::IsAnimationRunning());
+    EXPECT_NEAR(seconds, 3.25, 0.4) << "3 s of slowing hops, then a quarter second";
+    EXPECT_EQ(visited, (std::set<int>{6, 7, 8}));
+    EXPECT_GE(UI::hops, 12);
+    EXPECT_EQ(changes + 1, UI::hops) << "every hop after the first moved to another cell";
+
+    const int bought = Cells()[static_cast<size_t>(last)]->ProductRef->id;
+    EXPECT_TRUE(StoreController::IsProductUnlocked(bought));
+    EXPECT_EQ(StoreController::SelectedCharacterSkinId(), bought);
+    EXPECT_EQ(UI::instance->previewImage->Texture(), StoreController::GetProduct(bought)->UnlockedIcon());
+    EXPECT_EQ(BallSkinOnBoard(), StoreController::GetProduct<CharacterSkinProduct>(bought)->SkinData()->BallObject());
+    EXPECT_EQ(UI::closedSkinsOnCurrentPageIndexes.size(), 2u);
+}
+
+TEST_F(StoreScreenTest, WithOneLockedCellTheTapBuysAtOnceAndWithNoneTheButtonHides) {
+    Start(100, Owning({1, 2, 3, 4, 5, 6, 7, 8, 101}, 1, 101));
+    OpenStore();
+    EXPECT_TRUE(Shown("UnlockRandomButton"));
+    UI::instance->UnlockRandomButton();  // in the same frame as the press
+    EXPECT_TRUE(StoreController::IsProductUnlocked(9));
+    EXPECT_EQ(Highlighted(), -1);
+    EXPECT_FALSE(UI::IsAnimationRunning());
+    EXPECT_EQ(Coins(), 70);
+    EXPECT_FALSE(Shown("UnlockRandomButton")) << "nothing locked left on the page";
+    UI::instance->UnlockRandomButton();
+    EXPECT_EQ(Coins(), 70);
+}
+
+TEST_F(StoreScreenTest, TooFewCoinsBuyNothingAndMakeNoSound) {
+    Start(29);
+    OpenStore();
+    ButtonSounds();
+    Tap("UnlockRandomButton");
+    EXPECT_EQ(Coins(), 29);
+    EXPECT_FALSE(UI::IsAnimationRunning());
+    EXPECT_EQ(ButtonSounds(), 0);
+}
+
+TEST_F(StoreScreenTest, DuringTheRouletteTabsAreIgnoredAndReopeningGivesTheCoinsBack) {
+    Start(50);
+    OpenStore();
+    const std::vector<StorePage*> pages = UI::pagesList;
+    Tap("BallSkinsTab");  // the tab shown: nothing is rebuilt
+    EXPECT_EQ(UI::pagesList, pages);
+    EXPECT_EQ(UI::pagesList.front()->StoreItemsList().size(), 9u);
+
+    Tap("UnlockRandomButton");
+    ASSERT_TRUE(UI::IsAnimationRunning());
+    EXPECT_EQ(Coins(), 20);
+    Tap("EnvironmentSkinsTab");
+    EXPECT_EQ(UI::CurrentProductType, StoreProductType::CharacterSkin);
+    ButtonSounds();
+    Tap("UnlockRandomButton");  // running: only the sound
+    EXPECT_EQ(ButtonSounds(), 1);
+    EXPECT_EQ(Coins(), 20);
+
+    session->Wait(1);
+    UI::OpenStore();  // the F key, for instance
+    EXPECT_FALSE(UI::IsAnimationRunning());
+    EXPECT_EQ(Coins(), 50);
+    EXPECT_EQ(CoinsText(), "50");
+    session->Wait(4);
+    EXPECT_EQ(StoreController::savedData.unlockedProductsIds, (std::vector<int>{1, 101})) << "nothing bought";
+}
+
+TEST_F(StoreScreenTest, ARewardedAdvertAddsItsCoinsAndOneWithoutRewardNone) {
+    Start(5);
+    StartAds();
+    OpenStore();
+    ads->answers = {true, false};
+    Tap("CoinsForAdsButton");
+    EXPECT_EQ(Coins(), 20);
+    EXPECT_EQ(CoinsText(), "20");
+    Tap("CoinsForAdsButton");
+    EXPECT_EQ(Coins(), 20);
+    EXPECT_EQ(ads->videos, 2);
+}
+
+TEST_F(StoreScreenTest, ClosingShowsTheBannerOnlyWhenForcedAdvertsAreOnAndEscClosesToo) {
+    Start();
+    OpenStore();
+    Tap("StoreCloseButton");
+    EXPECT_FALSE(UI::IsStoreOpened());
+    EXPECT_EQ(ads->bannersShown, 0) << "no advertising service: nothing forced";
+
+    StartAds();
+    platform->PressKey(engine::Key::F);
+    session->Frame();
+    ASSERT_TRUE(UI::IsStoreOpened());
+    EXPECT_EQ(ads->bannersHidden, 1);
+    EXPECT_TRUE(engine::DispatchBack(session->Scene()));
+    EXPECT_FALSE(UI::IsStoreOpened());
+    EXPECT_EQ(ads->bannersShown, 1);
+}
+
+TEST_F(StoreScreenTest, ATabWhoseProductsAllLieOnThePageTwoBuildsThatPage) {
+    Start();
+    auto* product = StoreController::GetProduct(104);
+    const StorePageName was = product->page;
+    for (const auto& p : StoreController::Database().Products())
+        if (p->type == StoreProductType::EnvironmentSkin) p->page = StorePageName::Page2;
+    UI::pagesAmountForEachProductType = StoreController::Database().GetPagesAmountPerProducts();
+    StoreController::UnlockProduct(104);
+    UI::OpenStore();
+    Tap("EnvironmentSkinsTab");
+    EXPECT_EQ(UI::currentPageIndex, 1);
+    ASSERT_NE(UI::CurrentPage(), nullptr);
+    EXPECT_EQ(Cells().size(), 6u);
+    EXPECT_TRUE(Shown("StoreItem0"));
+    for (const auto& p : StoreController::Database().Products())
+        if (p->type == StoreProductType::EnvironmentSkin) p->page = was;
+}
+
+}  // namespace
+}  // namespace storetest
