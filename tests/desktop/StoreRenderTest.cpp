@@ -40,6 +40,7 @@ protected:
         Screen::SetSize(size.w, size.h);
         *kept = std::make_unique<app::GameSession>();
         app::GameSession& session = **kept;
+        session.Wait(1.5);  // the first adverts, the banner among them, are in
         open(session);
         session.Frames(60);
         gl::PixelImage image = gl::CaptureFrame(renderer, session.Scene(), size.w, size.h);

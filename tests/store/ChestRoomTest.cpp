@@ -44,6 +44,7 @@ TEST_F(ChestRoomTest, TheFirstVisitGivesTheLockedSkinOnTheLastKeyAndLaterVisitsD
     Open(prize);
     EXPECT_FALSE(Shown("MainPrizeCoins"));
     EXPECT_TRUE(Shown("MainPrizePicture"));
+    EXPECT_FALSE(BannerShown());
     EXPECT_EQ(room().keysLeft, 3);
 
     OpenChest(0);
@@ -67,6 +68,7 @@ TEST_F(ChestRoomTest, TheFirstVisitGivesTheLockedSkinOnTheLastKeyAndLaterVisitsD
     EXPECT_TRUE(room().closeChestRoomButton->Interactable());
     Tap("ChestRoomCloseButton");
     EXPECT_FALSE(Room::IsChestRoomOpened());
+    EXPECT_TRUE(BannerShown());
 
     // Spent for good: with no chance at all every chest holds coins.
     room().mainPrizeChance = 0;
@@ -88,7 +90,6 @@ TEST_F(ChestRoomTest, WithEverythingOwnedTheMainPrizeIsAThousandCoins) {
 
 TEST_F(ChestRoomTest, ARewardedOfferRefillsTheKeysAndTheRoomClosesItselfAfterThem) {
     Start(0);
-    StartAds();
     Room::wasLaunched = true;  // the guarantee is spent
     room().mainPrizeChance = 0;
     Open(nullptr);
@@ -98,13 +99,14 @@ TEST_F(ChestRoomTest, ARewardedOfferRefillsTheKeysAndTheRoomClosesItselfAfterThe
     EXPECT_FALSE(Shown("ChestRoomKeys"));
     EXPECT_TRUE(room().closeChestRoomButton->Interactable());
 
-    ads->answers = {false, true};
-    Tap("ExtraKeysButton");  // no reward: the offer stays, and so does the way out
+    Tap("ExtraKeysButton");
+    WatchAdvert(false);  // no reward: the offer stays, and so does the way out
     session->Wait(1.1);
     EXPECT_TRUE(Room::IsExtraKeysOfferShown());
     EXPECT_TRUE(room().closeChestRoomButton->Interactable());
     EXPECT_EQ(room().keysLeft, 0);
     Tap("ExtraKeysButton");
+    WatchAdvert(true);
     session->Wait(1.1);
     EXPECT_EQ(room().keysLeft, 3);
     EXPECT_FALSE(Room::IsExtraKeysOfferShown());

@@ -1,11 +1,11 @@
 #pragma once
 // The real game scene run headless with its store screen and chest room,
-// a fresh data directory, a coin balance to start with, and a stand-in
-// advertising module whose rewarded videos end as the test says.
+// a fresh data directory, a coin balance to start with, and the advertising
+// service's placeholder module, whose rewarded video pays when its reward
+// button is pressed and not when it is closed.
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,7 +16,6 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "framework/ads/AdsManager.h"
-#include "framework/ads/AdsManagerInitModule.h"
 #include "framework/audio/AudioController.h"
 #include "game/GameController.h"
 #include "game/LevelController.h"
@@ -33,35 +32,6 @@ namespace storetest {
 
 using namespace Zandrel::UI;
 
-// Rewarded videos that end with the answers queued, banners that only count.
-class StandInAds : public Zandrel::AdvertisingHandler {
-public:
-    StandInAds() : AdvertisingHandler(Zandrel::AdvertisingModules::NetworkA) {}
-    void Init(std::shared_ptr<const Zandrel::AdsData>) override { isInitialized = true; }
-    bool IsGDPRRequired() override { return false; }
-    void SetGDPR(bool) override {}
-    void ShowBanner() override { ++bannersShown; }
-    void HideBanner() override { ++bannersHidden; }
-    void DestroyBanner() override {}
-    void RequestInterstitial() override {}
-    void ShowInterstitial(InterstitialCallback callback) override { callback(false); }
-    bool IsInterstitialLoaded() override { return false; }
-    void RequestRewardedVideo() override {}
-    void ShowRewardedVideo(RewardedVideoCallback callback) override {
-        ++videos;
-        const bool reward = !answers.empty() && answers.front();
-        if (!answers.empty()) answers.pop_front();
-        callback(reward);
-    }
-    bool IsRewardedVideoLoaded() override { return true; }
-    std::string GetBannerID() override { return {}; }
-    std::string GetInterstitialID() override { return {}; }
-    std::string GetRewardedVideoID() override { return {}; }
-
-    std::deque<bool> answers;  // the next videos' outcomes; none left: no reward
-    int videos = 0, bannersShown = 0, bannersHidden = 0;
-};
-
 class StoreSceneFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -71,7 +41,6 @@ protected:
     }
     void TearDown() override {
         session.reset();
-        Zandrel::AdsManager::Shutdown();
         engine::Platform::SetCurrent(nullptr);
         engine::Log::ResetSink();
     }
@@ -96,16 +65,13 @@ protected:
         config.storedSettings["settings_coins_count"] = std::to_string(coins);
         session = std::make_unique<app::GameSession>(config);
         ASSERT_TRUE(session->Ready());
+        session->Wait(1.5);  // the first adverts load, the banner among them
     }
-    // Adverts through the stand-in; banners count as forced adverts are then on.
-    void StartAds() {
-        Zandrel::AdsManager::SetHandler(Zandrel::AdvertisingModules::NetworkA, ads);
-        auto module = std::make_shared<Zandrel::AdsManagerInitModule>();
-        auto settings = std::make_shared<Zandrel::AdsData>();
-        settings->bannerType = settings->rewardedVideoType = Zandrel::AdvertisingModules::NetworkA;
-        module->settings = settings;
-        module->loadAdOnStart = false;
-        Zandrel::AdsManager::Init(module, session->Scene().CreateObject("Ads Host"));
+    // A rewarded video through the placeholder, watched to its reward or closed before it.
+    void WatchAdvert(bool toTheEnd) { Tap(toTheEnd ? "DummyRewardButton" : "DummyRewardCloseButton"); }
+    static bool BannerShown() {
+        const Zandrel::AdvertisingHandler* ads = Zandrel::AdsManager::ActiveHandler(Zandrel::AdvertisingModules::Dummy);
+        return ads && ads->IsBannerShown();
     }
 
     // A press where a finger would press the named widget; a frame runs on either side.
@@ -133,7 +99,6 @@ protected:
 
     enginetest::TempDir dir;
     std::shared_ptr<engine::HeadlessPlatform> platform = std::make_shared<engine::HeadlessPlatform>();
-    std::shared_ptr<StandInAds> ads = std::make_shared<StandInAds>();
     std::unique_ptr<app::GameSession> session;
 };
 

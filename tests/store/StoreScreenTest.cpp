@@ -183,32 +183,28 @@ TEST_F(StoreScreenTest, DuringTheRouletteTabsAreIgnoredAndReopeningGivesTheCoins
 
 TEST_F(StoreScreenTest, ARewardedAdvertAddsItsCoinsAndOneWithoutRewardNone) {
     Start(5);
-    StartAds();
     OpenStore();
-    ads->answers = {true, false};
     Tap("CoinsForAdsButton");
+    WatchAdvert(true);
     EXPECT_EQ(Coins(), 20);
     EXPECT_EQ(CoinsText(), "20");
     Tap("CoinsForAdsButton");
+    WatchAdvert(false);
     EXPECT_EQ(Coins(), 20);
-    EXPECT_EQ(ads->videos, 2);
+    EXPECT_EQ(CoinsText(), "20");
 }
 
-TEST_F(StoreScreenTest, ClosingShowsTheBannerOnlyWhenForcedAdvertsAreOnAndEscClosesToo) {
+TEST_F(StoreScreenTest, TheBannerGivesWayToTheStoreAndEscClosesIt) {
     Start();
-    OpenStore();
-    Tap("StoreCloseButton");
-    EXPECT_FALSE(UI::IsStoreOpened());
-    EXPECT_EQ(ads->bannersShown, 0) << "no advertising service: nothing forced";
-
-    StartAds();
+    ASSERT_TRUE(BannerShown());
     platform->PressKey(engine::Key::F);
     session->Frame();
     ASSERT_TRUE(UI::IsStoreOpened());
-    EXPECT_EQ(ads->bannersHidden, 1);
+    EXPECT_FALSE(BannerShown());
     EXPECT_TRUE(engine::DispatchBack(session->Scene()));
     EXPECT_FALSE(UI::IsStoreOpened());
-    EXPECT_EQ(ads->bannersShown, 1);
+    EXPECT_TRUE(BannerShown());
+    EXPECT_FALSE(engine::DispatchBack(session->Scene())) << "closed, the store takes the back action no more";
 }
 
 TEST_F(StoreScreenTest, ATabWhoseProductsAllLieOnThePageTwoBuildsThatPage) {
