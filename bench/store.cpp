@@ -53,7 +53,7 @@ std::unique_ptr<app::GameSession> Session(const std::string& dataDir, std::share
     app::SessionConfig config;
     config.dataDir = dataDir;
     config.build = [levels, catalogue](engine::Scene& scene) {
-        app::BuildGameScene(scene, levels, false, nullptr, catalogue);
+        app::BuildGameScene(scene, levels, false, {}, catalogue);
     };
     return std::make_unique<app::GameSession>(config);
 }

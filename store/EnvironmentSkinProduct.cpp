@@ -2,6 +2,7 @@
 
 #include "framework/tween/Tween.h"
 #include "store/StoreController.h"
+#include "theme/EnvironmentController.h"
 
 namespace Zandrel::UI {
 
@@ -15,7 +16,7 @@ void EnvironmentSkinProduct::Unlock() {
 void EnvironmentSkinProduct::Apply() const { ApplyEnvironment(environmentTemplate); }
 
 void EnvironmentSkinProduct::ApplyEnvironment(const std::string& templateName) {
-    (void)templateName;  // applied once the scenery controller is in the scene
+    EnvironmentController::SetEnvironment(templateName);
 }
 
 }  // namespace Zandrel::UI

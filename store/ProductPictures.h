@@ -17,8 +17,8 @@ using PictureLoader = std::function<ProductPicture(const std::string& relativePa
 // PNG files under `contentDir`, each read once per loader.
 PictureLoader PngPictureLoader(const std::string& contentDir);
 
-// A dark silhouette of `unlocked` (its shape kept by alpha), which the
-// store then tints with its locked colour.
+// A dark, grey shadow of `unlocked` (its shape kept, its colours gone),
+// which the store then tints with its locked colour.
 ProductPicture LockedPictureOf(const engine::Texture2D& unlocked);
 // A question mark on a light disc: coming-soon products, and any product
 // whose preview cannot be read.

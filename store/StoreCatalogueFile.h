@@ -22,7 +22,7 @@
 // A skin product's "skinData" or "environment" names a skin of the skins
 // file. Pictures: "unlockedIcon" defaults to the skin's captured preview
 // "previews/<skin name>.png" (a question mark while there is none) and
-// "lockedIcon" to a silhouette of it; an authored picture that cannot be
+// "lockedIcon" to a dark grey shadow of it; an authored picture that cannot be
 // read is a warning and shows a question mark. Ids are unique across the
 // catalogue.
 

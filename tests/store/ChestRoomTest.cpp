@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "store/ChestRoomController.h"
 #include "store/ChestUIBehaviour.h"
+#include "theme/EnvironmentController.h"
 #include "tests/store/StoreSceneFixture.h"
 
 namespace storetest {
@@ -76,6 +77,16 @@ TEST_F(ChestRoomTest, TheFirstVisitGivesTheLockedSkinOnTheLastKeyAndLaterVisitsD
     for (int i : {0, 1, 2}) OpenChest(i);
     for (int i : {0, 1, 2}) EXPECT_TRUE(IsRewardCoin(Chest(i).Reward())) << i;
     EXPECT_FALSE(StoreController::IsProductUnlocked(6));
+}
+
+TEST_F(ChestRoomTest, AWonWorldIsPutAroundTheBoardAtOnce) {
+    Start(0);
+    Open(StoreController::GetProduct(104));
+    for (int i : {0, 1, 2}) OpenChest(i);
+    EXPECT_TRUE(StoreController::IsProductUnlocked(104));
+    EXPECT_EQ(StoreController::SelectedEnvironmentSkinId(), 104);
+    ASSERT_NE(EnvironmentController::CurrentEnvironment(), nullptr);
+    EXPECT_EQ(EnvironmentController::CurrentEnvironment()->object().Name(), "night-city");
 }
 
 TEST_F(ChestRoomTest, WithEverythingOwnedTheMainPrizeIsAThousandCoins) {

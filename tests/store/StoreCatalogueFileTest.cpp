@@ -84,7 +84,7 @@ TEST_F(StoreCatalogueFileTest, AGoodFileGivesEveryKindWithItsFieldsInFileOrder) 
     EXPECT_EQ(red->skinData, Skins().FindBallSkin("red"));
     EXPECT_TRUE(red->IsDefault());
     EXPECT_EQ(red->GetSpecialFieldValue("tag", "-"), "new");
-    // The locked picture is the unlocked one's silhouette: same shape, no colour.
+    // The locked picture is the unlocked one's dark grey shadow: same shape, no colour.
     ASSERT_TRUE(red->UnlockedIcon() && red->LockedIcon());
     EXPECT_EQ(red->LockedIcon()->GetPixel(1, 1).a, 1.0f);
     EXPECT_EQ(red->LockedIcon()->GetPixel(0, 0).a, 0.0f);
@@ -194,6 +194,9 @@ TEST_F(StoreCatalogueFileTest, TheShippedCatalogueSellsEverySkinOverTwoPages) {
     EXPECT_EQ(defaults, (std::set<int>{0, 1})) << "a default of each type";
     EXPECT_EQ(pages[0], (std::set<int>{0, 1})) << "ball skins fill both pages";
     EXPECT_EQ(c.database->GetPagesAmountPerProducts(), (std::vector<int>{2, 1}));
+    // Every skin shows its captured preview; only the placeholders show the question mark.
+    for (const auto& p : c.database->products)
+        EXPECT_EQ(p->UnlockedIcon() == MysteryPicture(), p->IsDummy()) << "product " << p->id;
 }
 
 }  // namespace

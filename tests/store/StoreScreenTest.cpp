@@ -9,6 +9,8 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/BackHandler.h"
 #include "store/CharacterSkinProduct.h"
+#include "store/EnvironmentSkinProduct.h"
+#include "theme/EnvironmentController.h"
 #include "store/StoreItemUI.h"
 #include "store/StorePage.h"
 #include "store/StoreUIController.h"
@@ -90,6 +92,27 @@ TEST_F(StoreScreenTest, CellTapsSelectOwnedProductsAndApplyThemLockedOnesDoNothi
     Tap("StoreItem2");  // the selected one: applied again, no event
     EXPECT_EQ(announced, std::vector<int>{3});
     EXPECT_EQ(BallSkinOnBoard(), "beach-ball");
+}
+
+TEST_F(StoreScreenTest, EnvironmentsAreAppliedWhenTappedAtOnceAndWhenBoughtANextFrameLater) {
+    Start(60, Owning({1, 101, 103}, 1, 101));
+    EXPECT_EQ(EnvironmentController::CurrentEnvironment(), nullptr) << "the selection is not applied at start";
+    OpenStore();
+    Tap("EnvironmentSkinsTab");
+    Tap("StoreItem2");  // snow, owned
+    ASSERT_NE(EnvironmentController::CurrentEnvironment(), nullptr);
+    EXPECT_EQ(EnvironmentController::CurrentEnvironment()->object().Name(), "snow");
+    EXPECT_EQ(StoreController::SelectedEnvironmentSkinId(), 103);
+
+    // Two locked worlds left (the placeholders never count): the roulette buys one of them.
+    Tap("UnlockRandomButton");
+    while (UI::IsAnimationRunning()) session->Frame();
+    const int bought = StoreController::SelectedEnvironmentSkinId();
+    ASSERT_TRUE(bought == 102 || bought == 104) << bought;
+    EXPECT_EQ(EnvironmentController::CurrentEnvironment()->object().Name(), "snow") << "not yet: the next frame";
+    session->Frame();
+    EXPECT_EQ(EnvironmentController::CurrentEnvironment()->object().Name(),
+              StoreController::GetProduct<EnvironmentSkinProduct>(bought)->EnvironmentTemplate());
 }
 
 TEST_F(StoreScreenTest, TheRouletteHopsBetweenTheLockedCellsAlwaysMovingAndBuysWhereItStops) {
