@@ -22,16 +22,16 @@ std::string Quote(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 }  // namespace
 
-// A node ready to build: the spec with its mesh and own material made.
+// A node ready to build: the authored node with its mesh and own material made.
 struct NodePlan {
-    const NodeSpec* spec = nullptr;
+    const NodeSpec* authored = nullptr;
     std::shared_ptr<const engine::Mesh> mesh;
-    std::shared_ptr<engine::Material> material;  // none: the shared one named by the spec
+    std::shared_ptr<engine::Material> material;  // none: the shared one the node names
     std::vector<NodePlan> children;
 };
 
 struct TemplatePlan {
-    std::shared_ptr<const NodeSpec> spec;  // owns what the plan points into
+    std::shared_ptr<const NodeSpec> authored;  // owns what the plan points into
     NodePlan root;
 };
 
@@ -67,23 +67,23 @@ private:
     std::unordered_map<std::string, std::shared_ptr<engine::Texture2D>> textures_;
 };
 
-bool PlanNode(const NodeSpec& spec, const std::string& where, MaterialMaker& materials, ContentReader& r,
+bool PlanNode(const NodeSpec& authored, const std::string& where, MaterialMaker& materials, ContentReader& r,
               NodePlan& plan) {
-    plan.spec = &spec;
+    plan.authored = &authored;
     bool ok = true;
-    if (!spec.mesh.empty()) plan.mesh = engine::Mesh::Named(spec.mesh);
-    if (spec.material.empty()) {
-        if (plan.mesh) plan.material = materials.For(spec);
+    if (!authored.mesh.empty()) plan.mesh = engine::Mesh::Named(authored.mesh);
+    if (authored.material.empty()) {
+        if (plan.mesh) plan.material = materials.For(authored);
     } else if (std::find_if(std::begin(kSharedMaterialNames), std::end(kSharedMaterialNames),
-                            [&](const char* name) { return spec.material == name; }) == std::end(kSharedMaterialNames)) {
+                            [&](const char* name) { return authored.material == name; }) == std::end(kSharedMaterialNames)) {
         std::string known;
         for (const char* name : kSharedMaterialNames) known += (known.empty() ? "" : ", ") + std::string(name);
-        r.Error(where + ".material", "no shared material named " + Quote(spec.material) + " (" + known + ")");
+        r.Error(where + ".material", "no shared material named " + Quote(authored.material) + " (" + known + ")");
         ok = false;
     }
-    plan.children.resize(spec.children.size());
-    for (size_t i = 0; i < spec.children.size(); ++i)
-        ok = PlanNode(spec.children[i], where + ".children[" + std::to_string(i) + "]", materials, r, plan.children[i]) && ok;
+    plan.children.resize(authored.children.size());
+    for (size_t i = 0; i < authored.children.size(); ++i)
+        ok = PlanNode(authored.children[i], where + ".children[" + std::to_string(i) + "]", materials, r, plan.children[i]) && ok;
     return ok;
 }
 
@@ -129,31 +129,31 @@ using NodeIndex = std::unordered_map<std::string_view, engine::SceneObject*>;
 
 engine::SceneObject* BuildNode(engine::Scene& scene, engine::SceneObject* parent, const NodePlan& plan,
                               const SharedMaterials& shared, NodeIndex& index) {
-    const NodeSpec& spec = *plan.spec;
-    engine::SceneObject* o = scene.CreateObject(spec.name, parent);
-    index.emplace(spec.name, o);  // the first of a name wins, as NodeSpec::Find
+    const NodeSpec& authored = *plan.authored;
+    engine::SceneObject* o = scene.CreateObject(authored.name, parent);
+    index.emplace(authored.name, o);  // the first of a name wins, as NodeSpec::Find
     engine::Transform& t = o->transform();
-    t.SetLocalPosition(spec.position);
-    t.SetLocalEulerAngles(spec.rotation);
-    t.SetLocalScale(spec.scale);
+    t.SetLocalPosition(authored.position);
+    t.SetLocalEulerAngles(authored.rotation);
+    t.SetLocalScale(authored.scale);
     if (plan.mesh) {
         auto* renderer = o->AddComponent<engine::MeshRenderer>();
         renderer->SetMesh(plan.mesh);
         if (plan.material) {
             renderer->SetSharedMaterial(plan.material);
-        } else if (auto it = shared.find(spec.material); it != shared.end()) {
+        } else if (auto it = shared.find(authored.material); it != shared.end()) {
             renderer->SetSharedMaterial(it->second);
         }
     }
-    if (spec.particles) {
+    if (authored.particles) {
         auto* particles = o->AddComponent<engine::ParticleEffect>();
-        particles->burst = spec.particles->burst;
-        particles->SetPlayOnAwake(spec.particles->playOnAwake);
+        particles->burst = authored.particles->burst;
+        particles->SetPlayOnAwake(authored.particles->playOnAwake);
     }
-    if (spec.ballSkin) {
+    if (authored.ballSkin) {
         auto* skin = o->AddComponent<BallSkin>();
-        skin->shouldRotate = spec.ballSkin->shouldRotate;
-        if (const auto& trail = spec.ballSkin->trail) {
+        skin->shouldRotate = authored.ballSkin->shouldRotate;
+        if (const auto& trail = authored.ballSkin->trail) {
             auto* renderer = o->AddComponent<engine::TrailRenderer>();
             renderer->SetTime(trail->time);
             renderer->SetWidth(trail->width);
@@ -218,7 +218,7 @@ void SkinLibrary::RegisterTemplates(const SharedMaterials& materials) const {
         engine::Templates::Register(name, [plan = plan, shared = shared_](engine::Scene& scene, engine::SceneObject* parent) {
             NodeIndex index;
             engine::SceneObject* root = BuildNode(scene, parent, plan->root, *shared, index);
-            if (plan->spec->environmentSkin) AddEnvironmentSkin(scene, *root, *plan->spec->environmentSkin, index);
+            if (plan->authored->environmentSkin) AddEnvironmentSkin(scene, *root, *plan->authored->environmentSkin, index);
             return root;
         });
     }
@@ -232,8 +232,8 @@ SkinLibrary BuildSkinLibrary(const SkinFile& file) {
 
     auto plan = [&](const Named<NodeSpec>& t, const std::string& where) -> std::shared_ptr<TemplatePlan> {
         auto p = std::make_shared<TemplatePlan>();
-        p->spec = std::make_shared<const NodeSpec>(t.value);
-        if (!PlanNode(*p->spec, where, maker, r, p->root)) {
+        p->authored = std::make_shared<const NodeSpec>(t.value);
+        if (!PlanNode(*p->authored, where, maker, r, p->root)) {
             r.Error(where, "template left out");
             return nullptr;
         }
@@ -250,7 +250,7 @@ SkinLibrary BuildSkinLibrary(const SkinFile& file) {
     for (const auto& env : file.environments) {
         const std::string where = "environments." + env.name;
         auto p = plan(env, where);
-        if (!p || !CheckEnvironment(*p->spec, where, usable, r)) {
+        if (!p || !CheckEnvironment(*p->authored, where, usable, r)) {
             if (p) r.Error(where, "environment left out");
             continue;
         }
@@ -264,13 +264,13 @@ SkinLibrary BuildSkinLibrary(const SkinFile& file) {
         auto ball = plans.find(d.ballObject);
         auto splash = plans.find(d.splashParticleObject);
         bool ok = true;
-        if (ball == plans.end() || !ball->second->spec->ballSkin) {
+        if (ball == plans.end() || !ball->second->authored->ballSkin) {
             r.Error(where + ".ballObject", (ball == plans.end() ? "no usable template named " + Quote(d.ballObject)
                                                                 : Quote(d.ballObject) + " has no BallSkin on its root") +
                                                "; skin left out");
             ok = false;
         }
-        if (splash == plans.end() || !splash->second->spec->particles) {
+        if (splash == plans.end() || !splash->second->authored->particles) {
             r.Error(where + ".splashParticleObject",
                     (splash == plans.end() ? "no usable template named " + Quote(d.splashParticleObject)
                                            : Quote(d.splashParticleObject) + " has no ParticleEffect on its root") +
