@@ -78,7 +78,7 @@ void BuildMainPrize(engine::Scene& scene, SceneObject* content, ChestRoomControl
 }
 
 void BuildKeysAndOffer(engine::Scene& scene, SceneObject* content, ChestRoomController& room) {
-    SceneObject* keys = MakeElement(scene, "ChestRoomKeys", content, anchors::kBottom, {0, 330}, {420, 120});
+    SceneObject* keys = MakeElement(scene, "ChestRoomKeys", content, anchors::kBottom, {0, 300}, {420, 120});
     room.keysContainerObject = keys;
     room.keysPanelGroup = keys->AddComponent<engine::CanvasGroup>();
     room.keySprite = "circle";
@@ -92,7 +92,7 @@ void BuildKeysAndOffer(engine::Scene& scene, SceneObject* content, ChestRoomCont
                                            {static_cast<float>(i - 1) * 130, 0}, {90, 90}),
                               room.keyColor, room.keySprite);
 
-    SceneObject* offer = MakeElement(scene, "ChestRoomExtraKeys", content, anchors::kBottom, {0, 330}, {660, 150});
+    SceneObject* offer = MakeElement(scene, "ChestRoomExtraKeys", content, anchors::kBottom, {0, 300}, {660, 130});
     room.extraKeysPanelObject = offer;
     room.extraKeysPanelGroup = offer->AddComponent<engine::CanvasGroup>();
     engine::Button* extra = MakeButton(scene, "ExtraKeysButton", offer, anchors::kStretch, {0, 0}, {0, 0},

@@ -10,6 +10,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "store/ChestRoomController.h"
+#include "store/ChestUIBehaviour.h"
 #include "store/StoreController.h"
 #include "store/StoreItemUI.h"
 #include "store/StorePage.h"
@@ -82,6 +83,23 @@ TEST_P(StoreRenderTest, TheChestRoomShowsItsChestsAndThePrize) {
     ASSERT_FALSE(image.rgba.empty());
     for (const char* chest : {"Chest0", "Chest4", "Chest8"})
         EXPECT_TRUE(testing_gl::Near(PixelOf(image, chest, *kept, 0.3f), app::scene::kChestWood)) << chest;
+}
+
+TEST_P(StoreRenderTest, OpenedChestsShowTheirCoinsAndThePrizeItsPicture) {
+    std::unique_ptr<app::GameSession> kept;
+    StoreProduct* prize = nullptr;
+    const gl::PixelImage image = Render(
+        [&prize](app::GameSession&) {
+            prize = StoreController::GetProduct(7);
+            ChestRoomController::OpenChestRoom(40, prize);
+            for (int i : {0, 4, 8}) ChestRoomController::OnChestClick(ChestRoomController::instance->chestsBehavioursArray[i]);
+        },
+        &kept);
+    ASSERT_FALSE(image.rgba.empty());
+    EXPECT_TRUE(testing_gl::Near(PixelOf(image, "Chest0", *kept, 0.32f), app::scene::palette::kGold)) << "coins";
+    const Texture2D& picture = *prize->UnlockedIcon();
+    EXPECT_TRUE(testing_gl::Near(PixelOf(image, "Chest8", *kept), picture.GetPixel(picture.Width() / 2, picture.Height() / 2), 6))
+        << "the first visit's last key: the prize";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StoreRenderTest, ::testing::Values(Size{540, 960}, Size{960, 540}),
