@@ -77,6 +77,9 @@ public:
     // A finger put down at a point and lifted a frame later, then a frame.
     void Tap(engine::Vec2 screenPosition);
 
+    // The back action found no screen to close (the host would leave).
+    bool QuitRequested() const { return host_.QuitRequested(); }
+
     // The ball rests: no roll, bounce or completion sequence is running.
     bool BallIdle() const;
     // Frames until BallIdle(), at most kIdleLimitSeconds; false if it never came.

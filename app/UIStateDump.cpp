@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioController.h"
@@ -43,6 +44,7 @@ json LevelComplete(const LevelCompleteUIController* screen) {
     j["title"] = screen ? json(screen->levelText->GetText()) : json(nullptr);
     j["button_text"] = screen ? json(screen->nextButtonText->GetText()) : json(nullptr);
     j["reward"] = screen ? json(screen->reward) : json(nullptr);  // what the x3 offer multiplies
+    j["coins_text"] = screen && screen->coinsAmountText ? json(screen->coinsAmountText->GetText()) : json(nullptr);
     return j;
 }
 
@@ -60,6 +62,8 @@ json DumpUI(const engine::Scene& scene) {
     j["replay"] = StateName(hud->ReplayButtonState());
     j["skip"] = StateName(hud->SkipButtonState());
     j["store_button"] = hud->IsBallsButtonShown() ? "shown" : "hidden";
+    j["start_overlay"] = hud->mainMenuButton->object().ActiveInHierarchy();
+    j["coins_text"] = hud->coinsText ? json(hud->coinsText->GetText()) : json(nullptr);
     j["level_complete"] = LevelComplete(UIController::LevelCompleteUIController());
     const auto* settings = scene.FindObjectOfType<SettingsUIController>(true);
     j["settings_open"] = settings && settings->IsWindowOpened();

@@ -1,6 +1,11 @@
 #include "game/CameraController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/CameraFraming.h"
 #include "game/RollerLevel.h"
@@ -10,25 +15,126 @@ engine::Vec3 CameraController::Position() {
 }
 
 void CameraController::SetPosition(engine::Vec3 p) {
-    if (instance) instance->transform().SetPosition(p);
+    if (!instance) return;
+    instance->transform().SetPosition(p);
+    restPosition = p;
+    nudgeStart = -1;
 }
 
 engine::Vec3 CameraController::Forward() {
     return instance ? instance->transform().Forward() : engine::Vec3::Forward();
 }
 
+void CameraController::ResetClassState() {
+    framedColumns = framedRows = 0;
+    nudgeStart = -1;
+}
+
 void CameraController::Awake() {
     mainCamera = object().GetComponent<engine::Camera>();
     hfov = mainCamera ? HorizontalFieldOfView(mainCamera->FieldOfView(), mainCamera->Aspect()) : 0.0f;
+    subscriptions.Add(engine::Screen::onResized, [this](int, int) { OnResized(); });
+}
+
+void CameraController::OnResized() {
+    if (!IsInstance() || !mainCamera) return;
+    hfov = HorizontalFieldOfView(mainCamera->FieldOfView(), mainCamera->Aspect());
+    Frame();
 }
 
 void CameraController::OnDestroy() {
+    subscriptions.Clear();
     if (IsInstance()) mainCamera = nullptr;
 }
 
 void CameraController::InitLevel(const RollerLevel& level) {
     if (!instance) return;
-    const CameraFraming framing = FrameBoard(level.Size().x, level.Size().y, Forward(), hfov);
+    framedColumns = level.Size().x;
+    framedRows = level.Size().y;
+    Frame();
+}
+
+void CameraController::SetFreeArea(engine::Rect pixels) {
+    const float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
+    engine::Rect share;
+    if (pixels.width > 0 && pixels.height > 0 && w > 0 && h > 0)
+        share = {pixels.x / w, pixels.y / h, pixels.width / w, pixels.height / h};
+    if (share == freeArea) return;
+    freeArea = share;
+    Frame();
+}
+
+void CameraController::Frame() {
+    if (!instance || framedColumns <= 0) return;
+    const CameraFraming framing = FrameBoard(framedColumns, framedRows, Forward(), hfov);
     if (mainCamera) mainCamera->SetOrthographicSize(framing.orthographicSize);
     SetPosition(framing.position);
+    KeepBoardInFreeArea(framing.distance);
+}
+
+// The board's box (floor to wall tops) seen from where the camera stands,
+// in pixels; false when a corner is behind the camera.
+static bool BoardOnScreen(const engine::Camera& camera, int columns, int rows, engine::Rect& out) {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (int i = 0; i < 8; ++i) {
+        const engine::Vec3 corner{(i & 1) ? static_cast<float>(columns) : 0.0f, (i & 2) ? 1.0f : 0.0f,
+                                  (i & 4) ? static_cast<float>(rows) : 0.0f};
+        const engine::Vec3 p = camera.WorldToScreenPoint(corner);
+        if (p.z <= 0) return false;
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    out = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+void CameraController::KeepBoardInFreeArea(float distance) {
+    if (!mainCamera || mainCamera->Orthographic()) return;
+    const float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
+    const engine::Rect area = freeArea.width > 0
+                                  ? engine::Rect{freeArea.x * w, freeArea.y * h, freeArea.width * w, freeArea.height * h}
+                                  : engine::Rect{0, 0, w, h};
+    engine::Transform& t = instance->transform();
+    const float tanHalf = std::tan(mainCamera->FieldOfView() * engine::Mathf::Deg2Rad * 0.5f);
+    // Each pass backs off by the share the board overflows and slides its
+    // middle onto the area's middle; a few passes settle the perspective.
+    for (int pass = 0; pass < 8; ++pass) {
+        engine::Rect board;
+        if (!BoardOnScreen(*mainCamera, framedColumns, framedRows, board)) return;
+        const bool inside = board.x >= area.x - 0.5f && board.y >= area.y - 0.5f &&
+                            board.x + board.width <= area.x + area.width + 0.5f &&
+                            board.y + board.height <= area.y + area.height + 0.5f;
+        if (inside) break;
+        // A little room to spare so the passes land inside rather than on the edge.
+        const float overflow = std::max(board.width / area.width, board.height / area.height) * 1.02f;
+        const float grow = std::max(1.0f, overflow);
+        const float unitsPerPixel = 2.0f * distance * tanHalf / h;
+        const engine::Vec3 slide = t.Right() * ((board.Center().x - area.Center().x) * unitsPerPixel) +
+                                   t.Up() * ((board.Center().y - area.Center().y) * unitsPerPixel);
+        const engine::Vec3 back = t.Forward() * (-(grow - 1.0f) * distance);
+        distance *= grow;
+        t.SetPosition(t.Position() + slide + back);
+    }
+    restPosition = t.Position();
+}
+
+void CameraController::Nudge(engine::Vec3 direction) {
+    if (!instance) return;
+    nudgeDirection = direction;
+    nudgeStart = engine::Time::TimeSinceStart();
+}
+
+void CameraController::LateUpdate() {
+    if (!IsInstance() || nudgeStart < 0) return;
+    const float u = static_cast<float>((engine::Time::TimeSinceStart() - nudgeStart) / NUDGE_TIME);
+    if (u >= 1) {
+        transform().SetPosition(restPosition);
+        nudgeStart = -1;
+        return;
+    }
+    // Out fast, back slowly: a bump, not a wobble.
+    const float amount = u < 0.25f ? u / 0.25f : 1.0f - (u - 0.25f) / 0.75f;
+    transform().SetPosition(restPosition + nudgeDirection * (NUDGE_DISTANCE * amount * amount));
 }

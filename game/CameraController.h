@@ -2,9 +2,18 @@
 // Places the scene's camera so the board of each level fits the screen's
 // width. The camera's tilt, projection and vertical field of view are
 // authored and left alone.
+//
+// Any screen: the framing is done again whenever the screen changes size
+// (the horizontal field of view follows the new aspect), and where the
+// board would reach into the parts of the screen the HUD stands on (the
+// free area the UI hands down), the camera backs off along its viewing
+// line and slides until the board fits the free area. A board that fits
+// already keeps the framing above exactly.
 
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneSingleton.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 class Camera;
@@ -13,7 +22,11 @@ class RollerLevel;
 
 class CameraController : public engine::SceneSingleton<CameraController> {
 public:
-    inline static float hfov = 0;  // radians, fixed when the controller wakes
+    inline static float hfov = 0;  // radians, fixed when the controller wakes and on every resize
+
+    // A wall hit's nudge: how far (units) and how long (seconds).
+    static constexpr float NUDGE_DISTANCE = 0.09f;
+    static constexpr float NUDGE_TIME = 0.18f;
 
     static engine::Camera* MainCamera() { return mainCamera; }
     static void SetMainCamera(engine::Camera* camera) { mainCamera = camera; }
@@ -22,10 +35,29 @@ public:
     static engine::Vec3 Forward();
 
     void Awake() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     static void InitLevel(const RollerLevel& level);
+    // The part of the screen (pixels) the board may use; an empty rectangle
+    // is the whole screen. Frames the board again when it changes.
+    static void SetFreeArea(engine::Rect pixels);
+    // A short push of the view along `direction` that settles back.
+    static void Nudge(engine::Vec3 direction);
+
+    static void ResetClassState();
 
 private:
+    static void Frame();
+    static void KeepBoardInFreeArea(float distance);
+    void OnResized();
+
     inline static engine::Camera* mainCamera = nullptr;
+    inline static int framedColumns = 0, framedRows = 0;
+    // Fractions of the screen; the whole screen when width is 0.
+    inline static engine::Rect freeArea;
+    inline static engine::Vec3 restPosition;
+    inline static engine::Vec3 nudgeDirection;
+    inline static double nudgeStart = -1;
+    engine::Subscriptions subscriptions;
 };

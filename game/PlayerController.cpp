@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "game/CameraController.h"
 #include "game/Coin.h"
 #include "game/GameController.h"
 #include "game/GameEvents.h"
@@ -58,6 +59,7 @@ engine::Task PlayerController::SwipeMove(Vec3 finalPosition, GridPos finalLevelP
     LevelController::FinishedMovement();
     if (!LevelController::CheckLevelComplition()) {
         isMoving = false;
+        CameraController::Nudge(direction);
         co_await Bounce(direction, finalPosition).Tracked(currentIenumerator);
         co_return;
     }

@@ -5,17 +5,19 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ads/AdsManager.h"
-#include "framework/audio/AudioController.h"
+#include "framework/audio/ClickSound.h"
+#include "framework/tween/KillIfRunning.h"
 #include "framework/tween/TweenExtensions.h"
+#include "framework/ui/ScreenRatio.h"
 #include "game/GameController.h"
 #include "store/StoreUIController.h"
-#include "framework/tween/KillIfRunning.h"
-#include "framework/ui/ScreenRatio.h"
+#include "ui/SettingsUIController.h"
 
 using Zandrel::Tween;
 
@@ -37,6 +39,20 @@ void GameUIController::Awake() {
     isSkipButtonOpened = false;
 }
 
+void GameUIController::Update() {
+    if (!coinsText) return;
+    const int coins = GameController::CoinsCount();
+    if (coins == coinsShown) return;
+    coinsShown = coins;
+    coinsText->SetText(std::to_string(coins));
+}
+
+bool GameUIController::OnBack() {
+    // A window still sliding away is left to finish.
+    if (settingsWindow && !settingsWindow->canvas->Enabled()) settingsWindow->OpenWindow();
+    return true;
+}
+
 void GameUIController::SetupUIForScreenRatio() { Zandrel::SetupUIForScreenRatio(canvasScalerRef); }
 
 void GameUIController::Init(int currentLevelNumber) {
@@ -52,6 +68,8 @@ void GameUIController::SetKeys() {
         const bool lit = static_cast<int>(i) < held;
         keys[i]->SetSprite(lit ? activeKeySprite : disabledKeySprite);
         keys[i]->SetColor(lit ? activeKeyColor : disabledKeyColor);
+        if (i < keyParts.size())
+            for (engine::Image* part : keyParts[i]) part->SetColor(lit ? activeKeyColor : disabledKeyColor);
     }
 }
 
@@ -172,6 +190,19 @@ void GameUIController::MainMenuClick() {
     });
 }
 
+bool GameUIController::IsStartOverlayShown() const {
+    return mainMenuButton->object().ActiveSelf() && mainMenuButton->IsInteractable();
+}
+
+void GameUIController::DismissStartOverlay() {
+    if (!IsStartOverlayShown()) return;
+    mainMenuButton->SetInteractable(false);
+    engine::ObjectRef button(&mainMenuButton->object());
+    Zandrel::DOFade(*mainMenuGroup, 0, MAIN_MENU_FADE_TIME)->OnComplete([button] {
+        if (button) button->SetActive(false);
+    });
+}
+
 void GameUIController::FirstLevelDevButton() { GameController::FirstLevelDev(); }
 
 void GameUIController::PrevLevelDevButton() { GameController::PreviousLevelDev(); }
@@ -182,7 +213,4 @@ void GameUIController::ColorDevButton() { engine::Log::Info("[UI Module] Dev but
 
 void GameUIController::HideDevButton() { devPanel->SetActive(false); }
 
-void GameUIController::PlayClickSound() {
-    const Zandrel::AudioSettings* settings = Zandrel::AudioController::AudioSettings();
-    if (settings) Zandrel::AudioController::PlaySound(settings->sounds.buttonSound, 1, 1);
-}
+void GameUIController::PlayClickSound() { Zandrel::PlayClickSound(); }

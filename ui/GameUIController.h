@@ -16,6 +16,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/BackHandler.h"
 #include "framework/tween/TweenCase.h"
 #include "framework/tween/TweenCaseCollection.h"
 
@@ -27,8 +28,9 @@ class Image;
 class SceneObject;
 class Text;
 }  // namespace engine
+class SettingsUIController;
 
-class GameUIController : public engine::Component {
+class GameUIController : public engine::Component, public engine::BackHandler {
 public:
     // Anchored x of the replay/skip images, and of the store button.
     static constexpr float HIDDEN_X = 250;
@@ -63,10 +65,16 @@ public:
     engine::CanvasGroup* mainMenuGroup = nullptr;
     engine::CanvasGroup* tutorialGroup = nullptr;
     std::vector<engine::Image*> keys;
+    // The rest of each key icon's picture, tinted with its icon.
+    std::vector<std::vector<engine::Image*>> keyParts;
     std::string activeKeySprite, disabledKeySprite;
     engine::ColorRGBA activeKeyColor = engine::ColorRGBA::White();
     engine::ColorRGBA disabledKeyColor = engine::ColorRGBA::White();
     engine::SceneObject* devPanel = nullptr;
+    // The coin balance (the stored coins; a level's coins count once credited).
+    engine::Text* coinsText = nullptr;
+    // Opened by the back action on the bare board.
+    SettingsUIController* settingsWindow = nullptr;
 
     // Running animation groups.
     Zandrel::TweenCaseCollectionPtr replayCases;
@@ -77,6 +85,9 @@ public:
     bool isSkipButtonOpened = false;
 
     void Awake() override;
+    void Update() override;
+    // Under every other screen: the back action opens the settings window.
+    bool OnBack() override;
 
     void Init(int currentLevelNumber);
     void SetKeys();
@@ -88,6 +99,10 @@ public:
     void ReplayButton();
     void OpenStoreButton();
     void MainMenuClick();
+    // The first roll of a run takes the start overlay away as its tap does,
+    // without the tutorial hint: the player has found out how to play.
+    void DismissStartOverlay();
+    bool IsStartOverlayShown() const;
 
     void ShowSkipButton();
     void HideSkipButton();
@@ -132,4 +147,5 @@ private:
     ButtonState skipState = ButtonState::Hidden;
     ButtonState replayState = ButtonState::Hidden;
     bool isBallsButtonShown = true;
+    int coinsShown = -1;
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ads/AdsManager.h"
+#include "framework/tween/Tween.h"
 #include "framework/tween/TweenExtensions.h"
 #include "game/GameController.h"
 #include "game/LevelController.h"
@@ -22,12 +23,23 @@ void LevelCompleteUIController::SetupUIForScreenRatio() { Zandrel::SetupUIForScr
 
 bool LevelCompleteUIController::IsOpen() const { return canvas->object().ActiveSelf(); }
 
+bool LevelCompleteUIController::OnBack() {
+    if (!IsOpen()) return false;
+    NextButton();
+    return true;
+}
+
 void LevelCompleteUIController::Show(bool watchedAdsValue) {
     levelText->SetText("LEVEL " + std::to_string(GameController::CurrentLevelId() + 1));
     chest = GameController::KeysHeld() > 2;
     nextButtonText->SetText(chest ? "OPEN CHEST" : "NEXT");
     nextButtonBackground->SetColor(chest ? chestButtonColor : nextButtonColor);
     watchedAds = watchedAdsValue;
+    // The level's coins, credited by the button.
+    if (coinsAmountText) {
+        const int coins = GameController::CoinsCollected();
+        coinsAmountText->SetText(coins > 0 ? "+" + std::to_string(coins) : "");
+    }
     Show();
 }
 
@@ -39,6 +51,41 @@ void LevelCompleteUIController::Show() {
     button.SetLocalScale({0, 0, 0});
     nextButtonTransform->object().SetActive(true);
     popInCase = Zandrel::DOScale(button, 1.0f, POP_IN_TIME)->SetEasing(Zandrel::Ease::Type::BackOut);
+    PlayOpening();
+}
+
+namespace {
+
+void SetAlpha(engine::Graphic& graphic, float alpha) {
+    engine::ColorRGBA c = graphic.Color();
+    c.a = alpha;
+    graphic.SetColor(c);
+}
+
+}  // namespace
+
+void LevelCompleteUIController::PlayOpening() {
+    Zandrel::KillIfRunning(openingCases);
+    openingCases = Zandrel::Tween::BeginTweenCaseCollection();
+    if (backdrop) {
+        SetAlpha(*backdrop, 0);
+        Zandrel::DOFade(*backdrop, backdropAlpha, 0.3f);
+    }
+    if (titleTransform) {
+        titleTransform->transform().SetLocalScale({0.4f, 0.4f, 0.4f});
+        Zandrel::DOScale(titleTransform->transform(), 1.0f, 0.45f)->SetEasing(Zandrel::Ease::Type::BackOut);
+    }
+    for (engine::Text* text : {subtitleText, coinsAmountText}) {
+        if (!text) continue;
+        SetAlpha(*text, 0);
+        Zandrel::DOFade(*text, 1, 0.4f);
+    }
+    if (coinsAmountText) {
+        engine::Transform& coins = coinsAmountText->transform();
+        coins.SetLocalScale({0.6f, 0.6f, 0.6f});
+        Zandrel::DOScale(coins, 1.0f, 0.5f)->SetEasing(Zandrel::Ease::Type::BackOut);
+    }
+    Zandrel::Tween::EndTweenCaseCollection();
 }
 
 void LevelCompleteUIController::NextButton() {
@@ -56,6 +103,7 @@ void LevelCompleteUIController::NextButton() {
 void LevelCompleteUIController::Hide() {
     canvas->object().SetActive(false);
     Zandrel::KillIfRunning(popInCase);
+    Zandrel::KillIfRunning(openingCases);
     nextButtonTransform->transform().SetLocalScale({0, 0, 0});
     nextButtonTransform->object().SetActive(false);
     LevelController::DisposeLevel();

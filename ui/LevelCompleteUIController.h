@@ -9,7 +9,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/BackHandler.h"
 #include "framework/tween/TweenCase.h"
+#include "framework/tween/TweenCaseCollection.h"
 
 namespace engine {
 class Button;
@@ -20,7 +22,7 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
-class LevelCompleteUIController : public engine::Component {
+class LevelCompleteUIController : public engine::Component, public engine::BackHandler {
 public:
     static constexpr float POP_IN_TIME = 0.5f;
 
@@ -36,6 +38,12 @@ public:
     engine::Image* nextButtonBackground = nullptr;
     engine::ColorRGBA nextButtonColor = engine::ColorRGBA::White();
     engine::ColorRGBA chestButtonColor = engine::ColorRGBA::White();
+    // The opening's show: the backdrop dims in, the title pops, the
+    // caption and the coins the level brought fade in after it.
+    engine::Image* backdrop = nullptr;
+    float backdropAlpha = 0.88f;
+    engine::RectTransform* titleTransform = nullptr;
+    engine::Text* subtitleText = nullptr;
 
     bool watchedAds = false;
     int reward = 0;
@@ -52,7 +60,13 @@ public:
     void SetupUIForScreenRatio();
 
     bool IsOpen() const;
+    // The back action on the open screen is its main button: the level's
+    // coins and keys are credited, never dropped by leaving.
+    bool OnBack() override;
 
 private:
+    void PlayOpening();
+
     Zandrel::TweenCasePtr popInCase;
+    Zandrel::TweenCaseCollectionPtr openingCases;
 };

@@ -53,6 +53,7 @@ void UIController::OnLevelStarted(int levelNumber) {
 }
 
 void UIController::OnMove() {
+    if (auto* hud = GameUIController()) hud->DismissStartOverlay();
     if (!isReplayAndSkipButtonShown) ShowReplayAndSkipButtons();
 }
 

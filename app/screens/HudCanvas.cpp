@@ -1,7 +1,11 @@
-// The HUD, laid out for a portrait phone: level numbers and progress bar at
-// the top with the caption and the key row under them; the store, replay and
-// skip buttons on the right edge; the start overlay and the tutorial hint
-// low in the middle; the developer panel under the top-right corner.
+// The HUD. On a portrait screen: the settings button, the coin balance and
+// the settings column's gear along the top, the level numbers with the progress bar, the caption and
+// the key row under them; in landscape the same parts stack in a column on
+// the left. The store, replay and skip buttons stand on the right edge in
+// both, the start overlay and tutorial hint low down (under the left column
+// in landscape), the developer panel under the top band. The board is
+// framed in what the top and bottom bands (portrait) or the side columns
+// (landscape) leave free.
 
 #include <string>
 
@@ -12,7 +16,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/audio/ClickSound.h"
 #include "ui/GameUIController.h"
+#include "ui/OrientationLayout.h"
 
 namespace app::scene {
 namespace {
@@ -20,8 +28,55 @@ namespace {
 using engine::Vec2;
 using engine::SceneObject;
 
-void BuildProgress(engine::Scene& scene, SceneObject* canvas, GameUIController& hud) {
-    SceneObject* bar = MakeElement(scene, "LevelProgress", canvas, anchors::kTop, {0, -170}, {440, 30});
+using Place = OrientationLayout::Place;
+
+constexpr engine::Vec2 kTopLeftPoint{0, 1}, kTopMiddle{0.5f, 1}, kTopRightPoint{1, 1};
+constexpr engine::Vec2 kBottomLeftPoint{0, 0}, kBottomMiddle{0.5f, 0}, kMiddle{0.5f, 0.5f};
+// The left column of a landscape screen, in canvas units from the left edge.
+constexpr float kColumnX = 390;
+
+// An element placed by the layout for each screen shape; the board keeps clear of it.
+SceneObject* Placed(engine::Scene& scene, OrientationLayout& layout, const std::string& name, SceneObject* parent,
+                    Place portrait, Place landscape) {
+    SceneObject* o = MakeElement(scene, name, parent, anchors::kCenter, portrait.position, portrait.size);
+    layout.entries.push_back({&engine::RectTransform::Of(*o), portrait, landscape, true, true});
+    return o;
+}
+
+Place At(engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size) { return {anchor, {0.5f, 0.5f}, position, size}; }
+
+// A number on a disc, drawn smaller when it grows past three digits.
+engine::Text* Badge(engine::Scene& scene, SceneObject* parent, const std::string& name, engine::ColorRGBA face) {
+    AddImage(*parent, face, "circle");
+    SceneObject* inner = MakeFill(scene, name + "Inner", parent, 16);
+    engine::Text* text = AddLabel(scene, name + "Text", inner, "1", 46, palette::kPaper);
+    text->SetShrinkToFit(true);
+    return text;
+}
+
+void BuildTopBand(engine::Scene& scene, SceneObject* canvas, OrientationLayout& layout, GameUIController& hud) {
+    // The settings button itself is built with its window, at this place.
+    layout.entries.push_back({nullptr, At(kTopLeftPoint, {90, -110}, {112, 112}), At(kTopLeftPoint, {90, -110}, {112, 112}),
+                              false, true});
+
+    // The settings column's gear, built with its column, stands at the top right.
+    layout.entries.push_back({nullptr, At(kTopRightPoint, {-90, -170}, {112, 112}),
+                              At(kTopRightPoint, {-90, -170}, {112, 112}), false, true});
+
+    SceneObject* coins = Placed(scene, layout, "CoinBalance", canvas, At(kTopMiddle, {0, -110}, {270, 96}),
+                                At(kTopLeftPoint, {kColumnX + 60, -110}, {270, 96}));
+    AddImage(*coins, palette::kCaption, "pill");
+    SceneObject* coinIcon = MakeElement(scene, "CoinBalanceIcon", coins, {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}},
+                                        {48, 0}, {64, 64});
+    AddImage(*coinIcon, palette::kCoinRim, "circle");
+    AddImage(*MakeFill(scene, "CoinBalanceIconFace", coinIcon, 9), palette::kGold, "circle");
+    SceneObject* coinsLabel = MakeElement(scene, "CoinBalanceLabel", coins, {{0, 0}, {1, 1}, {0.5f, 0.5f}}, {36, 0},
+                                          {-92, -16});
+    hud.coinsText = AddLabel(scene, "CoinBalanceText", coinsLabel, "0", 50, palette::kGold);
+    hud.coinsText->SetShrinkToFit(true);
+
+    SceneObject* bar = Placed(scene, layout, "LevelProgress", canvas, At(kTopMiddle, {0, -240}, {440, 30}),
+                              At(kTopLeftPoint, {kColumnX, -260}, {400, 30}));
     AddImage(*bar, palette::kTrack, "pill");
     SceneObject* fill = MakeFill(scene, "LevelProgressFill", bar);
     hud.levelProgressionFill = AddImage(*fill, palette::kAccent, "pill");
@@ -29,29 +84,48 @@ void BuildProgress(engine::Scene& scene, SceneObject* canvas, GameUIController& 
     hud.levelProgressionFill->SetFillMethod(engine::FillMethod::Horizontal);
     hud.levelProgressionFill->SetFillAmount(0);
 
-    auto levelBadge = [&](const std::string& name, float x, engine::ColorRGBA color) {
-        SceneObject* badge = MakeElement(scene, name, canvas, anchors::kTop, {x, -170}, {112, 112});
-        AddImage(*badge, color, "circle");
-        return AddLabel(scene, name + "Text", badge, "1", 48, palette::kPaper);
-    };
-    hud.currentLevelText = levelBadge("CurrentLevel", -290, palette::kAccent);
-    hud.nextLevelText = levelBadge("NextLevel", 290, palette::kMuted);
+    SceneObject* current = Placed(scene, layout, "CurrentLevel", canvas, At(kTopMiddle, {-290, -240}, {120, 120}),
+                                  At(kTopLeftPoint, {kColumnX - 270, -260}, {120, 120}));
+    hud.currentLevelText = Badge(scene, current, "CurrentLevel", palette::kAccent);
+    SceneObject* next = Placed(scene, layout, "NextLevel", canvas, At(kTopMiddle, {290, -240}, {120, 120}),
+                               At(kTopLeftPoint, {kColumnX + 270, -260}, {120, 120}));
+    hud.nextLevelText = Badge(scene, next, "NextLevel", palette::kMuted);
 
     // Light on a dark pill, readable over any background.
-    SceneObject* caption = MakeElement(scene, "LevelCaption", canvas, anchors::kTop, {0, -272}, {300, 74});
-    AddImage(*caption, palette::Faded(palette::kInk, 0.45f), "pill");
+    SceneObject* caption = Placed(scene, layout, "LevelCaption", canvas, At(kTopMiddle, {0, -350}, {320, 80}),
+                                  At(kTopLeftPoint, {kColumnX, -380}, {320, 80}));
+    AddImage(*caption, palette::kCaption, "pill");
     hud.levelNumber = AddLabel(scene, "LevelNumberText", caption, "LEVEL 1", 46, palette::kPaper);
+    hud.levelNumber->SetShrinkToFit(true);
 }
 
-void BuildKeys(engine::Scene& scene, SceneObject* canvas, GameUIController& hud) {
+// A key drawn from a ring, a shaft and two teeth; every part but the ring's
+// hole takes the icon's tint.
+void BuildKeys(engine::Scene& scene, SceneObject* canvas, OrientationLayout& layout, GameUIController& hud) {
     hud.activeKeySprite = "circle";
-    hud.disabledKeySprite = "rounded:14";
+    hud.disabledKeySprite = "rounded:10";
     hud.activeKeyColor = palette::kGold;
-    hud.disabledKeyColor = {0.35f, 0.38f, 0.46f, 0.55f};
+    hud.disabledKeyColor = palette::kEmptyKey;
+    SceneObject* row = Placed(scene, layout, "KeyRow", canvas, At(kTopMiddle, {0, -450}, {300, 80}),
+                              At(kTopLeftPoint, {kColumnX, -480}, {300, 80}));
+    AddImage(*row, palette::kCaption, "pill");
     for (int i = 0; i < 3; ++i) {
-        SceneObject* key = MakeElement(scene, "KeyIcon" + std::to_string(i + 1), canvas, anchors::kTop,
-                                       {static_cast<float>(i - 1) * 78, -350}, {56, 56});
-        hud.keys.push_back(AddImage(*key, hud.disabledKeyColor, hud.disabledKeySprite));
+        const std::string name = "KeyIcon" + std::to_string(i + 1);
+        SceneObject* slot = MakeElement(scene, name + "Slot", row, anchors::kCenter,
+                                        {static_cast<float>(i - 1) * 92, 0}, {84, 60});
+        SceneObject* bow = MakeElement(scene, name, slot, {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}}, {18, 0}, {34, 34});
+        hud.keys.push_back(AddImage(*bow, hud.disabledKeyColor, hud.disabledKeySprite));
+        AddImage(*MakeElement(scene, name + "Hole", bow, anchors::kCenter, {0, 0}, {14, 14}), palette::kCaptionSolid,
+                 "circle");
+        std::vector<engine::Image*> parts;
+        auto part = [&](const char* what, engine::Vec2 at, engine::Vec2 size) {
+            SceneObject* o = MakeElement(scene, name + what, slot, {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}}, at, size);
+            parts.push_back(AddImage(*o, hud.disabledKeyColor, "rounded:3"));
+        };
+        part("Shaft", {55, 0}, {44, 10});
+        part("Tooth1", {66, -9}, {8, 14});
+        part("Tooth2", {76, -9}, {8, 14});
+        hud.keyParts.push_back(parts);
     }
 }
 
@@ -79,7 +153,15 @@ PressParts BuildPressButton(engine::Scene& scene, SceneObject* canvas, const std
     return {button, fullInfo, smallInfo};
 }
 
-void BuildSideButtons(engine::Scene& scene, SceneObject* canvas, GameUIController& hud) {
+void BuildSideButtons(engine::Scene& scene, SceneObject* canvas, OrientationLayout& layout, GameUIController& hud) {
+    // The buttons slide on their own; the board keeps clear of them as they
+    // stand shown (the store button, or the small tabs of replay and skip).
+    auto keepClear = [&](float width, float y) {
+        const Place shown{{1, 0}, {1, 0}, {0, y}, {width, 150}};
+        layout.entries.push_back({nullptr, shown, shown, false, true});
+    };
+    keepClear(GameUIController::HIDDEN_X - GameUIController::SHOWN_X, GameUIController::SKIP_Y);
+    keepClear(230, GameUIController::BALLS_Y);
     PressParts replay = BuildPressButton(scene, canvas, "ReplayButton", GameUIController::REPLAY_Y,
                                          palette::kAccent, "R", "REPLAY");
     hud.replayButton = replay.button;
@@ -97,31 +179,42 @@ void BuildSideButtons(engine::Scene& scene, SceneObject* canvas, GameUIControlle
     // The store ("balls") button stands where the replay button does while that one is away.
     hud.ballsButton = MakeButton(scene, "StoreButton", canvas, anchors::kRightEdge,
                                  {GameUIController::BALLS_SHOWN_X, GameUIController::BALLS_Y}, {230, 150},
-                                 palette::kGold, "rounded:36");
-    AddLabel(scene, "StoreButtonCaption", &hud.ballsButton->object(), "BALLS", 40, palette::kPaper);
+                                 palette::kStore, "rounded:36");
+    AddLabel(scene, "StoreButtonCaption", &hud.ballsButton->object(), "BALLS", 44, palette::kPaper);
     hud.ballsButton->onClick.Add([h = &hud] { h->OpenStoreButton(); });
 }
 
-void BuildStartOverlay(engine::Scene& scene, SceneObject* canvas, GameUIController& hud) {
+void BuildStartOverlay(engine::Scene& scene, SceneObject* canvas, OrientationLayout& layout, GameUIController& hud) {
     SceneObject* overlay = MakeFill(scene, "MainMenu", canvas);
     hud.mainMenuGroup = overlay->AddComponent<engine::CanvasGroup>();
     // Low in the middle, clear of the board, of the screen's centre where
     // swipes start and of the buttons on the right edge.
-    hud.mainMenuButton = MakeButton(scene, "MainMenuButton", overlay, anchors::kBottom, {0, 330}, {560, 150},
-                                    palette::kGo);
+    const Place portrait = At(kBottomMiddle, {0, 300}, {560, 150});
+    const Place landscape = At(kBottomLeftPoint, {kColumnX, 300}, {560, 150});
+    hud.mainMenuButton = MakeButton(scene, "MainMenuButton", overlay, anchors::kBottom, portrait.position,
+                                    portrait.size, palette::kGo);
+    layout.entries.push_back({&engine::RectTransform::Of(hud.mainMenuButton->object()), portrait, landscape, true, true});
     AddLabel(scene, "MainMenuButtonCaption", &hud.mainMenuButton->object(), "TAP TO PLAY", 52, palette::kPaper);
-    hud.mainMenuButton->onClick.Add([h = &hud] { h->MainMenuClick(); });
+    hud.mainMenuButton->onClick.Add([h = &hud] {
+        h->MainMenuClick();
+        Zandrel::PlayClickSound();
+    });
 
-    SceneObject* tutorial = MakeElement(scene, "Tutorial", canvas, anchors::kBottom, {0, 330}, {560, 130});
+    SceneObject* tutorial = Placed(scene, layout, "Tutorial", canvas, At(kBottomMiddle, {0, 300}, {560, 130}),
+                                   At(kBottomLeftPoint, {kColumnX, 300}, {560, 130}));
     hud.tutorialGroup = tutorial->AddComponent<engine::CanvasGroup>();
     hud.tutorialGroup->SetAlpha(0);
-    AddImage(*tutorial, palette::Faded(palette::kInk, 0.55f), "pill");
+    AddImage(*tutorial, palette::kCaption, "pill");
     AddLabel(scene, "TutorialText", tutorial, "SWIPE TO ROLL", 46, palette::kPaper);
     tutorial->SetActive(false);
 }
 
-void BuildDevPanel(engine::Scene& scene, SceneObject* canvas, GameUIController& hud, bool shown) {
-    SceneObject* panel = MakeElement(scene, "DevPanel", canvas, anchors::kTopLeft, {190, -470}, {340, 80});
+void BuildDevPanel(engine::Scene& scene, SceneObject* canvas, OrientationLayout& layout, GameUIController& hud,
+                   bool shown) {
+    SceneObject* panel = MakeElement(scene, "DevPanel", canvas, anchors::kTopLeft, {190, -560}, {340, 80});
+    // Over the board's edge when shown: a developer's tool, not kept clear of.
+    layout.entries.push_back({&engine::RectTransform::Of(*panel), At(kTopLeftPoint, {190, -560}, {340, 80}),
+                              At(kTopLeftPoint, {kColumnX, -600}, {340, 80}), true, false});
     hud.devPanel = panel;
     struct DevButton {
         const char* name;
@@ -138,9 +231,12 @@ void BuildDevPanel(engine::Scene& scene, SceneObject* canvas, GameUIController& 
     float x = -136;
     for (const DevButton& b : buttons) {
         engine::Button* button = MakeButton(scene, b.name, panel, anchors::kCenter, {x, 0}, {60, 60},
-                                            palette::Faded(palette::kInk, 0.7f), "rounded:12");
+                                            palette::Faded(palette::kInk, 0.85f), "rounded:12");
         AddLabel(scene, std::string(b.name) + "Caption", &button->object(), b.caption, 30, palette::kPaper);
-        button->onClick.Add([h = &hud, press = b.press] { (h->*press)(); });
+        button->onClick.Add([h = &hud, press = b.press] {
+            (h->*press)();
+            Zandrel::PlayClickSound();
+        });
         x += 68;
     }
     panel->SetActive(shown);
@@ -149,14 +245,16 @@ void BuildDevPanel(engine::Scene& scene, SceneObject* canvas, GameUIController& 
 }  // namespace
 
 GameUIController* BuildHud(engine::Scene& scene, bool devPanel) {
-    SceneObject* canvas = MakeCanvas(scene, "HudCanvas", kHudSortingOrder);
+    SceneObject* canvas = MakeScreenCanvas(scene, "HudCanvas", kHudSortingOrder);
     auto* hud = canvas->AddComponent<GameUIController>();
     hud->canvasScalerRef = canvas->GetComponent<engine::CanvasScaler>();
-    BuildProgress(scene, canvas, *hud);
-    BuildKeys(scene, canvas, *hud);
-    BuildSideButtons(scene, canvas, *hud);
-    BuildStartOverlay(scene, canvas, *hud);
-    BuildDevPanel(scene, canvas, *hud, devPanel);
+    auto* layout = canvas->AddComponent<OrientationLayout>();
+    layout->canvasScaler = hud->canvasScalerRef;
+    BuildTopBand(scene, canvas, *layout, *hud);
+    BuildKeys(scene, canvas, *layout, *hud);
+    BuildSideButtons(scene, canvas, *layout, *hud);
+    BuildStartOverlay(scene, canvas, *layout, *hud);
+    BuildDevPanel(scene, canvas, *layout, *hud, devPanel);
     return hud;
 }
 

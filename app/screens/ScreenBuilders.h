@@ -6,6 +6,7 @@
 // object carries a stable name so scripts can tap it.
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Math.h"
 
@@ -42,6 +43,11 @@ inline constexpr int kLevelCompleteSortingOrder = 30;
 inline constexpr int kStoreSortingOrder = 40;
 inline constexpr int kChestRoomSortingOrder = 45;
 inline constexpr int kConsentSortingOrder = 950;
+inline constexpr int kTransitionSortingOrder = 40;
+
+// A screen's root canvas (MakeCanvas) that applies the screen-ratio rule on
+// every change of the screen's size.
+engine::SceneObject* MakeScreenCanvas(engine::Scene& scene, const std::string& name, int sortingOrder);
 
 GameUIController* BuildHud(engine::Scene& scene, bool devPanel);
 LevelCompleteUIController* BuildLevelComplete(engine::Scene& scene);

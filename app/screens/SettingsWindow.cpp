@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "framework/audio/ClickSound.h"
 #include "ui/AudioToggle.h"
 #include "ui/SettingsUIController.h"
 #include "ui/VibrationToggle.h"
@@ -23,29 +24,47 @@ namespace {
 using engine::SceneObject;
 
 // A labelled on/off switch row; the switch's value change calls `T::Toggle`.
+// Each state shows its word and the knob on its own side: "ON" with the
+// knob right on green, "OFF" with the knob left on grey.
 template <class T>
 void BuildSwitchRow(engine::Scene& scene, SceneObject* panel, const std::string& name, const std::string& caption,
                     float y) {
     SceneObject* row = MakeElement(scene, name + "Row", panel, anchors::kCenter, {0, y}, {700, 130});
     AddLabel(scene, name + "Caption", row, caption, 52, palette::kInk, engine::TextAnchor::MiddleLeft);
 
-    SceneObject* track = MakeElement(scene, name, row, {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {0, 0}, {200, 96});
-    AddImage(*track, palette::kTrack, "pill")->SetRaycastTarget(true);
-    AddLabel(scene, name + "Off", track, "OFF", 36, palette::kMuted);
-    SceneObject* on = MakeFill(scene, name + "On", track);
-    engine::Image* onFace = AddImage(*on, palette::kGo, "pill");
+    SceneObject* track = MakeElement(scene, name, row, {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {0, 0}, {220, 100});
+    AddImage(*track, palette::kSwitchOff, "pill")->SetRaycastTarget(true);
+    auto side = [&](const std::string& part, bool on) {
+        SceneObject* state = MakeFill(scene, name + part, track);
+        if (on) AddImage(*state, palette::kSwitchOn, "pill");
+        const Anchor left{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}}, right{{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}};
+        SceneObject* word = MakeElement(scene, name + part + "Word", state, on ? left : right, {on ? 70.0f : -70.0f, 0},
+                                        {110, 100});
+        AddLabel(scene, name + part + "Text", word, on ? "ON" : "OFF", 38, on ? palette::kPaper : palette::kInk);
+        SceneObject* knob = MakeElement(scene, name + part + "Knob", state, on ? right : left,
+                                        {on ? -50.0f : 50.0f, 0}, {80, 80});
+        AddImage(*knob, palette::kShadow, "circle");
+        AddImage(*MakeElement(scene, name + part + "KnobFace", knob, anchors::kCenter, {0, 3}, {76, 76}),
+                 palette::kPaper, "circle");
+        return state;
+    };
+    SceneObject* off = side("Off", false);
+    SceneObject* on = side("On", true);
     auto* toggle = track->AddComponent<engine::Toggle>();
-    toggle->SetGraphic(onFace);
+    toggle->SetStateObjects(on, off);
 
     auto* behaviour = track->AddComponent<T>();
     behaviour->toggle = toggle;
-    toggle->onValueChanged.Add([behaviour](bool) { behaviour->Toggle(); });
+    toggle->onValueChanged.Add([behaviour](bool) {
+        behaviour->Toggle();
+        Zandrel::PlayClickSound();  // after the sound switch has set the volume
+    });
 }
 
 }  // namespace
 
 SettingsUIController* BuildSettingsWindow(engine::Scene& scene, engine::SceneObject& buttonParent) {
-    SceneObject* root = MakeCanvas(scene, "SettingsCanvas", kSettingsSortingOrder);
+    SceneObject* root = MakeScreenCanvas(scene, "SettingsCanvas", kSettingsSortingOrder);
     auto* window = root->AddComponent<SettingsUIController>();
     window->canvas = root->GetComponent<engine::Canvas>();
     window->canvasRectangle = &engine::RectTransform::Of(*root);
@@ -58,7 +77,10 @@ SettingsUIController* BuildSettingsWindow(engine::Scene& scene, engine::SceneObj
     SceneObject* closeArea = MakeFill(scene, "SettingsClosePanel", root);
     window->closePanelGroup = closeArea->AddComponent<engine::CanvasGroup>();
     AddImage(*closeArea, {0, 0, 0, 0})->SetRaycastTarget(true);
-    closeArea->AddComponent<engine::Button>()->onClick.Add([window] { window->CloseWindow(); });
+    closeArea->AddComponent<engine::Button>()->onClick.Add([window] {
+        window->CloseWindow();
+        Zandrel::PlayClickSound();
+    });
 
     SceneObject* panel = MakeElement(scene, "SettingsPanel", root, anchors::kCenter, {0, 0}, {860, 820});
     window->panel = &engine::RectTransform::Of(*panel);
@@ -71,18 +93,24 @@ SettingsUIController* BuildSettingsWindow(engine::Scene& scene, engine::SceneObj
     engine::Button* close = MakeButton(scene, "SettingsCloseButton", panel, anchors::kBottom, {0, 130}, {420, 130},
                                        palette::kAccent);
     AddLabel(scene, "SettingsCloseButtonCaption", &close->object(), "CLOSE", 52, palette::kPaper);
-    close->onClick.Add([window] { window->CloseWindow(); });
+    close->onClick.Add([window] {
+        window->CloseWindow();
+        Zandrel::PlayClickSound();
+    });
 
     window->canvas->SetEnabled(false);
 
-    engine::Button* open = MakeButton(scene, "SettingsButton", &buttonParent, anchors::kTopLeft, {90, -170},
+    engine::Button* open = MakeButton(scene, "SettingsButton", &buttonParent, anchors::kTopLeft, {90, -110},
                                       {112, 112}, palette::kInk, "circle");
     for (int i = 0; i < 3; ++i) {
         SceneObject* line = MakeElement(scene, "SettingsButtonLine" + std::to_string(i + 1), &open->object(),
                                         anchors::kCenter, {0, static_cast<float>(1 - i) * 18}, {52, 9});
         AddImage(*line, palette::kPaper, "pill");
     }
-    open->onClick.Add([window] { window->OpenWindow(); });
+    open->onClick.Add([window] {
+        window->OpenWindow();
+        Zandrel::PlayClickSound();
+    });
     return window;
 }
 

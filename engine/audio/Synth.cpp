@@ -105,7 +105,34 @@ size_t SecondsToSamples(float seconds, int sampleRate) {
 
 }  // namespace
 
+namespace {
+
+std::vector<float> RenderVoice(const Tone& tone, int sampleRate);
+
+}  // namespace
+
 std::vector<float> RenderTone(const Tone& tone, int sampleRate) {
+    const int voices = std::clamp(tone.voices, 1, MAX_VOICES);
+    if (voices == 1 || tone.detune == 0 || tone.wave == Wave::Noise) return RenderVoice(tone, sampleRate);
+    std::vector<float> out;
+    for (int v = 0; v < voices; ++v) {
+        Tone voice = tone;
+        // Evenly from -detune to +detune cents.
+        const float cents = tone.detune * (2.0f * static_cast<float>(v) / static_cast<float>(voices - 1) - 1.0f);
+        const float ratio = std::exp2(cents / 1200.0f);
+        voice.frequency *= ratio;
+        if (voice.frequencyEnd > 0) voice.frequencyEnd *= ratio;
+        voice.gain = tone.gain / std::sqrt(static_cast<float>(voices));
+        std::vector<float> pcm = RenderVoice(voice, sampleRate);
+        if (out.empty()) out.assign(pcm.size(), 0.0f);
+        for (size_t i = 0; i < pcm.size() && i < out.size(); ++i) out[i] += pcm[i];
+    }
+    return out;
+}
+
+namespace {
+
+std::vector<float> RenderVoice(const Tone& tone, int sampleRate) {
     if (sampleRate <= 0) return {};
     const float held = std::clamp(tone.duration, 0.0f, MAX_SECONDS);
     std::vector<float> out(SecondsToSamples(held + std::max(tone.envelope.release, 0.0f), sampleRate), 0.0f);
@@ -146,6 +173,8 @@ std::vector<float> RenderTone(const Tone& tone, int sampleRate) {
     return out;
 }
 
+}  // namespace
+
 void MixAt(const std::vector<float>& pcm, std::vector<float>& out, size_t start, bool wrap) {
     // In plain runs (no index checks inside) so the compiler can vectorise.
     size_t from = 0;
@@ -184,11 +213,41 @@ void FadeEdges(std::vector<float>& samples, int sampleRate, float seconds) {
     }
 }
 
+void ApplyReverb(const Reverb& reverb, int sampleRate, std::vector<float>& samples) {
+    if (reverb.mix <= 0 || reverb.time <= 0 || sampleRate <= 0 || samples.empty()) return;
+    // Comb lengths with no common factor, so their echoes never line up.
+    const float combSeconds[] = {0.0297f, 0.0371f, 0.0411f, 0.0437f};
+    std::vector<float> wet(samples.size(), 0.0f);
+    for (float seconds : combSeconds) {
+        const size_t delay = std::max<size_t>(1, SecondsToSamples(seconds, sampleRate));
+        const float feedback = std::pow(10.0f, -3.0f * seconds / reverb.time);
+        std::vector<float> line(delay, 0.0f);
+        float damp = 0;  // a little darker with every pass, as walls absorb the highs
+        for (size_t i = 0, at = 0; i < samples.size(); ++i, at = at + 1 == delay ? 0 : at + 1) {
+            const float echo = line[at];
+            damp += 0.35f * (echo - damp);
+            line[at] = samples[i] + damp * feedback;
+            wet[i] += echo * 0.25f;
+        }
+    }
+    for (float seconds : {0.005f, 0.0017f}) {
+        const size_t delay = std::max<size_t>(1, SecondsToSamples(seconds, sampleRate));
+        std::vector<float> line(delay, 0.0f);
+        for (size_t i = 0, at = 0; i < wet.size(); ++i, at = at + 1 == delay ? 0 : at + 1) {
+            const float buffered = line[at];
+            const float in = wet[i];
+            line[at] = in + buffered * 0.7f;
+            wet[i] = buffered - in * 0.7f;
+        }
+    }
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] += wet[i] * reverb.mix;
+}
+
 size_t EffectSamples(const Effect& effect, int sampleRate) {
     if (sampleRate <= 0) return 0;
     float length = 0;
     for (const Tone& tone : effect.tones) length = std::max(length, tone.Length());
-    return SecondsToSamples(length, sampleRate);
+    return SecondsToSamples(length + std::clamp(effect.reverb.Tail(), 0.0f, 4.0f), sampleRate);
 }
 
 size_t LoopSamples(const Loop& loop, int sampleRate) {
@@ -200,6 +259,7 @@ std::vector<float> RenderEffect(const Effect& effect, int sampleRate) {
     if (sampleRate <= 0) return {};
     std::vector<float> out(EffectSamples(effect, sampleRate), 0.0f);
     for (const Tone& tone : effect.tones) AddTone(tone, sampleRate, out, false);
+    ApplyReverb(effect.reverb, sampleRate, out);
     Normalise(out, effect.peak);
     FadeEdges(out, sampleRate, EDGE_FADE_SECONDS);
     return out;

@@ -1,6 +1,7 @@
 #pragma once
 // A small synthesiser for short effects and music loops: oscillators and
-// noise shaped by ADSR envelopes and one-pole filters, layered into effects;
+// noise shaped by ADSR envelopes and one-pole filters, thickened by a
+// chorus of detuned voices, layered into effects with a short room reverb;
 // a step sequencer plays tracks of notes on a beat grid. Output is mono
 // float PCM, peak-normalised below full scale.
 
@@ -38,15 +39,27 @@ struct Tone {
     float lowPassEnd = 0;     // cutoff at the release, glided to like the pitch; 0 = fixed
     float highPass = 0;       // cutoff in Hz; 0 = off
     unsigned noiseSeed = 1;   // noise is the same on every render
+    int voices = 1;           // chorus: copies spread evenly over +-detune cents, at the same total level
+    float detune = 0;         // cents from the middle to the outermost voice
     Envelope envelope;
 
     float Length() const { return delay + duration + envelope.release; }
 };
 
+// A small room: parallel feedback combs into two all-passes, mixed in.
+struct Reverb {
+    float mix = 0;     // wet share added to the dry sound; 0 = off
+    float time = 0.6f; // seconds for the tail to fall by 60 dB
+    float Tail() const { return mix > 0 ? time : 0.0f; }
+};
+
 struct Effect {
     std::vector<Tone> tones;
     float peak = 0.89f;  // loudest sample after normalising (about -1 dB)
+    Reverb reverb;       // its tail lengthens the clip by `time`
 };
+
+inline constexpr int MAX_VOICES = 8;
 
 // A note of a track. `pitch` is a MIDI note number (69 = A4 = 440 Hz); an
 // absent pitch plays the instrument's own frequency (drums).
@@ -89,6 +102,8 @@ std::vector<float> RenderTone(const Tone& tone, int sampleRate);
 // start of `out` when it runs past the end, otherwise it is cut there.
 void AddTone(const Tone& tone, int sampleRate, std::vector<float>& out, bool wrap);
 void Normalise(std::vector<float>& samples, float peak);
+// Adds the room's wet sound into `samples` in place.
+void ApplyReverb(const Reverb& reverb, int sampleRate, std::vector<float>& samples);
 void FadeEdges(std::vector<float>& samples, int sampleRate, float seconds);
 
 float NoteFrequency(float midiNote);

@@ -15,9 +15,11 @@ int Screen::Height() { return g_height; }
 float Screen::Dpi() { return g_dpi; }
 
 void Screen::SetSize(int width, int height) {
+    const int oldWidth = g_width, oldHeight = g_height;
     if (width > 0) g_width = width;
     if (height > 0) g_height = height;
     SceneChanges::Note();
+    if (g_width != oldWidth || g_height != oldHeight) onResized.Invoke(g_width, g_height);
 }
 
 void Screen::SetDpi(float dpi) {

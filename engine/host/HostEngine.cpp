@@ -3,6 +3,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/BackHandler.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ HostEngine::HostEngine(std::shared_ptr<AudioMixer> mixer, EngineConfig config) :
 }
 
 void HostEngine::Frame(float unscaledDt) {
+    if (Platform::Current().GetKeyDown(Key::Escape) && !DispatchBack(engine_.GetScene())) quitRequested_ = true;
     engine_.Tick(unscaledDt);
     Platform::Current().ClearKeysDown();
 }

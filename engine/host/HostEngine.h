@@ -26,11 +26,16 @@ public:
     Scene& GetScene() { return engine_.GetScene(); }
 
     // One frame of `unscaledDt` seconds; then the keys pressed for it are
-    // forgotten, so a key counts as down for one frame only.
+    // forgotten, so a key counts as down for one frame only. Escape pressed
+    // for the frame is the back action (a phone's back key arrives as it):
+    // it goes to the top-most screen that takes it before the frame runs,
+    // and when no screen does the host is asked to leave.
     void Frame(float unscaledDt);
+    bool QuitRequested() const { return quitRequested_; }
 
 private:
     Engine engine_;
+    bool quitRequested_ = false;
 };
 
 }  // namespace engine

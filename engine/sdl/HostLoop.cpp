@@ -34,6 +34,11 @@ bool HostLoop::Step() {
     if (!running_) return false;
     if (Paused()) return true;
     host_.Frame(clock_.Next(Now()));
+    // The back action with no screen left to close leaves, where leaving is allowed.
+    if (host_.QuitRequested() && quitAllowed) {
+        running_ = false;
+        return false;
+    }
     int pw = 0, ph = 0;
     window_.PixelSize(pw, ph);
     renderer_.Render(host_.GetScene(), pw, ph);

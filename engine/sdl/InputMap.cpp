@@ -99,7 +99,6 @@ std::vector<InputEvent> InputMap::MapKey(const SDL_KeyboardEvent& key) const {
         case SDL_SCANCODE_A: act(InputAction::Swipe, {-1, 0}); break;
         case SDL_SCANCODE_RIGHT:
         case SDL_SCANCODE_D: act(InputAction::Swipe, {1, 0}); break;
-        case SDL_SCANCODE_ESCAPE:
         case SDL_SCANCODE_AC_BACK: act(InputAction::Back); break;
         case SDL_SCANCODE_F12: act(InputAction::Screenshot); break;
         default: break;

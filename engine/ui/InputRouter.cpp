@@ -2,7 +2,6 @@
 
 #include "engine/core/Screen.h"
 #include "engine/platform/Platform.h"
-#include "engine/ui/BackHandler.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {
@@ -24,7 +23,8 @@ InputRouter::HostAction InputRouter::Handle(const InputEvent& e) {
         case InputAction::PointerUp: ui_.PointerUp(e.position); break;
         case InputAction::Swipe: KeySwipe(e.direction); break;
         case InputAction::KeyDown: Platform::Current().PressKey(e.key); break;
-        case InputAction::Back: return DispatchBack(scene_) ? HostAction::None : HostAction::Quit;
+        // The engine's frame takes the back action from the key (HostEngine).
+        case InputAction::Back: Platform::Current().PressKey(Key::Escape); break;
         case InputAction::Screenshot: return HostAction::Screenshot;
         case InputAction::Quit: return HostAction::Quit;
         default: break;

@@ -1,7 +1,7 @@
 #pragma once
 // Where a host's input goes in the engine: pointer events to the UI's
 // pointer routing, arrow keys and WASD as a swipe gesture, the back action
-// to the top-most screen, key presses to the current platform's keys-down
+// as the Escape key (the engine's frame hands it to the top-most screen), key presses to the current platform's keys-down
 // list. Knows the scene, not the window.
 
 #include "engine/core/Scene.h"

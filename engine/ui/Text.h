@@ -22,11 +22,16 @@ public:
     void SetFontSize(int size) { fontSize_ = size; }
     TextAnchor Alignment() const { return alignment_; }
     void SetAlignment(TextAnchor a) { alignment_ = a; }
+    // Drawn smaller than FontSize() where its widest line would pass the
+    // rectangle's sides (numbers that outgrow their badge).
+    bool ShrinkToFit() const { return shrinkToFit_; }
+    void SetShrinkToFit(bool shrink) { shrinkToFit_ = shrink; }
 
 private:
     std::string text_;
     int fontSize_ = 14;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
+    bool shrinkToFit_ = false;
 };
 
 }  // namespace engine

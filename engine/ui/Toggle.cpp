@@ -19,8 +19,16 @@ void Toggle::SetGraphic(Graphic* g) {
     ShowState();
 }
 
+void Toggle::SetStateObjects(SceneObject* whileOn, SceneObject* whileOff) {
+    whileOn_ = ObjectRef(whileOn);
+    whileOff_ = ObjectRef(whileOff);
+    ShowState();
+}
+
 void Toggle::ShowState() {
     if (Graphic* g = graphic_.Get()) g->SetEnabled(isOn_);
+    if (whileOn_) whileOn_->SetActive(isOn_);
+    if (whileOff_) whileOff_->SetActive(!isOn_);
 }
 
 void Toggle::OnPointerClick(const PointerEventData&) {

@@ -1,7 +1,9 @@
 #pragma once
 // An on/off switch. A click flips it; every change of IsOn() fires
 // onValueChanged with the new value, except SetIsOnWithoutNotify. The
-// optional `graphic` (the check mark) is enabled exactly while it is on.
+// optional `graphic` (the check mark) is enabled exactly while it is on;
+// the optional state objects (a switch's knob and label for each side) are
+// active exactly while it is on, or off.
 
 #include "engine/core/Event.h"
 #include "engine/core/SceneObject.h"
@@ -21,6 +23,7 @@ public:
 
     Graphic* GetGraphic() const { return graphic_.Get(); }
     void SetGraphic(Graphic* g);
+    void SetStateObjects(SceneObject* whileOn, SceneObject* whileOff);
 
     void OnPointerClick(const PointerEventData& event) override;
 
@@ -28,6 +31,7 @@ private:
     void ShowState();
 
     Ref<Graphic> graphic_;
+    ObjectRef whileOn_, whileOff_;
     bool isOn_ = true;
 };
 

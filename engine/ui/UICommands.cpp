@@ -164,7 +164,19 @@ const std::vector<GlyphQuad>& UICommandBuilder::Layout(const Text& text, const U
         style.size = size;
         style.horizontal = Horizontal(text.Alignment());
         style.vertical = Vertical(text.Alignment());
+        if (text.ShrinkToFit()) style.wrap = false;
         cached.quads = LayoutText(atlas_, cached.text, box, style);
+        if (text.ShrinkToFit() && !cached.quads.empty()) {
+            float left = cached.quads.front().x0, right = cached.quads.front().x1;
+            for (const GlyphQuad& g : cached.quads) {
+                left = std::min(left, g.x0);
+                right = std::max(right, g.x1);
+            }
+            if (right - left > box.width && box.width > 0) {
+                style.size = size * box.width / (right - left);
+                cached.quads = LayoutText(atlas_, cached.text, box, style);
+            }
+        }
     }
     return cached.quads;
 }

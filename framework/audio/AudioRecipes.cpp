@@ -23,7 +23,7 @@ synth::Tone ReadTone(Reader& r, const Json& j, const std::string& where) {
     synth::Tone tone;
     r.OnlyKnown(j, where,
                 {"wave", "frequency", "frequencyEnd", "delay", "duration", "gain", "duty", "vibratoHz",
-                 "vibratoDepth", "lowPass", "lowPassEnd", "highPass", "noiseSeed", "envelope"});
+                 "vibratoDepth", "lowPass", "lowPassEnd", "highPass", "noiseSeed", "voices", "detune", "envelope"});
     if (j.contains("wave")) {
         const auto wave = j["wave"].is_string() ? synth::ParseWave(j["wave"].get<std::string>()) : std::nullopt;
         if (wave)
@@ -45,6 +45,10 @@ synth::Tone ReadTone(Reader& r, const Json& j, const std::string& where) {
     int32_t seed = static_cast<int32_t>(tone.noiseSeed);
     r.Integer(j, where, "noiseSeed", seed, 1, INT32_MAX);
     tone.noiseSeed = static_cast<unsigned>(seed);
+    int32_t voices = tone.voices;
+    r.Integer(j, where, "voices", voices, 1, synth::MAX_VOICES);
+    tone.voices = voices;
+    r.Number(j, where, "detune", tone.detune, 0, 100);
     if (const Json* env = r.Object(j, where, "envelope", false)) {
         const std::string at = where + ".envelope";
         r.OnlyKnown(*env, at, {"attack", "decay", "sustain", "release"});
@@ -57,9 +61,15 @@ synth::Tone ReadTone(Reader& r, const Json& j, const std::string& where) {
 }
 
 std::optional<synth::Effect> ReadEffect(Reader& r, const Json& j, const std::string& where) {
-    r.OnlyKnown(j, where, {"peak", "tones"});
+    r.OnlyKnown(j, where, {"peak", "tones", "reverb"});
     synth::Effect effect;
     r.Number(j, where, "peak", effect.peak, 0.01f, 0.99f);
+    if (const Json* room = r.Object(j, where, "reverb", false)) {
+        const std::string at = where + ".reverb";
+        r.OnlyKnown(*room, at, {"mix", "time"});
+        r.Number(*room, at, "mix", effect.reverb.mix, 0, 1);
+        r.Number(*room, at, "time", effect.reverb.time, 0.05f, 4);
+    }
     if (!j.contains("tones") || !j["tones"].is_array() || j["tones"].empty()) {
         r.Error(where + ".tones", "expected a non-empty array of tones; clip left out");
         return std::nullopt;

@@ -44,8 +44,9 @@ TEST(KeyPlayTest, ArrowKeysAloneFinishLevelOne) {
     EXPECT_TRUE(GameController::IsLevelComplete());
 }
 
-// Esc closes the open screen first and leaves the game only when none is open.
-TEST(KeyPlayTest, EscClosesTheSettingsWindowThenQuits) {
+// Esc (a phone's back key) closes the open screen; on the bare board it
+// opens the settings window, so it never leaves the game by itself.
+TEST(KeyPlayTest, EscClosesTheSettingsWindowAndOnTheBareBoardOpensIt) {
     Screen::SetSize(540, 960);
     app::GameSession session;
     ASSERT_TRUE(session.Ready());
@@ -61,9 +62,13 @@ TEST(KeyPlayTest, EscClosesTheSettingsWindowThenQuits) {
     ASSERT_TRUE(window->IsWindowOpened());
 
     EXPECT_EQ(router.Handle({InputAction::Back, {}, {}, {}}), InputRouter::HostAction::None);
+    session.Frame();
     EXPECT_FALSE(window->IsWindowOpened());
     session.Wait(0.5);  // slid away
-    EXPECT_EQ(router.Handle({InputAction::Back, {}, {}, {}}), InputRouter::HostAction::Quit);
+    router.Handle({InputAction::Back, {}, {}, {}});
+    session.Frame();
+    EXPECT_TRUE(window->IsWindowOpened());
+    EXPECT_FALSE(session.QuitRequested());
 }
 
 }  // namespace

@@ -78,4 +78,65 @@ TEST(ScriptedScreensTest, AScriptPlaysALevelWatchesTheHudAndGoesOnThroughNext) {
     EXPECT_FALSE(dumps[5]["ui"]["settings_open"]);
 }
 
+// A player who swipes without tapping "TAP TO PLAY" never plays under the
+// overlay, on this level or the next.
+TEST(ScriptedScreensTest, TheFirstSwipeTakesTheStartOverlayAway) {
+    ScopedGameGlobals globals;
+    const ScriptRun run = RunOnScriptLevels(globals,
+                                            "dump\n"
+                                            "swipe right\n"
+                                            "wait 0.6\n"
+                                            "dump\n"
+                                            "swipe down\n"
+                                            "until-idle\n"
+                                            "wait 0.6\n"
+                                            "tap NextButton\n"
+                                            "wait 0.6\n"
+                                            "dump\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto dumps = Dumps(run.out);
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_TRUE(dumps[0]["ui"]["start_overlay"]);
+    EXPECT_FALSE(dumps[1]["ui"]["start_overlay"]);
+    EXPECT_EQ(dumps[2]["level"]["current_level_id"], 1);
+    EXPECT_FALSE(dumps[2]["ui"]["start_overlay"]);
+}
+
+// Esc on the results screen is its main button: the next level starts with
+// the level's coins credited. On the bare board Esc opens the settings
+// window and Esc again closes it.
+TEST(ScriptedScreensTest, EscapeOnTheResultsGoesOnWithTheCoinsCredited) {
+    ScopedGameGlobals globals;
+    const ScriptRun run = RunOnScriptLevels(globals,
+                                            "swipe right\n"
+                                            "until-idle\n"
+                                            "swipe down\n"
+                                            "until-idle\n"
+                                            "wait 0.6\n"
+                                            "dump\n"
+                                            "key Escape\n"
+                                            "dump\n"
+                                            "key Escape\n"
+                                            "wait 0.5\n"
+                                            "dump\n"
+                                            "key Escape\n"
+                                            "wait 0.5\n"
+                                            "dump\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto dumps = Dumps(run.out);
+    ASSERT_EQ(dumps.size(), 4u);
+    ASSERT_TRUE(dumps[0]["ui"]["level_complete"]["open"]);
+    const int coins = dumps[0]["coins_collected"];
+    ASSERT_GT(coins, 0);
+    EXPECT_EQ(dumps[0]["ui"]["level_complete"]["coins_text"], "+" + std::to_string(coins));
+
+    EXPECT_FALSE(dumps[1]["ui"]["level_complete"]["open"]);
+    EXPECT_EQ(dumps[1]["level"]["current_level_id"], 1);
+    EXPECT_EQ(dumps[1]["coins_count"], coins);
+    EXPECT_EQ(dumps[1]["ui"]["coins_text"], std::to_string(coins));
+
+    EXPECT_TRUE(dumps[2]["ui"]["settings_open"]);
+    EXPECT_FALSE(dumps[3]["ui"]["settings_open"]);
+}
+
 }  // namespace

@@ -145,3 +145,41 @@ TEST(SynthTest, PatternStepsHoldsRestsAndErrors) {
     EXPECT_FALSE(synth::ParsePattern("C4 H4", 1, error));
     EXPECT_NE(error.find("\"H4\""), std::string::npos) << error;
 }
+
+// A chorus of detuned copies beats: the sum's loudness swells and falls at
+// the copies' difference in pitch, where a single voice stays level.
+TEST(SynthTest, ChorusVoicesBeatAndKeepTheLevel) {
+    synth::Tone one = Sine(440, 1.0f);
+    synth::Tone chorus = one;
+    chorus.voices = 2;
+    chorus.detune = 20;  // +-20 cents: about 10 Hz apart
+    const std::vector<float> plain = synth::RenderTone(one, RATE);
+    const std::vector<float> thick = synth::RenderTone(chorus, RATE);
+    ASSERT_EQ(thick.size(), plain.size());
+    float lowest = 10, highest = 0;
+    for (size_t from = RATE / 10; from + RATE / 50 < RATE * 9 / 10; from += RATE / 100) {
+        const float p = Peak(thick, from, from + RATE / 100);
+        lowest = std::min(lowest, p);
+        highest = std::max(highest, p);
+    }
+    EXPECT_LT(lowest, 0.3f);   // the copies cancel at the trough of a beat
+    EXPECT_GT(highest, 1.3f);  // and add up (each at 1 / sqrt 2) at the crest
+    EXPECT_NEAR(Peak(plain, RATE / 10, RATE * 9 / 10), 1.0f, 0.01f);
+}
+
+// The room's tail: an effect with reverb is longer by the reverb's time and
+// still sounds after its dry tones have ended, fading as it goes.
+TEST(SynthTest, ReverbAddsADecayingTailAfterTheDrySound) {
+    synth::Effect dry;
+    dry.tones.push_back(Sine(600, 0.05f));
+    synth::Effect wet = dry;
+    wet.reverb = {0.4f, 0.5f};
+    const std::vector<float> a = synth::RenderEffect(dry, RATE);
+    const std::vector<float> b = synth::RenderEffect(wet, RATE);
+    const size_t end = a.size();
+    EXPECT_NEAR(static_cast<double>(b.size()), end + 0.5 * RATE, 2.0);
+    const float early = Peak(b, end + RATE / 50, end + RATE / 10);
+    const float late = Peak(b, end + RATE * 3 / 10, end + RATE * 4 / 10);
+    EXPECT_GT(early, 0.01f);
+    EXPECT_LT(late, early * 0.5f);
+}

@@ -8,6 +8,10 @@
 #include "engine/physics/TriggerVolume.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/BackHandler.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/engine/storage/TempDir.h"
 
 using namespace engine;
@@ -52,6 +56,44 @@ TEST(HostEngineTest, AFrameRunsTheStandardSystemsAndAKeyIsDownForOneFrame) {
         EXPECT_EQ(watcher->spaceDown, (std::vector<bool>{true, false}));
     }
     Prefs::Open({});
+}
+
+// A drawn screen that closes on the back action and records what the
+// frame it closed in saw: the screen is gone before the frame's Update.
+class Window : public Component, public BackHandler {
+public:
+    bool OnBack() override {
+        object().SetActive(false);
+        return true;
+    }
+};
+
+class SeesWindow : public Component {
+public:
+    SceneObject* window = nullptr;
+    std::vector<bool> open;
+    void Update() override { open.push_back(window->ActiveSelf()); }
+};
+
+TEST(HostEngineTest, EscapeIsTheBackActionClosingTheTopScreenThenAskingTheHostToLeave) {
+    HostEngine host;
+    Scene& scene = host.GetScene();
+    SceneObject* window = scene.CreateObject("window");
+    window->AddComponent<Canvas>();
+    RectTransform::Of(*window);
+    window->AddComponent<Image>();
+    window->AddComponent<Window>();
+    auto* watcher = scene.CreateObject("watcher")->AddComponent<SeesWindow>();
+    watcher->window = window;
+
+    host.Frame(0.1f);
+    Platform::Current().PressKey(Key::Escape);
+    host.Frame(0.1f);
+    EXPECT_EQ(watcher->open, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(host.QuitRequested());
+    Platform::Current().PressKey(Key::Escape);
+    host.Frame(0.1f);
+    EXPECT_TRUE(host.QuitRequested());
 }
 
 }  // namespace

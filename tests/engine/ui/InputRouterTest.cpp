@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/Platform.h"
-#include "engine/ui/BackHandler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -22,14 +21,6 @@ public:
     void OnDrag(const PointerEventData& e) override { log.push_back("drag " + At(e.position)); }
     void OnPointerUp(const PointerEventData& e) override { log.push_back("up " + At(e.position)); }
     static std::string At(Vec2 p) { return std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)); }
-};
-
-class ClosesOnBack : public Component, public BackHandler {
-public:
-    bool OnBack() override {
-        object().SetActive(false);
-        return true;
-    }
 };
 
 class InputRouterTest : public ::testing::Test {
@@ -93,11 +84,13 @@ TEST_F(InputRouterTest, KeySwipesAreAGestureFromTheMiddleOnlyOverASwipeSurface) 
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(InputRouterTest, BackClosesTheOpenScreenFirstAndQuitsWhenNoneIsOpen) {
-    Element("store", {0, 0, 100, 100})->AddComponent<ClosesOnBack>();
+TEST_F(InputRouterTest, BackIsTheEscapeKeyForTheEngineAndScreenshotGoesToTheHost) {
+    Platform::Current().ClearKeysDown();
     EXPECT_EQ(router.Handle({InputAction::Back, {}, {}, {}}), InputRouter::HostAction::None);
-    EXPECT_EQ(router.Handle({InputAction::Back, {}, {}, {}}), InputRouter::HostAction::Quit);
+    EXPECT_EQ(Platform::Current().KeysDown(), std::vector<Key>{Key::Escape});
     EXPECT_EQ(router.Handle({InputAction::Screenshot, {}, {}, {}}), InputRouter::HostAction::Screenshot);
+    EXPECT_EQ(router.Handle({InputAction::Quit, {}, {}, {}}), InputRouter::HostAction::Quit);
+    Platform::Current().ClearKeysDown();
 }
 
 TEST_F(InputRouterTest, KeyPressesReachThePlatform) {

@@ -1,0 +1,165 @@
+// Every caption of the game's screens reads against what is drawn behind it
+// (at least 4.5:1, 3:1 for large captions), worked out from the authored
+// colours as drawn: the images under a caption's middle composited from the
+// back, over a white and over a black scene, whichever is worse. And every
+// screen leaves the board whole and uncovered at the sizes of real phones,
+// tablets and a landscape window.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/GameSession.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIDrawList.h"
+#include "game/CameraController.h"
+#include "game/LevelController.h"
+#include "game/RollerLevel.h"
+#include "ui/GameUIController.h"
+#include "ui/LevelCompleteUIController.h"
+#include "ui/SettingsUIController.h"
+#include "ui/UIController.h"
+
+using namespace engine;
+
+namespace {
+
+float Linear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
+
+float Luminance(ColorRGBA c) { return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b); }
+
+float Contrast(ColorRGBA a, ColorRGBA b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+ColorRGBA Over(ColorRGBA top, float alpha, ColorRGBA below) {
+    return {top.r * alpha + below.r * (1 - alpha), top.g * alpha + below.g * (1 - alpha),
+            top.b * alpha + below.b * (1 - alpha), 1};
+}
+
+// Large captions: about 24 points on a phone of the reference width.
+constexpr float kLargeFontUnits = 72;
+
+// The worst contrast of each shown caption; names the captions that fail.
+void ExpectReadable(const Scene& scene, const std::string& screen) {
+    const std::vector<UIDrawItem> items = BuildUIDrawList(scene);
+    int captions = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const auto* text = dynamic_cast<const Text*>(items[i].graphic);
+        if (!text || text->GetText().empty() || items[i].alpha < 0.99f || text->Color().a < 0.99f) continue;
+        ++captions;
+        const Vec2 middle = items[i].rect.Center();
+        float worst = 1e9f;
+        for (ColorRGBA scene : {ColorRGBA::White(), ColorRGBA::Black()}) {
+            ColorRGBA behind = scene;
+            for (size_t j = 0; j < i; ++j) {
+                const auto* image = dynamic_cast<const Image*>(items[j].graphic);
+                if (!image || !items[j].rect.Contains(middle)) continue;
+                behind = Over(image->Color(), image->Color().a * items[j].alpha, behind);
+            }
+            worst = std::min(worst, Contrast(text->Color(), behind));
+        }
+        const float needed = text->FontSize() >= kLargeFontUnits ? 3.0f : 4.5f;
+        EXPECT_GE(worst, needed) << screen << ": \"" << text->GetText() << "\" on "
+                                 << text->object().Name();
+    }
+    EXPECT_GT(captions, 0) << screen;
+}
+
+TEST(ReadableUiTest, EveryCaptionOfEveryScreenReadsAgainstWhatIsBehindIt) {
+    Screen::SetSize(540, 960);
+    app::GameSession session;
+    ASSERT_TRUE(session.Ready());
+    session.Frames(2);
+    ExpectReadable(session.Scene(), "the HUD with the start overlay");
+
+    UIController::GameUIController()->MainMenuClick();
+    UIController::ShowReplayAndSkipButtons();
+    UIController::GameUIController()->ReplayButton();  // opened: its full caption
+    session.Wait(0.6);
+    ExpectReadable(session.Scene(), "the HUD in play");
+
+    auto* window = session.Scene().FindObjectOfType<SettingsUIController>(true);
+    window->OpenWindow();
+    session.Wait(0.6);
+    ExpectReadable(session.Scene(), "the settings window, switches on");
+    for (const char* name : {"AudioToggle", "VibrationToggle"})
+        session.Tap(RectTransform::Of(*session.Scene().Find(name)).ScreenRect().Center());
+    ExpectReadable(session.Scene(), "the settings window, switches off");
+    window->CloseWindow();
+    session.Wait(0.6);
+
+    UIController::OpenLevelComplete(3, false);
+    session.Wait(0.8);
+    ExpectReadable(session.Scene(), "the level-complete screen");
+}
+
+// The board's box (floor to wall tops) on the screen, in pixels.
+Rect BoardOnScreen(const Camera& camera, const RollerLevel& level) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner{(i & 1) ? static_cast<float>(level.Size().x) : 0.0f, (i & 2) ? 1.0f : 0.0f,
+                          (i & 4) ? static_cast<float>(level.Size().y) : 0.0f};
+        const Vec3 p = camera.WorldToScreenPoint(corner);
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// At each size, started there and resized to it from another, the board of
+// the first level and of a 12 x 20 level lies on the screen whole, and no
+// part of the HUD (the start overlay and replay and skip in play included)
+// is drawn over it.
+TEST(ReadableUiTest, TheBoardIsWholeAndUncoveredOnEveryScreen) {
+    struct Size {
+        int w, h;
+    };
+    const Size sizes[] = {{540, 960}, {1080, 2400}, {1536, 2048}, {960, 540}};
+    for (const Size& size : sizes) {
+        for (bool resized : {false, true}) {
+            SCOPED_TRACE(testing::Message() << size.w << " x " << size.h << (resized ? ", resized to" : ""));
+            Screen::SetSize(resized ? size.h : size.w, resized ? size.w : size.h);
+            app::SessionConfig config;
+            for (const char* level : {"0", "130"}) {  // level 1 and the first 12 x 20
+                config.storedSettings["settings_current_level_id"] = level;
+                app::GameSession session(config);
+                ASSERT_TRUE(session.Ready());
+                if (resized) Screen::SetSize(size.w, size.h);
+                UIController::ShowReplayAndSkipButtons();
+                session.Wait(0.6);
+                const RollerLevel* current = LevelController::CurrentLevel();
+                ASSERT_NE(current, nullptr);
+                const Rect board = BoardOnScreen(*CameraController::MainCamera(), *current);
+                EXPECT_GE(board.x, 0);
+                EXPECT_GE(board.y, 0);
+                EXPECT_LE(board.x + board.width, static_cast<float>(size.w));
+                EXPECT_LE(board.y + board.height, static_cast<float>(size.h));
+                for (const UIDrawItem& item : BuildUIDrawList(session.Scene())) {
+                    if (item.canvas->object().Name() != "HudCanvas") continue;
+                    const auto* image = dynamic_cast<const Image*>(item.graphic);
+                    if (!image || image->Color().a * item.alpha <= 0.01f) continue;
+                    EXPECT_FALSE(Overlap(item.rect, board)) << item.graphic->object().Name() << " covers level "
+                                                            << current->Size().x << " x " << current->Size().y;
+                }
+            }
+        }
+    }
+    Screen::SetSize(540, 960);
+}
+
+}  // namespace
