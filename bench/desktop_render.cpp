@@ -240,6 +240,32 @@ void BM_LevelOneRender(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelOneRender)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The first 12 x 20 board of the shipped levels (file index 130), 30 frames in.
+struct BigLevel {
+    app::GameSession session;
+    static app::SessionConfig Config() {
+        app::SessionConfig config;
+        config.storedSettings["settings_current_level_id"] = "130";
+        config.storedSettings["settings_actual_level_id"] = "130";
+        return config;
+    }
+    BigLevel() : session((Screen::SetSize(W, H), Config())) { session.Frames(29); }
+};
+
+void BM_Level12x20Render(benchmark::State& state) {
+    Gl* glp = GlOrSkip(state);
+    if (!glp) return;
+    Gl& gl = *glp;
+    BigLevel level;
+    gl.target.Bind();
+    for (auto _ : state) {
+        gl.renderer.Render(level.session.Scene(), W, H);
+        glFinish();
+    }
+    state.counters["draw_calls"] = static_cast<double>(gl.renderer.Stats().drawCalls);
+}
+BENCHMARK(BM_Level12x20Render)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 // The game-logic share: one engine frame of level 1, nothing drawn.
 void BM_LevelOneGameLogic(benchmark::State& state) {
     LevelOne level(false);

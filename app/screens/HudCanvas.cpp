@@ -31,7 +31,7 @@ using engine::SceneObject;
 using Place = OrientationLayout::Place;
 
 constexpr engine::Vec2 kTopLeftPoint{0, 1}, kTopMiddle{0.5f, 1}, kTopRightPoint{1, 1};
-constexpr engine::Vec2 kBottomLeftPoint{0, 0}, kBottomMiddle{0.5f, 0}, kMiddle{0.5f, 0.5f};
+constexpr engine::Vec2 kBottomLeftPoint{0, 0}, kBottomMiddle{0.5f, 0};
 // The left column of a landscape screen, in canvas units from the left edge.
 constexpr float kColumnX = 390;
 

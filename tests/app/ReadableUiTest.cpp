@@ -137,6 +137,7 @@ TEST(ReadableUiTest, TheBoardIsWholeAndUncoveredOnEveryScreen) {
             app::SessionConfig config;
             for (const char* level : {"0", "130"}) {  // level 1 and the first 12 x 20
                 config.storedSettings["settings_current_level_id"] = level;
+                config.storedSettings["settings_actual_level_id"] = level;
                 app::GameSession session(config);
                 ASSERT_TRUE(session.Ready());
                 if (resized) Screen::SetSize(size.w, size.h);
