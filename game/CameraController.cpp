@@ -54,13 +54,18 @@ void CameraController::InitLevel(const RollerLevel& level) {
     Frame();
 }
 
-void CameraController::SetFreeArea(engine::Rect pixels) {
+void CameraController::SetFreeArea(engine::Rect pixels, std::vector<engine::Rect> obstaclePixels) {
     const float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
-    engine::Rect share;
-    if (pixels.width > 0 && pixels.height > 0 && w > 0 && h > 0)
-        share = {pixels.x / w, pixels.y / h, pixels.width / w, pixels.height / h};
-    if (share == freeArea) return;
-    freeArea = share;
+    auto share = [&](engine::Rect r) {
+        return r.width > 0 && r.height > 0 && w > 0 && h > 0
+                   ? engine::Rect{r.x / w, r.y / h, r.width / w, r.height / h}
+                   : engine::Rect{};
+    };
+    std::vector<engine::Rect> shares;
+    for (const engine::Rect& r : obstaclePixels) shares.push_back(share(r));
+    if (share(pixels) == freeArea && shares == obstacles) return;
+    freeArea = share(pixels);
+    obstacles = std::move(shares);
     Frame();
 }
 
@@ -72,12 +77,12 @@ void CameraController::Frame() {
     KeepBoardInFreeArea(framing.distance);
 }
 
-// The board's box (floor to wall tops) seen from where the camera stands,
+// The board's box (floor to wall tops, half a cell up) seen from where the camera stands,
 // in pixels; false when a corner is behind the camera.
 static bool BoardOnScreen(const engine::Camera& camera, int columns, int rows, engine::Rect& out) {
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (int i = 0; i < 8; ++i) {
-        const engine::Vec3 corner{(i & 1) ? static_cast<float>(columns) : 0.0f, (i & 2) ? 1.0f : 0.0f,
+        const engine::Vec3 corner{(i & 1) ? static_cast<float>(columns) : 0.0f, (i & 2) ? 0.5f : 0.0f,
                                   (i & 4) ? static_cast<float>(rows) : 0.0f};
         const engine::Vec3 p = camera.WorldToScreenPoint(corner);
         if (p.z <= 0) return false;
@@ -98,18 +103,29 @@ void CameraController::KeepBoardInFreeArea(float distance) {
                                   : engine::Rect{0, 0, w, h};
     engine::Transform& t = instance->transform();
     const float tanHalf = std::tan(mainCamera->FieldOfView() * engine::Mathf::Deg2Rad * 0.5f);
-    // Each pass backs off by the share the board overflows and slides its
-    // middle onto the area's middle; a few passes settle the perspective.
-    for (int pass = 0; pass < 8; ++pass) {
+    auto blocked = [&](const engine::Rect& board) {
+        for (const engine::Rect& o : obstacles) {
+            const engine::Rect r{o.x * w, o.y * h, o.width * w, o.height * h};
+            if (board.x < r.x + r.width && r.x < board.x + board.width && board.y < r.y + r.height &&
+                r.y < board.y + board.height)
+                return true;
+        }
+        return false;
+    };
+    // Each pass backs off by the share the board overflows (a step more while
+    // it reaches an obstacle) and slides its middle onto the area's middle; a
+    // few passes settle the perspective.
+    for (int pass = 0; pass < 40; ++pass) {
         engine::Rect board;
         if (!BoardOnScreen(*mainCamera, framedColumns, framedRows, board)) return;
         const bool inside = board.x >= area.x - 0.5f && board.y >= area.y - 0.5f &&
                             board.x + board.width <= area.x + area.width + 0.5f &&
                             board.y + board.height <= area.y + area.height + 0.5f;
-        if (inside) break;
+        const bool clear = !blocked(board);
+        if (inside && clear) break;
         // A little room to spare so the passes land inside rather than on the edge.
         const float overflow = std::max(board.width / area.width, board.height / area.height) * 1.02f;
-        const float grow = std::max(1.0f, overflow);
+        const float grow = std::max(inside ? 1.0f : overflow, clear ? 1.0f : 1.03f);
         const float unitsPerPixel = 2.0f * distance * tanHalf / h;
         const engine::Vec3 slide = t.Right() * ((board.Center().x - area.Center().x) * unitsPerPixel) +
                                    t.Up() * ((board.Center().y - area.Center().y) * unitsPerPixel);

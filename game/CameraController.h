@@ -7,8 +7,11 @@
 // (the horizontal field of view follows the new aspect), and where the
 // board would reach into the parts of the screen the HUD stands on (the
 // free area the UI hands down), the camera backs off along its viewing
-// line and slides until the board fits the free area. A board that fits
-// already keeps the framing above exactly.
+// line and slides until the board fits the free area and clears the
+// obstacles (buttons standing out from a side). A board that fits already
+// keeps the framing above exactly.
+
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -39,9 +42,10 @@ public:
     void OnDestroy() override;
 
     static void InitLevel(const RollerLevel& level);
-    // The part of the screen (pixels) the board may use; an empty rectangle
-    // is the whole screen. Frames the board again when it changes.
-    static void SetFreeArea(engine::Rect pixels);
+    // The part of the screen (pixels) the board may use, an empty rectangle
+    // being the whole screen, and the places inside it the board must not
+    // reach. Frames the board again when they change.
+    static void SetFreeArea(engine::Rect pixels, std::vector<engine::Rect> obstaclePixels = {});
     // A short push of the view along `direction` that settles back.
     static void Nudge(engine::Vec3 direction);
 
@@ -56,6 +60,7 @@ private:
     inline static int framedColumns = 0, framedRows = 0;
     // Fractions of the screen; the whole screen when width is 0.
     inline static engine::Rect freeArea;
+    inline static std::vector<engine::Rect> obstacles;  // fractions of the screen
     inline static engine::Vec3 restPosition;
     inline static engine::Vec3 nudgeDirection;
     inline static double nudgeStart = -1;

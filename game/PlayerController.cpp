@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/ParticleEffect.h"
 #include "game/CameraController.h"
 #include "game/Coin.h"
 #include "game/GameController.h"
@@ -62,6 +63,10 @@ engine::Task PlayerController::SwipeMove(Vec3 finalPosition, GridPos finalLevelP
         CameraController::Nudge(direction);
         co_await Bounce(direction, finalPosition).Tracked(currentIenumerator);
         co_return;
+    }
+    if (confetti) {
+        confetti->transform().SetPosition(Position() + Vec3{0, 0.6f, 0});
+        confetti->Play();
     }
     co_await Bounce({0, -1, 0}, Position()).Tracked(currentIenumerator);
     co_await FinalJump().Tracked(currentIenumerator);

@@ -11,6 +11,9 @@
 #include "engine/core/Task.h"
 #include "game/GridPos.h"
 
+namespace engine {
+class ParticleEffect;
+}
 class BallData;
 class BallSkin;
 
@@ -20,6 +23,8 @@ public:
     float acceleration = 40.0f;
 
     BallSkin* skin = nullptr;
+    // Thrown up over the ball when its roll paints the last cell.
+    engine::ParticleEffect* confetti = nullptr;
     float speed = 0;
     engine::TaskHandle swipeMoveIenumerator;
     engine::TaskHandle currentIenumerator;

@@ -30,7 +30,7 @@ void OrientationLayout::Apply() {
         e.element->SetAnchoredPosition(p.position);
         e.element->SetSizeDelta(p.size);
     }
-    CameraController::SetFreeArea(FreeArea());
+    CameraController::SetFreeArea(FreeArea(), Obstacles());
 }
 
 engine::Rect OrientationLayout::ScreenRect(const Place& p) const {
@@ -39,6 +39,14 @@ engine::Rect OrientationLayout::ScreenRect(const Place& p) const {
     const engine::Vec2 origin{screen.x * p.anchor.x + (p.position.x - p.pivot.x * p.size.x) * scale,
                               screen.y * p.anchor.y + (p.position.y - p.pivot.y * p.size.y) * scale};
     return {origin.x, origin.y, p.size.x * scale, p.size.y * scale};
+}
+
+std::vector<engine::Rect> OrientationLayout::Obstacles() const {
+    std::vector<engine::Rect> out;
+    if (engine::Screen::IsLandscape()) return out;  // the side columns are bands there
+    for (const Entry& e : entries)
+        if (e.keepClear) out.push_back(ScreenRect(e.portrait));
+    return out;
 }
 
 engine::Rect OrientationLayout::FreeArea() const {
@@ -51,6 +59,9 @@ engine::Rect OrientationLayout::FreeArea() const {
         const float toLeft = r.x / w, toRight = 1 - (r.x + r.width) / w;
         const float toBottom = r.y / h, toTop = 1 - (r.y + r.height) / h;
         const float nearest = std::min({toLeft, toRight, toBottom, toTop});
+        // A portrait screen's sides are too narrow to give up a band: what
+        // stands out from a side is an obstacle (Obstacles).
+        if (!landscape && (nearest == toLeft || nearest == toRight)) continue;
         if (nearest == toLeft)
             left = std::max(left, r.x + r.width);
         else if (nearest == toRight)
@@ -59,12 +70,6 @@ engine::Rect OrientationLayout::FreeArea() const {
             bottom = std::max(bottom, r.y + r.height);
         else
             top = std::min(top, r.y);
-    }
-    // A portrait board stays in the middle: the wider side band wins on both sides.
-    if (!landscape) {
-        const float side = std::max(left, w - right);
-        left = side;
-        right = w - side;
     }
     if (right <= left || top <= bottom) return {0, 0, w, h};  // nothing sensible left: the whole screen
     return {left, bottom, right - left, top - bottom};

@@ -4,7 +4,8 @@
 // every change of the screen's size. The places marked to be kept clear
 // (where the HUD's parts stand, or will slide to) tell the camera which
 // part of the screen is free for the board: each such rectangle claims the
-// band along the screen edge it is nearest to.
+// band along the screen edge it is nearest to (on a portrait screen only
+// the top and bottom edges give bands), and the board also keeps off each.
 
 #include <vector>
 
@@ -39,8 +40,13 @@ public:
 
     // Applies the places for the current screen and hands the camera the free area.
     void Apply();
-    // The part of the screen (pixels) that no kept-clear place claims.
+    // The part of the screen (pixels) that no kept-clear place claims: on a
+    // portrait screen the bands along the top and bottom edges, in
+    // landscape those along the sides.
     engine::Rect FreeArea() const;
+    // The kept-clear places the board must not reach inside the free area
+    // (on a portrait screen: all of them; the bands leave only the side ones).
+    std::vector<engine::Rect> Obstacles() const;
 
 private:
     engine::Rect ScreenRect(const Place& place) const;

@@ -58,7 +58,14 @@ void ParticleEffect::Play() {
                 dir = local;
             }
         }
-        emissions_.push_back({origin, dir * burst.speed});
+        ColorRGBA color = burst.color;
+        if (!burst.colors.empty()) {
+            const size_t pick = std::min(burst.colors.size() - 1, static_cast<size_t>(NextUnit() * burst.colors.size()));
+            color = burst.colors[pick] * burst.color;
+        }
+        // Only effects that vary draw for it, so the others keep their sequence.
+        const float size = burst.sizeSpread > 0 ? burst.size * (1 + burst.sizeSpread * (2 * NextUnit() - 1)) : burst.size;
+        emissions_.push_back({origin, dir * burst.speed, color, size});
     }
     playTime_ = Time::TimeSinceStart();
     playing_ = true;
@@ -98,16 +105,16 @@ void ParticleEffect::Simulate() {
     const float age = static_cast<float>(Time::TimeSinceStart() - playTime_);
     const float life = burst.lifetime;
     const Vec3 fall{0, -0.5f * burst.gravity * age * age, 0};
-    ColorRGBA color = burst.color;
-    if (burst.fadeOut) color.a *= Mathf::Clamp01(1 - age / life);
+    const float fade = burst.fadeOut ? Mathf::Clamp01(1 - age / life) : 1.0f;
     particles_.resize(emissions_.size());
     for (size_t i = 0; i < emissions_.size(); ++i) {
         const Emission& e = emissions_[i];
         Particle& p = particles_[i];
         p.position = e.origin + e.velocity * age + fall;
         p.velocity = e.velocity + Vec3{0, -burst.gravity * age, 0};
-        p.color = color;
-        p.size = burst.size;
+        p.color = e.color;
+        p.color.a *= fade;
+        p.size = e.size;
         p.age = age;
     }
 }

@@ -24,7 +24,11 @@ struct ParticleBurst {
     float lifetime = 1.0f;  // seconds of scaled time
     float speed = 1.0f;     // world units per second
     ColorRGBA color = ColorRGBA::White();
+    // When not empty, each particle takes one of these (times `color`),
+    // drawn at random: confetti.
+    std::vector<ColorRGBA> colors;
     float size = 0.1f;      // world units
+    float sizeSpread = 0;   // share by which a particle may be smaller or larger
     float gravity = 0.0f;   // world units per second squared, along world -Y
     bool fadeOut = true;    // alpha falls to 0 over a particle's life
     ParticleShape shape = ParticleShape::Sphere;
@@ -70,6 +74,8 @@ private:
     struct Emission {
         Vec3 origin;
         Vec3 velocity;
+        ColorRGBA color;
+        float size;
     };
     std::vector<Emission> emissions_;
     std::vector<Particle> particles_;

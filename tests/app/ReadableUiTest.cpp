@@ -106,7 +106,7 @@ TEST(ReadableUiTest, EveryCaptionOfEveryScreenReadsAgainstWhatIsBehindIt) {
 Rect BoardOnScreen(const Camera& camera, const RollerLevel& level) {
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     for (int i = 0; i < 8; ++i) {
-        const Vec3 corner{(i & 1) ? static_cast<float>(level.Size().x) : 0.0f, (i & 2) ? 1.0f : 0.0f,
+        const Vec3 corner{(i & 1) ? static_cast<float>(level.Size().x) : 0.0f, (i & 2) ? 0.5f : 0.0f,
                           (i & 4) ? static_cast<float>(level.Size().y) : 0.0f};
         const Vec3 p = camera.WorldToScreenPoint(corner);
         x0 = std::min(x0, p.x);

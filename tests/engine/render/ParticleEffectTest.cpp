@@ -59,3 +59,34 @@ TEST(ParticleEffectTest, APooledEffectPlaysWhereItIsPutEachTimeItIsActivated) {
 }
 
 }  // namespace
+
+namespace {
+
+// Confetti: every particle wears one of the burst's colours (tinted by its
+// colour) and a size within the spread, and more than one colour shows.
+TEST(ParticleEffectTest, ABurstOfSeveralColoursAndSizesGivesEachParticleOne) {
+    Engine eng;
+    auto* fx = eng.GetScene().CreateObject("confetti")->AddComponent<ParticleEffect>();
+    fx->SetPlayOnAwake(false);
+    fx->burst.count = 40;
+    fx->burst.colors = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+    fx->burst.color = {1, 1, 1, 0.5f};
+    fx->burst.size = 0.2f;
+    fx->burst.sizeSpread = 0.5f;
+    fx->Play();
+    ASSERT_EQ(fx->Particles().size(), 40u);
+    int seen[3] = {0, 0, 0};
+    for (const Particle& p : fx->Particles()) {
+        const int channel = p.color.r > 0.5f ? 0 : p.color.g > 0.5f ? 1 : 2;
+        ++seen[channel];
+        EXPECT_FLOAT_EQ(p.color.r + p.color.g + p.color.b, 1.0f);
+        EXPECT_LE(p.color.a, 0.5f);
+        EXPECT_GE(p.size, 0.1f - 1e-6f);
+        EXPECT_LE(p.size, 0.3f + 1e-6f);
+    }
+    EXPECT_GT(seen[0], 0);
+    EXPECT_GT(seen[1], 0);
+    EXPECT_GT(seen[2], 0);
+}
+
+}  // namespace
