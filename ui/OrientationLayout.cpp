@@ -43,9 +43,9 @@ engine::Rect OrientationLayout::ScreenRect(const Place& p) const {
 
 std::vector<engine::Rect> OrientationLayout::Obstacles() const {
     std::vector<engine::Rect> out;
-    if (engine::Screen::IsLandscape()) return out;  // the side columns are bands there
+    const bool landscape = engine::Screen::IsLandscape();
     for (const Entry& e : entries)
-        if (e.keepClear) out.push_back(ScreenRect(e.portrait));
+        if (e.keepClear) out.push_back(ScreenRect(landscape ? e.landscape : e.portrait));
     return out;
 }
 
@@ -59,9 +59,11 @@ engine::Rect OrientationLayout::FreeArea() const {
         const float toLeft = r.x / w, toRight = 1 - (r.x + r.width) / w;
         const float toBottom = r.y / h, toTop = 1 - (r.y + r.height) / h;
         const float nearest = std::min({toLeft, toRight, toBottom, toTop});
-        // A portrait screen's sides are too narrow to give up a band: what
-        // stands out from a side is an obstacle (Obstacles).
-        if (!landscape && (nearest == toLeft || nearest == toRight)) continue;
+        // A portrait screen's sides are too narrow to give up a band, and a
+        // landscape screen's top and bottom too low: what stands out from
+        // those edges is an obstacle (Obstacles).
+        const bool side = nearest == toLeft || nearest == toRight;
+        if (side != landscape) continue;
         if (nearest == toLeft)
             left = std::max(left, r.x + r.width);
         else if (nearest == toRight)

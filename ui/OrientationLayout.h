@@ -4,8 +4,8 @@
 // every change of the screen's size. The places marked to be kept clear
 // (where the HUD's parts stand, or will slide to) tell the camera which
 // part of the screen is free for the board: each such rectangle claims the
-// band along the screen edge it is nearest to (on a portrait screen only
-// the top and bottom edges give bands), and the board also keeps off each.
+// band along the screen edge it is nearest to (the top and bottom edges on a
+// portrait screen, the sides in landscape), and the board keeps off each.
 
 #include <vector>
 
@@ -44,8 +44,7 @@ public:
     // portrait screen the bands along the top and bottom edges, in
     // landscape those along the sides.
     engine::Rect FreeArea() const;
-    // The kept-clear places the board must not reach inside the free area
-    // (on a portrait screen: all of them; the bands leave only the side ones).
+    // Every kept-clear place, which the board must not reach.
     std::vector<engine::Rect> Obstacles() const;
 
 private:

@@ -19,9 +19,9 @@ constexpr Vec2 REFERENCE_RESOLUTION{1080, 1920};
 constexpr engine::ColorRGBA BACKDROP{0.05f, 0.06f, 0.09f, 0.96f};
 constexpr engine::ColorRGBA CARD{0.95f, 0.95f, 0.97f, 1};
 constexpr engine::ColorRGBA INK{0.13f, 0.15f, 0.22f, 1};
-constexpr engine::ColorRGBA MUTED{0.45f, 0.48f, 0.56f, 1};
-constexpr engine::ColorRGBA REWARD{0.26f, 0.78f, 0.42f, 1};
-constexpr engine::ColorRGBA CLOSE{0.55f, 0.58f, 0.66f, 1};
+constexpr engine::ColorRGBA MUTED{0.40f, 0.43f, 0.52f, 1};  // white on it, and it on the card, at least 4.5:1
+constexpr engine::ColorRGBA REWARD{0.10f, 0.50f, 0.24f, 1};
+constexpr engine::ColorRGBA CLOSE{0.40f, 0.43f, 0.52f, 1};
 constexpr engine::ColorRGBA BANNER{0.18f, 0.2f, 0.27f, 1};
 constexpr engine::ColorRGBA PAPER{1, 1, 1, 1};
 constexpr engine::ColorRGBA PICTURE{0.82f, 0.84f, 0.88f, 1};
