@@ -9,7 +9,6 @@
 #include "app/TapTarget.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
-#include "engine/ui/BackHandler.h"
 
 namespace app {
 namespace {
@@ -26,11 +25,10 @@ std::string Tap(GameSession& session, const std::string& name) {
     return "";
 }
 
-// The key goes down for one frame; Escape is the back action, as on the desktop.
+// The key goes down for one frame; the engine takes Escape as the back action, as on the desktop.
 std::string PressKey(GameSession& session, const std::string& name) {
     const std::optional<engine::Key> key = engine::KeyFromName(name);
     if (!key) return "unknown key '" + name + "'";
-    if (*key == engine::Key::Escape) engine::DispatchBack(session.Scene());
     engine::Platform::Current().PressKey(*key);
     session.Frame();
     return "";

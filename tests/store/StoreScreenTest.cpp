@@ -227,7 +227,10 @@ TEST_F(StoreScreenTest, TheBannerGivesWayToTheStoreAndEscClosesIt) {
     EXPECT_TRUE(engine::DispatchBack(session->Scene()));
     EXPECT_FALSE(UI::IsStoreOpened());
     EXPECT_TRUE(BannerShown());
-    EXPECT_FALSE(engine::DispatchBack(session->Scene())) << "closed, the store takes the back action no more";
+    // Closed, the store takes the back action no more: the bare board's HUD
+    // takes it (it opens the settings window) and the store stays shut.
+    EXPECT_TRUE(engine::DispatchBack(session->Scene()));
+    EXPECT_FALSE(UI::IsStoreOpened());
 }
 
 TEST_F(StoreScreenTest, ATabWhoseProductsAllLieOnThePageTwoBuildsThatPage) {
