@@ -156,7 +156,7 @@ struct Gl {
         config.height = H;
         std::string error;
         window = sdl::CreateOffscreenWindow(config, error);
-        ok = window && renderer.Init(window->IsGles(), "", error) && target.Create(W, H);
+        ok = window && renderer.Init(window->IsGles(), "", error) && target.Create(W, H, gl::RenderTarget::DEFAULT_SAMPLES);
         if (!ok) std::fprintf(stderr, "no GL: %s\n", error.c_str());
         Screen::SetSize(W, H);
     }
@@ -185,7 +185,9 @@ void BM_RenderLevelFrame(benchmark::State& state) {
     gl.target.Bind();
     for (auto _ : state) {
         gl.renderer.Render(eng.GetScene(), W, H);
-        glFinish();  // count the rasterising, not only the queueing
+        gl.target.Resolve();  // a multisampled window resolves on swap
+        glFinish();
+        gl.target.Bind();  // count the rasterising, not only the queueing
     }
     state.counters["draw_calls"] = static_cast<double>(gl.renderer.Stats().drawCalls);
     state.SetLabel(gl::DescribeContext());
@@ -233,7 +235,9 @@ void BM_LevelOneRender(benchmark::State& state) {
     gl.target.Bind();
     for (auto _ : state) {
         gl.renderer.Render(level.session.Scene(), W, H);
+        gl.target.Resolve();  // a multisampled window resolves on swap
         glFinish();
+        gl.target.Bind();
     }
     state.counters["draw_calls"] = static_cast<double>(gl.renderer.Stats().drawCalls);
     state.SetLabel(level.environment);
@@ -260,7 +264,9 @@ void BM_Level12x20Render(benchmark::State& state) {
     gl.target.Bind();
     for (auto _ : state) {
         gl.renderer.Render(level.session.Scene(), W, H);
+        gl.target.Resolve();  // a multisampled window resolves on swap
         glFinish();
+        gl.target.Bind();
     }
     state.counters["draw_calls"] = static_cast<double>(gl.renderer.Stats().drawCalls);
 }
@@ -283,7 +289,9 @@ void BM_LevelOneWholeFrame(benchmark::State& state) {
     for (auto _ : state) {
         level.session.Frame();
         gl.renderer.Render(level.session.Scene(), W, H);
+        gl.target.Resolve();  // a multisampled window resolves on swap
         glFinish();
+        gl.target.Bind();
     }
     state.SetLabel(level.environment);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/physics/TriggerVolume.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/ParticleEffect.h"
 #include "game/PlayerController.h"
 
@@ -15,6 +16,9 @@ PlayerController* BuildBall(engine::Scene& scene) {
     o->SetTag("Player");
     o->transform().SetPosition({0.5f, 0.5f, 0.5f});
     o->AddComponent<engine::SphereTrigger>(0.5f);
+    auto* shadow = o->AddComponent<engine::BlobShadow>();
+    shadow->size = 1.1f;
+    shadow->strength = 0.42f;
     auto* ball = o->AddComponent<PlayerController>();
 
     auto* confetti = scene.CreateObject("Confetti")->AddComponent<engine::ParticleEffect>();

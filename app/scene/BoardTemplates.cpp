@@ -3,6 +3,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/PaintedCell.h"
@@ -22,10 +23,17 @@ engine::MeshRenderer* AddMesh(engine::SceneObject& o, std::shared_ptr<const engi
 
 void RegisterBoardTemplates(const BoardMaterials& materials) {
     // One object per piece: boards of thousands of cells stay cheap per frame.
-    // A wall is a unit cube centred on the floor, so half of it shows.
+    // A wall is a unit cube centred on the floor, so half of it shows; its
+    // soft square shadow falls on the floor beside it, away from the light.
     engine::Templates::Register(kWallTemplate, [materials](engine::Scene& s, engine::SceneObject* parent) {
         engine::SceneObject* root = s.CreateObject(kWallTemplate, parent);
         AddMesh(*root, engine::Mesh::Cube(), materials.wall);
+        auto* shadow = root->AddComponent<engine::BlobShadow>();
+        shadow->shape = engine::BlobShadow::Shape::Square;
+        shadow->size = 1.3f;
+        shadow->strength = 0.28f;
+        shadow->restHeight = 0;
+        shadow->casterHeight = 0.5f;
         return root;
     });
     engine::Templates::Register(kPaintedCellTemplate, [materials](engine::Scene& s, engine::SceneObject* parent) {

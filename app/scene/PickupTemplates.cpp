@@ -10,6 +10,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/physics/TriggerVolume.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -75,6 +76,9 @@ void RegisterPickup(const char* name, const char* tag, std::shared_ptr<const eng
         engine::SceneObject* root = s.CreateObject(name, parent);
         root->SetTag(tag);
         root->AddComponent<engine::SphereTrigger>(0.3f);
+        auto* shadow = root->AddComponent<engine::BlobShadow>();
+        shadow->size = 0.55f;
+        shadow->strength = 0.22f;
         engine::SceneObject* body = s.CreateObject("Mesh", root);
         body->AddComponent<PickupIdle>()->spinDegreesPerSecond = spin;
         auto* mesh = body->AddComponent<engine::MeshRenderer>();

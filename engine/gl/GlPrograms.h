@@ -11,10 +11,10 @@ namespace engine::gl {
 struct GlPrograms {
     GlProgram lit, unlit, ui;
     struct LitUniforms {
-        GLint mvp, normalMatrix, tint, texture, lightDir, lightColor, ambient;
+        GLint mvp, normalMatrix, tint, texture, keyDir, keyColor, fillDir, fillColor, ambient, groundShade;
     } litU{};
     struct UnlitUniforms {
-        GLint viewProjection, round;
+        GLint viewProjection, shape;
     } unlitU{};
     struct UiUniforms {
         GLint screen, texture, depth;

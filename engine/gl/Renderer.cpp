@@ -108,14 +108,15 @@ void Renderer::DrawShaded(const UICommand& c) {
     uiBatch_.DrawRect(c.quad.x0, c.quad.y0, c.quad.x1, c.quad.y1, c.quad.color);
 }
 
-PixelImage CaptureFrame(Renderer& renderer, Scene& scene, int pixelWidth, int pixelHeight) {
+PixelImage CaptureFrame(Renderer& renderer, Scene& scene, int pixelWidth, int pixelHeight, int samples) {
     RenderTarget target;
-    if (!target.Create(pixelWidth, pixelHeight)) {
+    if (!target.Create(pixelWidth, pixelHeight, samples)) {
         Log::Error("[Renderer]: cannot make an off-screen framebuffer");
         return {};
     }
     target.Bind();
     renderer.Render(scene, pixelWidth, pixelHeight);
+    target.Resolve();
     PixelImage image = ReadPixels(pixelWidth, pixelHeight);
     RenderTarget::BindScreen();
     return image;

@@ -53,9 +53,11 @@ private:
     int viewportWidth_ = 1, viewportHeight_ = 1;
 };
 
-// Renders `scene` into an off-screen target of the given size and reads it back.
+// Renders `scene` into an off-screen target of the given size, with the
+// game window's multisampling unless told otherwise, and reads it back.
 // An empty image when no framebuffer can be made (logged).
 struct PixelImage;
-PixelImage CaptureFrame(Renderer& renderer, Scene& scene, int pixelWidth, int pixelHeight);
+PixelImage CaptureFrame(Renderer& renderer, Scene& scene, int pixelWidth, int pixelHeight,
+                        int samples = RenderTarget::DEFAULT_SAMPLES);
 
 }  // namespace engine::gl

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -110,10 +111,14 @@ void ScenePass::DrawBlended(const Scene& scene, const Camera& camera, const GlPr
     glDepthMask(GL_FALSE);
     DrawMeshItems(blended_, viewProjection_, programs);
     glDisable(GL_CULL_FACE);
+    DrawShadows(scene, UnlitShape::SoftDisc);
+    FlushUnlit(programs, viewProjection_, UnlitShape::SoftDisc);
+    DrawShadows(scene, UnlitShape::SoftSquare);
+    FlushUnlit(programs, viewProjection_, UnlitShape::SoftSquare);
     DrawTrails(scene, camera);
-    FlushUnlit(programs, viewProjection_, false);
+    FlushUnlit(programs, viewProjection_, UnlitShape::Quad);
     DrawParticles(scene, camera);
-    FlushUnlit(programs, viewProjection_, true);
+    FlushUnlit(programs, viewProjection_, UnlitShape::Disc);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
 }
@@ -123,11 +128,17 @@ void ScenePass::DrawMeshItems(const std::vector<MeshItem>& items, const Mat4& vi
     if (items.empty()) return;
     const GlPrograms::LitUniforms& u = programs.litU;
     programs.lit.Use();
-    const Vec3 l = light_.toLight;
-    const float ambient = light_.Ambient();
-    glUniform3f(u.lightDir, l.x, l.y, l.z);
-    glUniform3f(u.lightColor, light_.intensity, light_.intensity, light_.intensity);
-    glUniform3f(u.ambient, ambient, ambient, ambient);
+    const Vec3 k = light_.toKey, f = light_.toFill;
+    // A touch warm in the key, cool in the fill; the sky light makes each
+    // channel of an upward face add up to 1.
+    const Vec3 key = Vec3{1.0f, 0.98f, 0.94f} * light_.key, fill = Vec3{0.94f, 0.97f, 1.0f} * light_.fill;
+    const float ku = Vec3::Dot(k, Vec3::Up()), fu = Vec3::Dot(f, Vec3::Up());
+    glUniform3f(u.keyDir, k.x, k.y, k.z);
+    glUniform3f(u.keyColor, key.x, key.y, key.z);
+    glUniform3f(u.fillDir, f.x, f.y, f.z);
+    glUniform3f(u.fillColor, fill.x, fill.y, fill.z);
+    glUniform3f(u.ambient, 1 - key.x * ku - fill.x * fu, 1 - key.y * ku - fill.y * fu, 1 - key.z * ku - fill.z * fu);
+    glUniform1f(u.groundShade, light_.groundShade);
     glUniform1i(u.texture, 0);
     glActiveTexture(GL_TEXTURE0);
     GLuint bound = 0;
@@ -148,6 +159,28 @@ void ScenePass::DrawMeshItems(const std::vector<MeshItem>& items, const Mat4& vi
     }
     glFrontFace(GL_CCW);
     glBindVertexArray(0);
+}
+
+void ScenePass::DrawShadows(const Scene& scene, UnlitShape shape) {
+    const BlobShadow::Shape wanted = shape == UnlitShape::SoftDisc ? BlobShadow::Shape::Round : BlobShadow::Shape::Square;
+    // Half the true slant of the key light: a soft patch more under the object than beside it.
+    const Vec3 slant{-light_.toKey.x / light_.toKey.y * 0.5f, 0, -light_.toKey.z / light_.toKey.y * 0.5f};
+    for (const BlobShadow* s : scene.FindObjectsOfType<BlobShadow>()) {
+        if (s->shape != wanted || !s->IsActiveAndEnabled() || s->strength <= 0 || s->size <= 0) continue;
+        const Vec3 at = s->transform().Position();
+        const float height = at.y - s->groundHeight;
+        if (height < -0.01f) continue;
+        const float rise = std::max(0.0f, height - s->restHeight);
+        const float half = s->size * 0.5f * (1 + 0.6f * rise);
+        const float alpha = std::min(1.0f, s->strength / (1 + 2.0f * rise));
+        const float caster = s->casterHeight >= 0 ? s->casterHeight : height;
+        const Vec3 c{at.x + slant.x * caster, s->groundHeight + s->lift, at.z + slant.z * caster};
+        auto v = [&](float dx, float dz, float u, float w) {
+            return UnlitVertex{c.x + dx, c.y, c.z + dz, u, w, 0, 0, 0, alpha};
+        };
+        UnlitVertex a = v(-half, -half, 0, 0), b = v(half, -half, 1, 0), d = v(half, half, 1, 1), e = v(-half, half, 0, 1);
+        unlit_.insert(unlit_.end(), {a, b, d, a, d, e});
+    }
 }
 
 void ScenePass::DrawParticles(const Scene& scene, const Camera& camera) {
@@ -203,7 +236,7 @@ void ScenePass::DrawTrails(const Scene& scene, const Camera& camera) {
     }
 }
 
-void ScenePass::FlushUnlit(const GlPrograms& programs, const Mat4& viewProjection, bool round) {
+void ScenePass::FlushUnlit(const GlPrograms& programs, const Mat4& viewProjection, UnlitShape shape) {
     if (unlit_.empty()) return;
     if (!vao_) {
         glGenVertexArrays(1, &vao_);
@@ -220,7 +253,7 @@ void ScenePass::FlushUnlit(const GlPrograms& programs, const Mat4& viewProjectio
     }
     programs.unlit.Use();
     glUniformMatrix4fv(programs.unlitU.viewProjection, 1, GL_FALSE, viewProjection.Data());
-    glUniform1f(programs.unlitU.round, round ? 1.0f : 0.0f);
+    glUniform1f(programs.unlitU.shape, static_cast<float>(shape));
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     const size_t bytes = unlit_.size() * sizeof(UnlitVertex);

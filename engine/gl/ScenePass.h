@@ -1,8 +1,8 @@
 #pragma once
-// The 3D part of a frame for one camera: mesh renderers lit by one
-// directional light and ambient light (opaque first, then see-through ones
-// back to front), then particles as camera-facing discs and trails as
-// ribbons, both blended without writing depth.
+// The 3D part of a frame for one camera: mesh renderers lit by a key and a
+// fill light and sky light (opaque first, then see-through ones back to
+// front), then the soft shadows on the ground, trails as ribbons and
+// particles as camera-facing discs, all blended without writing depth.
 
 #include <vector>
 
@@ -14,12 +14,16 @@
 
 namespace engine::gl {
 
-// The light is set so that a surface facing straight up shows its tint
-// exactly: palette colours read true on the board seen from above.
+// A key light from the upper left behind the viewer, a weaker fill from the
+// other side and sky light that fades on faces turned down: the shapes read
+// as solid. The lights are set so that a surface facing straight up shows
+// its tint exactly: palette colours read true on the board seen from above.
 struct Lighting {
-    Vec3 toLight = Vec3(-0.35f, 1.0f, -0.55f).Normalized();
-    float intensity = 0.45f;
-    float Ambient() const { return 1.0f - intensity * Vec3::Dot(toLight, Vec3::Up()); }
+    Vec3 toKey = Vec3(-0.45f, 1.0f, -0.6f).Normalized();
+    float key = 0.5f;
+    Vec3 toFill = Vec3(0.7f, 0.5f, 0.4f).Normalized();
+    float fill = 0.14f;
+    float groundShade = 0.45f;
 };
 
 class ScenePass {
@@ -52,7 +56,10 @@ private:
     void DrawMeshItems(const std::vector<MeshItem>& items, const Mat4& viewProjection, const GlPrograms& programs);
     void DrawParticles(const Scene& scene, const Camera& camera);
     void DrawTrails(const Scene& scene, const Camera& camera);
-    void FlushUnlit(const GlPrograms& programs, const Mat4& viewProjection, bool round);
+    // What the unlit program draws of each quad (the shader's u_shape).
+    enum class UnlitShape { Quad = 0, Disc = 1, SoftDisc = 2, SoftSquare = 3 };
+    void DrawShadows(const Scene& scene, UnlitShape shape);
+    void FlushUnlit(const GlPrograms& programs, const Mat4& viewProjection, UnlitShape shape);
 
     Lighting light_;
     std::vector<MeshItem> opaque_, blended_;  // this frame's, kept for the blended part

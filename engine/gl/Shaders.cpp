@@ -22,14 +22,20 @@ in vec3 v_normal;
 in vec2 v_uv;
 uniform vec4 u_tint;
 uniform sampler2D u_texture;  // white when the material has none
-uniform vec3 u_lightDir;  // towards the light, unit length
-uniform vec3 u_lightColor;
-uniform vec3 u_ambient;
+uniform vec3 u_keyDir;   // towards the key light, unit length
+uniform vec3 u_keyColor;
+uniform vec3 u_fillDir;  // towards the fill light, from the other side
+uniform vec3 u_fillColor;
+uniform vec3 u_ambient;     // sky light, full on faces looking up
+uniform float u_groundShade;  // share of it left on faces looking down
 out vec4 o_color;
 void main() {
     vec4 surface = u_tint * texture(u_texture, v_uv);
-    float diffuse = max(dot(normalize(v_normal), u_lightDir), 0.0);
-    o_color = vec4(surface.rgb * (u_ambient + u_lightColor * diffuse), surface.a);
+    vec3 n = normalize(v_normal);
+    float key = max(dot(n, u_keyDir), 0.0);
+    float fill = max(dot(n, u_fillDir), 0.0);
+    float sky = mix(u_groundShade, 1.0, 0.5 + 0.5 * n.y);
+    o_color = vec4(surface.rgb * (u_ambient * sky + u_keyColor * key + u_fillColor * fill), surface.a);
 }
 )";
 
@@ -50,13 +56,20 @@ void main() {
 const char* const UNLIT_FRAGMENT = R"(
 in vec2 v_uv;
 in vec4 v_color;
-uniform float u_round;  // 1: a disc inside the quad (particles)
+// 0: the quad as it is (trails); 1: a disc inside it (particles); 2: a soft
+// round shadow, darkest in the middle; 3: a soft square shadow.
+uniform float u_shape;
 out vec4 o_color;
 void main() {
     float alpha = v_color.a;
-    if (u_round > 0.5) {
-        float d = length(v_uv - vec2(0.5)) * 2.0;
-        alpha *= 1.0 - smoothstep(0.8, 1.0, d);
+    vec2 q = abs(v_uv - vec2(0.5)) * 2.0;
+    if (u_shape > 0.5 && u_shape < 1.5) {
+        alpha *= 1.0 - smoothstep(0.8, 1.0, length(q));
+    } else if (u_shape > 1.5 && u_shape < 2.5) {
+        float d = length(q);
+        alpha *= (1.0 - smoothstep(0.0, 1.0, d)) * (1.0 - smoothstep(0.0, 1.0, d));
+    } else if (u_shape > 2.5) {
+        alpha *= (1.0 - smoothstep(0.55, 1.0, q.x)) * (1.0 - smoothstep(0.55, 1.0, q.y));
     }
     if (alpha <= 0.0) discard;
     o_color = vec4(v_color.rgb, alpha);

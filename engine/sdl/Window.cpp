@@ -2,11 +2,15 @@
 
 #include <cstdlib>
 
+#include "engine/core/Log.h"
+
 namespace engine::sdl {
 namespace {
 
-void RequestContext(bool gles) {
+void RequestContext(bool gles, int samples) {
     SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
@@ -60,22 +64,29 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config, std::string& 
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     flags |= config.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
 
+    const int samples = config.hidden ? 0 : config.samples;
     for (bool gles : {config.preferGles, !config.preferGles}) {
-        RequestContext(gles);
-        w->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      config.width, config.height, flags);
-        if (!w->window_) {
+        // Multisampled first; without when the driver cannot (the edges are then jagged).
+        for (int tried : {samples, 0}) {
+            if (tried == 0 && samples > 1 && !w->context_) Log::Warning("[Window]: no multisampled context; edges are not smoothed");
+            RequestContext(gles, tried);
+            w->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          config.width, config.height, flags);
+            if (!w->window_) {
+                error = SDL_GetError();
+                continue;
+            }
+            w->context_ = SDL_GL_CreateContext(w->window_);
+            if (w->context_) {
+                w->gles_ = gles;
+                break;
+            }
             error = SDL_GetError();
-            continue;
+            SDL_DestroyWindow(w->window_);
+            w->window_ = nullptr;
+            if (tried == 0) break;
         }
-        w->context_ = SDL_GL_CreateContext(w->window_);
-        if (w->context_) {
-            w->gles_ = gles;
-            break;
-        }
-        error = SDL_GetError();
-        SDL_DestroyWindow(w->window_);
-        w->window_ = nullptr;
+        if (w->context_) break;
     }
     if (!w->context_) return nullptr;  // the destructor releases the video subsystem
     // Adaptive vsync first, plain vsync otherwise; no vsync is only slower to pace.

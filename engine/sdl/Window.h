@@ -17,6 +17,9 @@ struct WindowConfig {
     bool hidden = false;  // screenshots and tests draw into a framebuffer object
     bool preferGles = false;
     bool vsync = true;
+    // Multisampled edges for a visible window; a context that cannot have
+    // them is made without (hidden windows draw into a target of their own).
+    int samples = 4;
     // Refuse SDL's display-less drivers (offscreen, dummy) unless the user chose one.
     bool requireDisplay = false;
     std::string title = "roller";

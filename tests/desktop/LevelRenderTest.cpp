@@ -26,14 +26,23 @@ constexpr int W = 540, H = 960;
 
 ColorRGBA Tint(const Material* m) { return m ? m->GetColor("_Tint") : ColorRGBA::Clear(); }
 
-// True when a pixel within `radius` of the screen point of `world` shows `color`.
-bool ShowsNear(const gl::PixelImage& image, Vec3 world, ColorRGBA color, int radius = 2) {
+// `color` under a soft shadow: each channel the same share (0.6 to 1) of it.
+bool ShadedNear(testing_gl::Rgb p, ColorRGBA color) {
+    const float share = (p.r + p.g + p.b) / (255.0f * (color.r + color.g + color.b));
+    if (share < 0.6f || share > 1.01f) return false;
+    ColorRGBA shaded{color.r * share, color.g * share, color.b * share, 1};
+    return Near(p, shaded, 4);
+}
+
+// True when a pixel within `radius` of the screen point of `world` shows
+// `color` (or, with `shaded`, `color` in a soft shadow).
+bool ShowsNear(const gl::PixelImage& image, Vec3 world, ColorRGBA color, int radius = 2, bool shaded = false) {
     const Vec3 p = Camera::Main()->WorldToScreenPoint(world);
     for (int dy = -radius; dy <= radius; ++dy)
         for (int dx = -radius; dx <= radius; ++dx) {
             const int x = static_cast<int>(p.x) + dx, y = static_cast<int>(p.y) + dy;
-            if (x >= 0 && y >= 0 && x < image.width && y < image.height && Near(PixelAt(image, x, y), color))
-                return true;
+            if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
+            if (Near(PixelAt(image, x, y), color) || (shaded && ShadedNear(PixelAt(image, x, y), color))) return true;
         }
     return false;
 }
@@ -63,7 +72,8 @@ TEST_F(LevelRenderTest, LevelOneAtFrameThirtyShowsThePaletteTheBallAndTheHud) {
     app::GameSession session(config);  // fresh settings: the first level; the first frame has run
     ASSERT_TRUE(session.Ready());
     session.Frames(29);
-    const gl::PixelImage image = gl::CaptureFrame(renderer, session.Scene(), W, H);
+    // One sample: the palette checks want pixels no edge is blended into.
+    const gl::PixelImage image = gl::CaptureFrame(renderer, session.Scene(), W, H, 1);
     ASSERT_FALSE(image.rgba.empty());
 
     const RollerLevel* level = LevelController::CurrentLevel();
@@ -92,11 +102,12 @@ TEST_F(LevelRenderTest, LevelOneAtFrameThirtyShowsThePaletteTheBallAndTheHud) {
         }
     EXPECT_GT(wallSeen, 0);
     EXPECT_GE(floorSeen * 2, floorCells) << "most floor cells show the floor tint";
-    // The ball stands on its painted start cell: the paint shows at the cell's corners.
+    // The ball stands on its painted start cell: the paint shows at the cell's
+    // corners, in the soft shadows of the walls around it.
     bool paintSeen = false;
     for (float cx : {0.06f, 0.94f})
         for (float cz : {0.06f, 0.94f})
-            paintSeen = paintSeen || ShowsNear(image, {start.x + cx, 0.01f, start.y + cz}, painted, 1);
+            paintSeen = paintSeen || ShowsNear(image, {start.x + cx, 0.01f, start.y + cz}, painted, 1, true);
     EXPECT_TRUE(paintSeen);
     // The top of the ball faces up, so it shows its material's tint exactly.
     auto* ballRenderer = ball->object().GetComponentInChildren<MeshRenderer>();
