@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 #include <ostream>
+#include <string>
 
 #include "app/GameSession.h"
 #include "app/ScriptCommand.h"
@@ -11,6 +12,7 @@
 #include "game/GameController.h"
 #include "game/LevelController.h"
 #include "game/LevelSolver.h"
+#include "store/ChestRoomController.h"
 #include "ui/LevelCompleteUIController.h"
 #include "ui/UIController.h"
 
@@ -18,6 +20,14 @@ namespace app {
 namespace {
 
 constexpr const char* kInterstitialCloseButton = "DummyInterstitialCloseButton";
+constexpr const char* kChestRoomCloseButton = "ChestRoomCloseButton";
+
+bool TapNamed(GameSession& session, const std::string& name) {
+    engine::SceneObject* object = session.Scene().Find(name);
+    if (!object) return false;
+    session.Tap(engine::RectTransform::Of(*object).ScreenRect().Center());
+    return true;
+}
 
 // Taps the level-complete screen's main button ("NEXT" or "OPEN CHEST")
 // once it has popped in, as a player would, and closes the placeholder
@@ -28,9 +38,25 @@ bool PressNext(GameSession& session) {
     session.Wait(LevelCompleteUIController::POP_IN_TIME);
     const int before = GameController::CurrentLevelId();
     session.Tap(screen->nextButtonTransform->ScreenRect().Center());
-    if (engine::SceneObject* close = session.Scene().Find(kInterstitialCloseButton))
-        session.Tap(engine::RectTransform::Of(*close).ScreenRect().Center());
+    TapNamed(session, kInterstitialCloseButton);
     return GameController::CurrentLevelId() == before + 1 && !screen->IsOpen();
+}
+
+// "OPEN CHEST" leaves the chest room over the next level: open chests left
+// to right while keys are left, decline the extra keys and close the room,
+// as a player in a hurry would. True when the board is back in play.
+bool PlayChestRoom(GameSession& session) {
+    using Zandrel::UI::ChestRoomController;
+    if (!ChestRoomController::IsChestRoomOpened()) return true;
+    session.Wait(ChestRoomController::FADE_TIME);
+    for (int chest = 0; ChestRoomController::keysLeft > 0; ++chest) {
+        if (!TapNamed(session, "Chest" + std::to_string(chest))) return false;
+    }
+    // The offer fades in over the keys, then the close button wakes.
+    session.Wait(3 * ChestRoomController::FADE_TIME);
+    TapNamed(session, kChestRoomCloseButton);
+    session.Wait(ChestRoomController::FADE_TIME);
+    return !ChestRoomController::IsChestRoomOpened();
 }
 
 }  // namespace
@@ -71,6 +97,10 @@ int RunAutoplay(int levels, GameSession& session, std::ostream& out, std::ostrea
         out << line;
         if (!PressNext(session)) {
             err << "autoplay: level " << number << ": the level-complete screen did not lead to the next level\n";
+            return 1;
+        }
+        if (!PlayChestRoom(session)) {
+            err << "autoplay: level " << number << ": the chest room did not close\n";
             return 1;
         }
     }

@@ -17,6 +17,7 @@
 #include "framework/ui/ScreenRatio.h"
 #include "game/GameController.h"
 #include "store/ApplyProduct.h"
+#include "store/BannerRule.h"
 #include "store/ChestUIBehaviour.h"
 #include "store/StoreController.h"
 
@@ -30,6 +31,7 @@ void ChestRoomController::ResetClassState() {
 }
 
 void ChestRoomController::Awake() {
+    KeepBannerOffStoreScreens();
     canvasObject->SetActive(false);
     wasLaunched = !firstLaunchMainPrizeWinGuarantee || engine::Prefs::GetInt(WAS_CHEST_ROOM_LAUNCHED, 0) != 0;
     SetupUIForScreenRatio(canvasScaler);

@@ -23,6 +23,7 @@
 #include "framework/tween/TweenExtensions.h"
 #include "framework/ui/ScreenRatio.h"
 #include "game/GameController.h"
+#include "store/BannerRule.h"
 #include "store/StoreController.h"
 #include "store/StoreItemUI.h"
 #include "store/StorePage.h"
@@ -49,6 +50,7 @@ void StoreUIController::ResetClassState() {
 }
 
 void StoreUIController::Awake() {
+    KeepBannerOffStoreScreens();
     canvasScalerRef = canvasRect ? canvasRect->object().GetComponent<engine::CanvasScaler>() : nullptr;
     SetupUIForScreenRatio(canvasScalerRef);
     canvasWidth = canvasScalerRef ? canvasScalerRef->ReferenceResolution().x : 0;

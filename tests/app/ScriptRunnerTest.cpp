@@ -20,6 +20,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/GameController.h"
+#include "store/ChestRoomController.h"
 #include "tests/app/ScriptRun.h"
 
 namespace {
@@ -175,6 +177,16 @@ TEST_F(ScriptRunnerTest, AutoplayCompletesLevelsThroughSwipes) {
     int lines = 0;
     for (char c : out.str()) lines += c == '\n';
     EXPECT_EQ(lines, 3);
+}
+
+TEST_F(ScriptRunnerTest, AutoplayPlaysTheChestRoomThatOpenChestBringsUp) {
+    app::GameSession session;
+    GameController::SetKeysCount(3);  // the first level ends on "OPEN CHEST"
+    std::ostringstream out, err;
+    EXPECT_EQ(app::RunAutoplay(2, session, out, err), 0) << err.str();
+    EXPECT_NE(out.str().find("\nlevel 2: "), std::string::npos) << out.str();
+    EXPECT_FALSE(Zandrel::UI::ChestRoomController::IsChestRoomOpened());
+    EXPECT_EQ(GameController::KeysCount(), 0);
 }
 
 }  // namespace

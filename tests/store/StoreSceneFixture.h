@@ -65,8 +65,9 @@ protected:
         config.storedSettings["settings_coins_count"] = std::to_string(coins);
         session = std::make_unique<app::GameSession>(config);
         ASSERT_TRUE(session->Ready());
-        session->Wait(1.5);  // the first adverts load, the banner among them
+        session->Wait(advertsWait);  // the first adverts load, the banner among them
     }
+    double advertsWait = 1.5;
     // A rewarded video through the placeholder, watched to its reward or closed before it.
     void WatchAdvert(bool toTheEnd) { Tap(toTheEnd ? "DummyRewardButton" : "DummyRewardCloseButton"); }
     static bool BannerShown() {

@@ -217,6 +217,18 @@ TEST_F(StoreScreenTest, ARewardedAdvertAddsItsCoinsAndOneWithoutRewardNone) {
     EXPECT_EQ(CoinsText(), "20");
 }
 
+TEST_F(StoreScreenTest, ABannerThatLoadsWhileTheStoreIsOpenWaitsForItToClose) {
+    advertsWait = 0;
+    Start();
+    platform->PressKey(engine::Key::F);
+    session->Frame();
+    ASSERT_TRUE(UI::IsStoreOpened());
+    session->Wait(1.5);  // the first adverts load behind the store
+    EXPECT_FALSE(BannerShown());
+    EXPECT_TRUE(engine::DispatchBack(session->Scene()));
+    EXPECT_TRUE(BannerShown());
+}
+
 TEST_F(StoreScreenTest, TheBannerGivesWayToTheStoreAndEscClosesIt) {
     Start();
     ASSERT_TRUE(BannerShown());
