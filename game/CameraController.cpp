@@ -98,8 +98,11 @@ static bool BoardOnScreen(const engine::Camera& camera, int columns, int rows, e
 void CameraController::KeepBoardInFreeArea(float distance) {
     if (!mainCamera || mainCamera->Orthographic()) return;
     const float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
+    // Inside a free area handed down, a little air between the board and its edges.
+    const float air = freeArea.width > 0 ? 0.025f * std::min(w, h) : 0.0f;
     const engine::Rect area = freeArea.width > 0
-                                  ? engine::Rect{freeArea.x * w, freeArea.y * h, freeArea.width * w, freeArea.height * h}
+                                  ? engine::Rect{freeArea.x * w + air, freeArea.y * h + air,
+                                                 freeArea.width * w - 2 * air, freeArea.height * h - 2 * air}
                                   : engine::Rect{0, 0, w, h};
     engine::Transform& t = instance->transform();
     const float tanHalf = std::tan(mainCamera->FieldOfView() * engine::Mathf::Deg2Rad * 0.5f);

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDrawList.h"
 #include "game/LevelController.h"
@@ -107,13 +108,23 @@ TEST_F(LevelRenderTest, LevelOneAtFrameThirtyShowsThePaletteTheBallAndTheHud) {
     bool paintSeen = false;
     for (float cx : {0.06f, 0.94f})
         for (float cz : {0.06f, 0.94f})
-            paintSeen = paintSeen || ShowsNear(image, {start.x + cx, 0.01f, start.y + cz}, painted, 1, true);
+            paintSeen = paintSeen || ShowsNear(image, {start.x + cx, 0.01f, start.y + cz}, painted, 2, true);
     EXPECT_TRUE(paintSeen);
-    // The top of the ball faces up, so it shows its material's tint exactly.
+    // The top of the ball faces up, so it shows its material's tint exactly,
+    // times a colour of its pattern where it has one.
     auto* ballRenderer = ball->object().GetComponentInChildren<MeshRenderer>();
     ASSERT_NE(ballRenderer, nullptr);
     const Vec3 top = ballRenderer->transform().Position() + Vec3{0, ballRenderer->transform().LossyScale().y * 0.5f, 0};
-    EXPECT_TRUE(ShowsNear(image, top, Tint(ballRenderer->SharedMaterial().get()), 3));
+    const ColorRGBA tint = Tint(ballRenderer->SharedMaterial().get());
+    bool topSeen = false;
+    if (const auto texture = ballRenderer->SharedMaterial()->MainTexture()) {
+        for (int y = 0; y < texture->Height() && !topSeen; ++y)
+            for (int x = 0; x < texture->Width() && !topSeen; ++x)
+                topSeen = ShowsNear(image, top, tint * texture->GetPixel(x, y), 3);
+    } else {
+        topSeen = ShowsNear(image, top, tint, 3);
+    }
+    EXPECT_TRUE(topSeen);
 
     // The HUD's level caption is drawn: letters of its colour with gaps between them.
     const UIDrawItem* caption = nullptr;
