@@ -5,12 +5,14 @@
 #include "app/scene/UIWidgets.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
+#include "framework/ui/ScreenRatio.h"
 #include "game/UITouchHandler.h"
 
 namespace app::scene {
 
 engine::SceneObject* BuildTouchArea(engine::Scene& scene) {
     engine::SceneObject* canvas = MakeCanvas(scene, "Canvas", 0);
+    Zandrel::FollowScreenRatio(*canvas);
     engine::SceneObject* touch = MakeFill(scene, "Touch Area", canvas);
     AddImage(*touch, engine::ColorRGBA::Clear())->SetRaycastTarget(true);
     touch->AddComponent<UITouchHandler>();

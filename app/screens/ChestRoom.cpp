@@ -104,7 +104,7 @@ void BuildKeysAndOffer(engine::Scene& scene, SceneObject* content, ChestRoomCont
 
     room.closeChestRoomButton = MakeButton(scene, "ChestRoomCloseButton", content, anchors::kBottom, {0, 140},
                                            {420, 110}, palette::Faded(palette::kPaper, 0.12f));
-    AddLabel(scene, "ChestRoomCloseButtonText", &room.closeChestRoomButton->object(), "CLOSE", 46, palette::kMuted);
+    AddLabel(scene, "ChestRoomCloseButtonText", &room.closeChestRoomButton->object(), "CLOSE", 46, palette::kTrack);
     room.closeChestRoomButton->onClick.Add([&room] { room.CloseChestRoomButton(); });
     room.closeChestRoomButton->SetInteractable(false);
 }
@@ -117,7 +117,7 @@ void BuildChestRoom(engine::Scene& scene) {
     auto* room = root->AddComponent<ChestRoomController>();
     room->coinsRewardsList = {5, 10, 15, 25};
 
-    SceneObject* canvas = MakeCanvas(scene, "ChestRoomCanvas", kChestRoomSortingOrder);
+    SceneObject* canvas = MakeScreenCanvas(scene, "ChestRoomCanvas", kChestRoomSortingOrder);
     canvas->transform().SetParent(&root->transform(), false);
     room->canvasObject = canvas;
     room->canvasScaler = canvas->GetComponent<engine::CanvasScaler>();

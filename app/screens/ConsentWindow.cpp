@@ -18,7 +18,7 @@ namespace {
 using engine::SceneObject;
 
 SceneObject* BuildConsentWindow(engine::Scene& scene, SceneObject* parent) {
-    SceneObject* root = MakeCanvas(scene, kConsentWindowTemplate, kConsentSortingOrder);
+    SceneObject* root = MakeScreenCanvas(scene, kConsentWindowTemplate, kConsentSortingOrder);
     if (parent) root->transform().SetParent(&parent->transform(), false);
     auto* window = root->AddComponent<Zandrel::GDPRPanel>();
 

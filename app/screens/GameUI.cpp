@@ -12,9 +12,7 @@ namespace app::scene {
 
 engine::SceneObject* MakeScreenCanvas(engine::Scene& scene, const std::string& name, int sortingOrder) {
     engine::SceneObject* canvas = MakeCanvas(scene, name, sortingOrder);
-    auto* rule = canvas->AddComponent<Zandrel::ScreenRatioRule>();
-    rule->canvasScaler = canvas->GetComponent<engine::CanvasScaler>();
-    rule->authoredMatch = rule->canvasScaler->MatchWidthOrHeight();
+    Zandrel::FollowScreenRatio(*canvas);
     return canvas;
 }
 

@@ -97,7 +97,7 @@ Zandrel::UI::StoreTab* BuildTab(engine::Scene& scene, SceneObject* parent, const
     tab->frontSelectedColor = palette::kAccent;
     tab->frontNeutralColor = palette::kInk;
     tab->selectedTextColor = palette::kPaper;
-    tab->neutralTextColor = palette::kMuted;
+    tab->neutralTextColor = palette::kTrack;
     button->onClick.Add([tab] { tab->OnClick(); });
     controller.tabsList.push_back(tab);
     return tab;
@@ -154,7 +154,7 @@ void BuildStoreScreen(engine::Scene& scene) {
     controller->pageTemplate = kPageTemplate;
     controller->pageDotTemplate = kDotTemplate;
 
-    SceneObject* canvas = MakeCanvas(scene, "StoreCanvas", kStoreSortingOrder);
+    SceneObject* canvas = MakeScreenCanvas(scene, "StoreCanvas", kStoreSortingOrder);
     canvas->transform().SetParent(&root->transform(), false);
     controller->storeCanvas = canvas;
     controller->canvasRect = &engine::RectTransform::Of(*canvas);

@@ -18,11 +18,20 @@ void SetupUIForScreenRatio(engine::CanvasScaler* scaler) {
     }
 }
 
-void ScreenRatioRule::Awake() {
+ScreenRatioRule* FollowScreenRatio(engine::SceneObject& canvas) {
+    auto* rule = canvas.AddComponent<ScreenRatioRule>();
+    rule->canvasScaler = canvas.GetComponent<engine::CanvasScaler>();
+    if (rule->canvasScaler) rule->authoredMatch = rule->canvasScaler->MatchWidthOrHeight();
+    SetupUIForScreenRatio(rule->canvasScaler);
+    return rule;
+}
+
+void ScreenRatioRule::OnEnable() {
     SetupUIForScreenRatio(canvasScaler);
     subscriptions.Add(engine::Screen::onResized, [this](int, int) { SetupUIForScreenRatio(canvasScaler); });
 }
 
-void ScreenRatioRule::OnDestroy() { subscriptions.Clear(); }
+// A hidden screen catches up when it is shown again.
+void ScreenRatioRule::OnDisable() { subscriptions.Clear(); }
 
 }  // namespace Zandrel

@@ -9,19 +9,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "app/GameSession.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDrawList.h"
+#include "framework/ads/consent/GDPRPanel.h"
+#include "framework/ads/dummy/AdsDummyController.h"
 #include "game/CameraController.h"
 #include "game/LevelController.h"
 #include "game/RollerLevel.h"
+#include "store/ChestRoomController.h"
+#include "store/StoreController.h"
+#include "store/StoreUIController.h"
 #include "ui/GameUIController.h"
 #include "ui/LevelCompleteUIController.h"
 #include "ui/SettingsUIController.h"
@@ -102,6 +109,41 @@ TEST(ReadableUiTest, EveryCaptionOfEveryScreenReadsAgainstWhatIsBehindIt) {
     ExpectReadable(session.Scene(), "the level-complete screen");
 }
 
+TEST(ReadableUiTest, TheStoreTheChestRoomTheConsentWindowAndTheAdvertsReadToo) {
+    Screen::SetSize(540, 960);
+    app::GameSession session;
+    ASSERT_TRUE(session.Ready());
+    session.Wait(1.5);  // the banner is in
+    ExpectReadable(session.Scene(), "the board with the banner");
+
+    Zandrel::UI::StoreUIController::OpenStore();
+    session.Wait(1);
+    ExpectReadable(session.Scene(), "the store");
+    session.Scene().FindObjectOfType<Zandrel::UI::StoreUIController>()->CloseStoreButton();
+    session.Wait(1);
+
+    Zandrel::GDPRPanel::OpenWindow();
+    session.Wait(0.6);
+    ExpectReadable(session.Scene(), "the consent window");
+    Zandrel::GDPRPanel::CloseWindow();
+    session.Wait(0.6);
+
+    auto* adverts = session.Scene().FindObjectOfType<Zandrel::AdsDummyController>(true);
+    ASSERT_NE(adverts, nullptr);
+    adverts->ShowInterstitial();
+    session.Frames(2);
+    ExpectReadable(session.Scene(), "the placeholder interstitial");
+    adverts->CloseInterstitial();
+    adverts->ShowRewardedVideo();
+    session.Frames(2);
+    ExpectReadable(session.Scene(), "the placeholder rewarded video");
+    adverts->CloseRewardedVideo();
+
+    Zandrel::UI::ChestRoomController::OpenChestRoom(40, Zandrel::UI::StoreController::GetRandomLockedProduct());
+    session.Wait(1);
+    ExpectReadable(session.Scene(), "the chest room");
+}
+
 // The board's box (floor to wall tops) on the screen, in pixels.
 Rect BoardOnScreen(const Camera& camera, const RollerLevel& level) {
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
@@ -161,6 +203,76 @@ TEST(ReadableUiTest, TheBoardIsWholeAndUncoveredOnEveryScreen) {
         }
     }
     Screen::SetSize(540, 960);
+}
+
+// The results' buttons lie on the screen and nothing of another screen (the
+// banner above all) is drawn over them, at each size, started there or
+// turned to it.
+TEST(ReadableUiTest, TheResultsButtonsAreWholeAndUncoveredOnEveryScreen) {
+    struct Size {
+        int w, h;
+    };
+    const Size sizes[] = {{540, 960}, {1080, 2400}, {1536, 2048}, {960, 540}};
+    for (const Size& size : sizes) {
+        for (bool resized : {false, true}) {
+            SCOPED_TRACE(testing::Message() << size.w << " x " << size.h << (resized ? ", resized to" : ""));
+            Screen::SetSize(resized ? size.h : size.w, resized ? size.w : size.h);
+            app::GameSession session;
+            ASSERT_TRUE(session.Ready());
+            session.Wait(1.5);  // the banner is in
+            if (resized) Screen::SetSize(size.w, size.h);
+            UIController::OpenLevelComplete(3, false);
+            session.Wait(1);
+            const std::vector<UIDrawItem> items = BuildUIDrawList(session.Scene());
+            for (const char* name : {"NextButton", "X3Button"}) {
+                const auto found = std::find_if(items.begin(), items.end(), [&](const UIDrawItem& item) {
+                    return item.graphic->object().Name() == name;
+                });
+                ASSERT_NE(found, items.end()) << name;
+                const Rect button = found->rect;
+                EXPECT_TRUE(button.x >= 0 && button.y >= 0 && button.x + button.width <= size.w &&
+                            button.y + button.height <= size.h)
+                    << name;
+                for (auto above = found + 1; above != items.end(); ++above) {
+                    if (above->canvas == found->canvas || above->graphic->Color().a * above->alpha <= 0.01f) continue;
+                    EXPECT_FALSE(Overlap(above->rect, button)) << above->graphic->object().Name() << " covers " << name;
+                }
+            }
+        }
+    }
+    Screen::SetSize(540, 960);
+}
+
+// Every screen's canvas scales by height on a wide screen, whether it was
+// shown before the screen turned or after, and gets its own factor back
+// when the screen turns narrow again.
+TEST(ReadableUiTest, EveryCanvasFollowsTheScreenShape) {
+    Screen::SetSize(540, 960);
+    app::GameSession session;
+    ASSERT_TRUE(session.Ready());
+    session.Wait(1.5);  // the banner is in
+    const auto scalers = session.Scene().FindObjectsOfType<CanvasScaler>(true);
+    std::map<const CanvasScaler*, float> authored;
+    for (const CanvasScaler* scaler : scalers) authored[scaler] = scaler->MatchWidthOrHeight();
+    auto expectShown = [&](float landscape, size_t atLeast) {
+        size_t shown = 0;
+        for (const CanvasScaler* scaler : scalers) {
+            if (!scaler->object().ActiveInHierarchy()) continue;
+            ++shown;
+            EXPECT_EQ(scaler->MatchWidthOrHeight(), landscape < 0 ? authored[scaler] : landscape)
+                << scaler->object().Name();
+        }
+        EXPECT_GE(shown, atLeast);
+    };
+    Screen::SetSize(960, 540);
+    expectShown(1, 3);
+    UIController::OpenLevelComplete(3, false);
+    Zandrel::UI::StoreUIController::OpenStore();
+    Zandrel::UI::ChestRoomController::OpenChestRoom(40, Zandrel::UI::StoreController::GetRandomLockedProduct());
+    session.Frames(2);
+    expectShown(1, 6);
+    Screen::SetSize(540, 960);
+    expectShown(-1, 6);
 }
 
 }  // namespace

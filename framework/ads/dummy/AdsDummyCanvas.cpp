@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuilder.h"
 #include "framework/ads/dummy/AdsDummyController.h"
+#include "framework/ui/ScreenRatio.h"
 
 namespace Zandrel {
 namespace {
@@ -54,6 +55,7 @@ SceneObject* BuildCanvas(engine::Scene& scene, SceneObject* parent) {
     SceneObject* canvas =
         ui::MakeCanvas(scene, ADS_DUMMY_CANVAS_TEMPLATE, ADS_DUMMY_SORTING_ORDER, REFERENCE_RESOLUTION);
     if (parent) canvas->transform().SetParent(&parent->transform(), false);
+    FollowScreenRatio(*canvas);  // a landscape screen keeps the banner a strip
     auto* controller = canvas->AddComponent<AdsDummyController>();
 
     // The banner spans the screen's width at the authored edge (placed by the controller).
