@@ -3,6 +3,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-clang-asan
 SAN_CXX    ?= clang++
 ARM_BUILD  ?= build-arm
+BENCH_BUILD ?= build-bench
 WEB_BUILD  ?= build-web
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
@@ -86,8 +87,13 @@ web: web-deps $(WEB_BUILD)/build.ninja
 web-test: web build
 	/usr/bin/python3 tests/web/browser_test.py $(WEB_BUILD) $(ROLLER)
 
-bench: build
-	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+# Benchmarks measure what a player's build runs: optimised (-O3), no tests.
+$(BENCH_BUILD)/build.ninja: | deps
+	cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DROLLER_TESTS=OFF
+
+bench: deps $(BENCH_BUILD)/build.ninja
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	@for b in $(BENCH_BUILD)/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(ARM_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(ARM_BUILD) $(WEB_BUILD) $(BENCH_BUILD)

@@ -1,6 +1,10 @@
 #include "app/GameScene.h"
 
+#include <future>
 #include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 #include "app/scene/RunSkins.h"
 #include "app/scene/SceneBuilders.h"
@@ -114,13 +118,43 @@ void BuildGameScene(engine::Scene& scene, std::shared_ptr<const RollerLevelDatab
     scene::BuildGameFlow(scene, std::move(levels));
 }
 
+namespace {
+
+// `work` on a thread of its own, or later in get() where there are no threads.
+template <class Work>
+auto Aside(const Work& work) {
+    try {
+        return std::async(std::launch::async, work);
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, work);
+    }
+}
+
+}  // namespace
+
 engine::Scene::Builder PlayerSceneBuilder(const Options& options) {
-    auto levels = LoadLevelContent(options);
-    if (!levels) return nullptr;
-    auto skins = LoadSkinContent(options);
-    if (!skins) return nullptr;
-    auto catalogue = LoadStoreContent(options, *skins);
-    if (!catalogue) return nullptr;
+    // The level file is read on a thread of its own while the skins and the
+    // store are read here. Each side holds its log lines, written after in
+    // the order the files were always read, so a run prints what it did.
+    auto levelsRead = Aside([options] {
+        engine::LogHold hold;
+        auto levels = LoadLevelContent(options);
+        return std::pair{levels, hold.Take()};
+    });
+    std::shared_ptr<const SkinLibrary> skins;
+    std::shared_ptr<const Zandrel::UI::StoreDatabase> catalogue;
+    std::vector<engine::LogLine> lines;
+    {
+        engine::LogHold hold;
+        skins = LoadSkinContent(options);
+        if (skins) catalogue = LoadStoreContent(options, *skins);
+        lines = hold.Take();
+    }
+    auto [levels, levelLines] = levelsRead.get();
+    engine::Log::WriteAll(levelLines);
+    if (!levels) return nullptr;  // the rest would not have been read
+    engine::Log::WriteAll(lines);
+    if (!skins || !catalogue) return nullptr;
     const SceneSkins choice{skins, options.ballSkin, options.environment};
     if (const std::string unknown = UnknownSkinNames(*skins, choice); !unknown.empty()) {
         engine::Log::Error(unknown);

@@ -1,11 +1,12 @@
 #include "game/LevelFile.h"
 
+#include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/Log.h"
-#include "game/LevelSolver.h"
+#include "game/LevelRoll.h"
 
 namespace {
 
@@ -18,15 +19,23 @@ std::string Where(int line, int column) {
 }
 
 // Every floor cell must lie on some roll from a cell the ball can reach.
+// Walks the stops breadth first with flat arrays: every level of the file
+// is checked at start-up.
 std::string CheckReachable(const RollerLevel& level) {
     const GridPos size = level.Size();
-    std::vector<bool> covered(static_cast<size_t>(size.x) * static_cast<size_t>(size.y), false);
-    auto cover = [&](GridPos p) { covered[static_cast<size_t>(p.y) * size.x + p.x] = true; };
-    const RollGraph graph = BuildRollGraph(level);
-    cover(level.StartingPosition());
-    for (const auto& rolls : graph.rolls)
-        for (const RollGraph::Roll& roll : rolls)
-            for (GridPos p : roll.cells) cover(p);
+    const size_t cells = static_cast<size_t>(size.x) * static_cast<size_t>(size.y);
+    std::vector<uint8_t> covered(cells, 0), stop(cells, 0);
+    auto at = [&](GridPos p) { return static_cast<size_t>(p.y) * static_cast<size_t>(size.x) + static_cast<size_t>(p.x); };
+    std::vector<GridPos> stops{level.StartingPosition()};
+    covered[at(stops[0])] = stop[at(stops[0])] = 1;
+    for (size_t s = 0; s < stops.size(); ++s)
+        for (RollDirection d : kRollDirections) {
+            const GridPos end = RollAlong(level, stops[s], DirectionOffset(d), [&](GridPos p) { covered[at(p)] = 1; });
+            if (!stop[at(end)]) {
+                stop[at(end)] = 1;
+                stops.push_back(end);
+            }
+        }
 
     int missed = 0;
     GridPos first;
@@ -163,12 +172,13 @@ LevelFile ReadLevelFile(const std::string& path) {
 }
 
 RollerLevelDatabase LoadLevelDatabase(const std::string& path) {
-    const LevelFile file = ReadLevelFile(path);
+    LevelFile file = ReadLevelFile(path);
     if (!file.error.empty()) engine::Log::Error("[Levels]: " + path + ": " + file.error);
     RollerLevelDatabase database;
-    for (const LevelFileEntry& entry : file.entries) {
+    database.levels.reserve(file.entries.size());
+    for (LevelFileEntry& entry : file.entries) {
         if (entry.level)
-            database.levels.push_back(*entry.level);
+            database.levels.push_back(std::move(*entry.level));
         else
             engine::Log::Error("[Levels]: " + path + ": level " + std::to_string(entry.index) + ": " +
                                entry.error + "; left out");

@@ -18,18 +18,19 @@ PictureLoader PngPictureLoader(const std::string& contentDir) {
     };
 }
 
-ProductPicture LockedPictureOf(const engine::Texture2D& unlocked) {
-    auto locked = std::make_shared<engine::Texture2D>(unlocked.Width(), unlocked.Height());
-    locked->SetName(unlocked.Name() + " (locked)");
-    for (int y = 0; y < unlocked.Height(); ++y) {
-        for (int x = 0; x < unlocked.Width(); ++x) {
-            const engine::ColorRGBA c = unlocked.GetPixel(x, y);
-            // Grey, dark and flat: the shape reads, the colours wait for the purchase.
-            const float shade = 0.16f + 0.22f * (0.3f * c.r + 0.59f * c.g + 0.11f * c.b);
-            locked->SetPixel(x, y, {shade, shade * 1.04f, shade * 1.15f, c.a});
+ProductPicture LockedPictureOf(const ProductPicture& unlocked) {
+    // Painted when first drawn, from the unlocked picture as it is then.
+    auto locked = engine::Texture2D::Painted(unlocked->Width(), unlocked->Height(), [unlocked](engine::Texture2D& t) {
+        for (int y = 0; y < unlocked->Height(); ++y) {
+            for (int x = 0; x < unlocked->Width(); ++x) {
+                const engine::ColorRGBA c = unlocked->GetPixel(x, y);
+                // Grey, dark and flat: the shape reads, the colours wait for the purchase.
+                const float shade = 0.16f + 0.22f * (0.3f * c.r + 0.59f * c.g + 0.11f * c.b);
+                t.SetPixel(x, y, {shade, shade * 1.04f, shade * 1.15f, c.a});
+            }
         }
-    }
-    locked->Apply();
+    });
+    locked->SetName(unlocked->Name() + " (locked)");
     return locked;
 }
 

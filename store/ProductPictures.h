@@ -18,8 +18,8 @@ using PictureLoader = std::function<ProductPicture(const std::string& relativePa
 PictureLoader PngPictureLoader(const std::string& contentDir);
 
 // A dark, grey shadow of `unlocked` (its shape kept, its colours gone),
-// which the store then tints with its locked colour.
-ProductPicture LockedPictureOf(const engine::Texture2D& unlocked);
+// which the store then tints with its locked colour; painted when first drawn.
+ProductPicture LockedPictureOf(const ProductPicture& unlocked);
 // A question mark on a light disc: coming-soon products, and any product
 // whose preview cannot be read.
 ProductPicture MysteryPicture();

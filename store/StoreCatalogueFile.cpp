@@ -177,7 +177,7 @@ private:
         if (r_.String(j, where, "lockedIcon", locked))
             product.lockedIcon = Picture(ContentReader::Join(where, "lockedIcon"), locked);
         else
-            product.lockedIcon = LockedPictureOf(*product.unlockedIcon);
+            product.lockedIcon = LockedPictureOf(product.unlockedIcon);
     }
 
     // Never nullptr: a picture that cannot be read shows the question mark.

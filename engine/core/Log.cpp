@@ -23,9 +23,15 @@ LogState& State() {
     return state;
 }
 
+thread_local std::vector<LogLine>* t_held = nullptr;
+
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
+    if (t_held) {
+        t_held->push_back({level, std::string(text)});
+        return;
+    }
     LogState& s = State();
     LogLine line{level, std::string(text)};
     if (s.sink) s.sink(line);
@@ -49,6 +55,23 @@ bool Log::CapturedContains(std::string_view fragment) {
     for (const auto& l : State().captured)
         if (l.text.find(fragment) != std::string::npos) return true;
     return false;
+}
+
+void Log::WriteAll(const std::vector<LogLine>& lines) {
+    for (const LogLine& line : lines) Write(line.level, line.text);
+}
+
+LogHold::LogHold() : outer_(t_held) { t_held = &lines_; }
+
+LogHold::~LogHold() {
+    t_held = outer_;
+    Log::WriteAll(lines_);
+}
+
+std::vector<LogLine> LogHold::Take() {
+    std::vector<LogLine> out;
+    out.swap(lines_);
+    return out;
 }
 
 const char* Log::LevelName(LogLevel level) {

@@ -37,6 +37,27 @@ public:
     static bool CapturedContains(std::string_view fragment);
 
     static const char* LevelName(LogLevel level);
+
+    // Writes lines another thread held (LogHold), in their order.
+    static void WriteAll(const std::vector<LogLine>& lines);
+};
+
+// Holds the lines this thread writes while it lives instead of writing
+// them, so work done on a thread of its own can hand them back to the
+// thread that waits for it, to be written where they belong in its order.
+// Lines not taken are written when it ends.
+class LogHold {
+public:
+    LogHold();
+    ~LogHold();
+    LogHold(const LogHold&) = delete;
+    LogHold& operator=(const LogHold&) = delete;
+
+    std::vector<LogLine> Take();
+
+private:
+    std::vector<LogLine> lines_;
+    std::vector<LogLine>* outer_;
 };
 
 }  // namespace engine

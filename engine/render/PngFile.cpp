@@ -1,6 +1,7 @@
 #include "engine/render/PngFile.h"
 
 #include <cstdio>
+#include <memory>
 
 // The decoder is compiled here from its header alone, as the glyph atlas
 // does with the font rasteriser, so no build needs the stb library.
@@ -9,6 +10,8 @@
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO
 #include <stb_image.h>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -48,21 +51,25 @@ std::shared_ptr<Texture2D> LoadPngTexture(const std::string& path, std::string& 
                 std::to_string(MAX_PNG_SIDE) + " on a side";
         return nullptr;
     }
-    stbi_uc* pixels = stbi_load_from_memory(data, size, &w, &h, &channels, 4);
-    if (!pixels) {
-        error = path + ": " + stbi_failure_reason();
-        return nullptr;
-    }
-    auto texture = std::make_shared<Texture2D>(w, h);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const stbi_uc* p = pixels + (static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + x) * 4;
-            texture->SetPixel(x, y, {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f});
+    // Decoded when first drawn or read: pictures of screens never opened
+    // (every headless run) cost only their file.
+    auto file = std::make_shared<const std::string>(std::move(bytes));
+    return Texture2D::Painted(w, h, [file, path](Texture2D& texture) {
+        int width = 0, height = 0, channels = 0;
+        stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file->data()),
+                                                static_cast<int>(file->size()), &width, &height, &channels, 4);
+        if (!pixels) {
+            Log::Error("[Pictures]: " + path + ": " + stbi_failure_reason() + "; drawn transparent");
+            return;
         }
-    }
-    stbi_image_free(pixels);
-    texture->Apply();
-    return texture;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const stbi_uc* p = pixels + (static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) + x) * 4;
+                texture.SetPixel(x, y, {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f});
+            }
+        }
+        stbi_image_free(pixels);
+    });
 }
 
 }  // namespace engine

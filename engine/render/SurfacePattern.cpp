@@ -98,28 +98,29 @@ ColorRGBA SurfacePattern::Sample(Vec2 uv) const {
 }
 
 std::shared_ptr<Texture2D> MakePatternTexture(const SurfacePattern& pattern) {
-    constexpr int kSamples = 4;
     const int size = std::max(1, pattern.size);
-    auto texture = std::make_shared<Texture2D>(size, size);
+    // Painted when first drawn or read: a run that never draws it skips the work.
+    auto texture = Texture2D::Painted(size, size, [pattern, size](Texture2D& t) {
+        constexpr int kSamples = 4;
+        const float step = 1.0f / static_cast<float>(size * kSamples);
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                ColorRGBA sum{0, 0, 0, 0};
+                for (int sy = 0; sy < kSamples; ++sy) {
+                    for (int sx = 0; sx < kSamples; ++sx) {
+                        const Vec2 uv{(static_cast<float>(x * kSamples + sx) + 0.5f) * step,
+                                      (static_cast<float>(y * kSamples + sy) + 0.5f) * step};
+                        const ColorRGBA c = pattern.Sample(uv);
+                        sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + c.a};
+                    }
+                }
+                const float k = 1.0f / static_cast<float>(kSamples * kSamples);
+                t.SetPixel(x, y, {sum.r * k, sum.g * k, sum.b * k, sum.a * k});
+            }
+        }
+    });
     texture->SetWrap(WrapMode::Repeat);
     texture->SetFilter(FilterMode::Bilinear);
-    const float step = 1.0f / static_cast<float>(size * kSamples);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            ColorRGBA sum{0, 0, 0, 0};
-            for (int sy = 0; sy < kSamples; ++sy) {
-                for (int sx = 0; sx < kSamples; ++sx) {
-                    const Vec2 uv{(static_cast<float>(x * kSamples + sx) + 0.5f) * step,
-                                  (static_cast<float>(y * kSamples + sy) + 0.5f) * step};
-                    const ColorRGBA c = pattern.Sample(uv);
-                    sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + c.a};
-                }
-            }
-            const float k = 1.0f / static_cast<float>(kSamples * kSamples);
-            texture->SetPixel(x, y, {sum.r * k, sum.g * k, sum.b * k, sum.a * k});
-        }
-    }
-    texture->Apply();
     return texture;
 }
 

@@ -53,7 +53,8 @@ struct SurfacePattern {
 };
 
 // A size x size texture of the pattern, each pixel the average of 4 x 4
-// samples so edges stay smooth, wrapping in both directions.
+// samples so edges stay smooth, wrapping in both directions. Its pixels are
+// painted when first drawn or read (Texture2D::Painted).
 std::shared_ptr<Texture2D> MakePatternTexture(const SurfacePattern& pattern);
 
 }  // namespace engine

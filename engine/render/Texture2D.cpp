@@ -1,5 +1,6 @@
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -14,6 +15,19 @@ size_t PixelOffset(int x, int y, int width) {
 
 Texture2D::Texture2D(int width, int height, TextureFormat format)
     : width_(std::max(0, width)), height_(std::max(0, height)), format_(format) {
+    Allocate();
+}
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, Painter paint)
+    : width_(std::max(0, width)), height_(std::max(0, height)), format_(format), painter_(std::move(paint)) {
+    version_ = 1;
+}
+
+std::shared_ptr<Texture2D> Texture2D::Painted(int width, int height, Painter paint, TextureFormat format) {
+    return std::shared_ptr<Texture2D>(new Texture2D(width, height, format, std::move(paint)));
+}
+
+void Texture2D::Allocate() const {
     const size_t values = static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4;
     if (format_ == TextureFormat::RGBA32)
         bytes_.assign(values, 0);
@@ -21,7 +35,16 @@ Texture2D::Texture2D(int width, int height, TextureFormat format)
         floats_.assign(values, 0.0f);
 }
 
+void Texture2D::PaintNow() const {
+    // Taken first: painting sets pixels, which would paint again.
+    Painter paint = std::move(painter_);
+    painter_ = nullptr;
+    Allocate();
+    paint(const_cast<Texture2D&>(*this));
+}
+
 void Texture2D::SetPixel(int x, int y, ColorRGBA c) {
+    Paint();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     const size_t at = PixelOffset(x, y, width_);
     const float channels[4] = {c.r, c.g, c.b, c.a};
@@ -34,6 +57,7 @@ void Texture2D::SetPixel(int x, int y, ColorRGBA c) {
 }
 
 ColorRGBA Texture2D::GetPixel(int x, int y) const {
+    Paint();
     if (width_ == 0 || height_ == 0) return ColorRGBA::Clear();
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);

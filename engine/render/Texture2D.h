@@ -2,8 +2,13 @@
 // A texture made in code: CPU pixels the renderer uploads. Row 0 is the
 // bottom of the picture. Apply() bumps Version(); the renderer re-uploads
 // whenever the version differs from the one it last uploaded.
+//
+// A painted texture draws its pixels the first time they are read or
+// written, so one that is never drawn (every headless run) costs nothing.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +24,10 @@ class Texture2D {
 public:
     // Negative sizes are taken as 0. Pixels start transparent black.
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32);
+    // Pixels `paint` sets (SetPixel) on first use; applied once already.
+    using Painter = std::function<void(Texture2D&)>;
+    static std::shared_ptr<Texture2D> Painted(int width, int height, Painter paint,
+                                              TextureFormat format = TextureFormat::RGBA32);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -42,18 +51,32 @@ public:
 
     // Upload data, row by row from the bottom: RGBA32 fills Bytes(),
     // RGBAFloat fills Floats() (4 values per pixel).
-    const std::vector<uint8_t>& Bytes() const { return bytes_; }
-    const std::vector<float>& Floats() const { return floats_; }
+    const std::vector<uint8_t>& Bytes() const {
+        Paint();
+        return bytes_;
+    }
+    const std::vector<float>& Floats() const {
+        Paint();
+        return floats_;
+    }
 
 private:
+    Texture2D(int width, int height, TextureFormat format, Painter paint);
+    void Paint() const {
+        if (painter_) PaintNow();
+    }
+    void PaintNow() const;
+    void Allocate() const;
+
     int width_;
     int height_;
     TextureFormat format_;
     FilterMode filter_ = FilterMode::Bilinear;
     WrapMode wrap_ = WrapMode::Clamp;
     std::string name_;
-    std::vector<uint8_t> bytes_;
-    std::vector<float> floats_;
+    mutable std::vector<uint8_t> bytes_;
+    mutable std::vector<float> floats_;
+    mutable Painter painter_;
     uint64_t version_ = 0;
 };
 
