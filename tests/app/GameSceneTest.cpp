@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <vector>
 
 #include "app/GameScene.h"
 #include "app/HeadlessHost.h"
@@ -57,6 +58,38 @@ TEST(GameSceneTest, ContentWithoutAUsableBallSkinStopsTheProgram) {
               std::string::npos)
         << printed;
     EXPECT_NE(printed.find(file + ": no usable ball skin; the game cannot start"), std::string::npos) << printed;
+    fs::remove_all(dir);
+}
+
+// The level file is read beside the others, but the log reads as if one
+// file were read after another: levels first, and nothing after levels
+// that cannot start.
+TEST(GameSceneTest, ContentProblemsAreLoggedInTheOrderTheFilesAreRead) {
+    const fs::path dir = fs::temp_directory_path() / ("roller-order-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    engine::Log::SetSink(nullptr);
+    app::Options options;
+    options.contentDir = dir.string();
+    auto texts = [] {
+        std::vector<std::string> out;
+        for (const engine::LogLine& l : engine::Log::TakeCaptured()) out.push_back(l.text);
+        return out;
+    };
+
+    std::ofstream(dir / "levels.json") << R"({"levels": [{"rows": ["S#"]}, {"rows": ["S.."]}]})";
+    engine::Log::ClearCaptured();
+    EXPECT_FALSE(app::PlayerSceneBuilder(options));  // no skins file
+    std::vector<std::string> lines = texts();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("levels.json: level 0: "), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("skins.json"), std::string::npos) << lines[1];
+
+    std::ofstream(dir / "levels.json") << R"({"levels": [{"rows": ["S#"]}]})";
+    EXPECT_FALSE(app::PlayerSceneBuilder(options));
+    lines = texts();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[1].find("no valid level; the game cannot start"), std::string::npos) << lines[1];
+    engine::Log::ResetSink();
     fs::remove_all(dir);
 }
 

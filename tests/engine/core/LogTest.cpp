@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/core/Log.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> Texts(const std::vector<LogLine>& lines) {
+    std::vector<std::string> out;
+    for (const LogLine& l : lines) out.push_back(l.text);
+    return out;
+}
+
+class LogTest : public ::testing::Test {
+protected:
+    LogTest() {
+        Log::SetSink([this](const LogLine& line) { printed.push_back(line.text); });
+        Log::ClearCaptured();
+    }
+    ~LogTest() override { Log::ResetSink(); }
+    std::vector<std::string> printed;
+};
+
+// Work on another thread holds its lines; the waiting thread writes them
+// where they belong among its own.
+TEST_F(LogTest, HeldLinesAreWrittenWhereTheWaitingThreadPutsThem) {
+    std::vector<LogLine> fromThread;
+    std::thread worker([&] {
+        LogHold hold;
+        Log::Error("level 3: broken");
+        Log::Warning("level 4: odd");
+        fromThread = hold.Take();
+    });
+    Log::Info("before");
+    worker.join();
+    EXPECT_EQ(printed, std::vector<std::string>{"before"});
+    Log::WriteAll(fromThread);
+    Log::Info("after");
+    EXPECT_EQ(printed, (std::vector<std::string>{"before", "level 3: broken", "level 4: odd", "after"}));
+    EXPECT_EQ(Texts(Log::Captured()), printed);
+    EXPECT_EQ(Log::Captured()[1].level, LogLevel::Error);
+}
+
+TEST_F(LogTest, HoldsNestAndLinesNotTakenAreWrittenWhenTheHoldEnds) {
+    {
+        LogHold outer;
+        Log::Info("outer");
+        {
+            LogHold inner;
+            Log::Info("inner");
+        }  // written into the outer hold
+        EXPECT_TRUE(printed.empty());
+        EXPECT_EQ(Texts(outer.Take()), (std::vector<std::string>{"outer", "inner"}));
+        Log::Info("left");
+    }
+    EXPECT_EQ(printed, std::vector<std::string>{"left"});
+}
+
+}  // namespace
