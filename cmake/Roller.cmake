@@ -7,6 +7,11 @@ target_compile_options(roller_warnings INTERFACE -Wall -Wextra -Wpedantic -Werro
 # where one compiler or target would fuse and another would not.
 target_compile_options(roller_warnings INTERFACE -ffp-contract=off)
 target_include_directories(roller_warnings INTERFACE ${PROJECT_SOURCE_DIR})
+# GCC 12 at -O3 takes a string literal added to a temporary std::string for
+# an overlapping copy (-Wrestrict, its bug 105329); GCC 13 fixed it.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(roller_warnings INTERFACE $<$<CONFIG:Release,MinSizeRel>:-Wno-restrict>)
+endif()
 
 if(ROLLER_SANITIZE)
   target_compile_options(roller_warnings INTERFACE

@@ -33,6 +33,8 @@ public:
     bool IsActiveAndEnabled() const;
     bool IsDestroyed() const { return destroyed_; }
     int ExecutionOrder() const { return order_; }
+    // A part of the UI the draw list is built from (see UIChanges).
+    bool IsUIElement() const { return uiElement_; }
 
     // Runs the task's first step at once; the task stops when this object is
     // deactivated or destroyed. Refused (error line) on an inactive object.
@@ -61,6 +63,10 @@ protected:
     virtual void BeforeAwake() {}
     virtual void AfterDestroy() {}
 
+protected:
+    // Called by the constructors of the UI's own components.
+    void MarkUIElement() { uiElement_ = true; }
+
 private:
     friend class SceneObject;
     friend class Scene;
@@ -75,6 +81,7 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
     bool destroyed_ = false;
+    bool uiElement_ = false;
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ bool RunsBefore(const Component* a, const Component* b) {
 }  // namespace
 
 Scene::~Scene() {
-    SceneChanges::Note();
+    UIChanges::Note();
     // Tasks first: their owners must still exist when they end.
     tasks_.StopAll();
     // Every object leaves through OnDisable/OnDestroy, so singletons can let go of themselves.
@@ -33,7 +33,6 @@ SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
         raw->activeInHierarchy_ = parent->activeInHierarchy_;
     }
     objects_.push_back(std::move(obj));
-    SceneChanges::Note();
     return raw;
 }
 
@@ -210,7 +209,7 @@ void Scene::DestroyComponentNow(Component& c) {
     }
     c.destroyed_ = true;
     anyDestroyed_ = true;
-    SceneChanges::Note();
+    if (c.uiElement_) c.object_->transform_.CountUI(-1);
 }
 
 void Scene::CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) {
@@ -233,7 +232,6 @@ void Scene::DestroyImmediate(SceneObject* object) {
     object->transform_.DetachFromParent();
     for (SceneObject* o : subtree) o->transform_.children_.clear();
     anyDestroyed_ = true;
-    SceneChanges::Note();
 }
 
 void Scene::DontDestroyOnLoad(SceneObject* object) {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/SceneChanges.h"
+#include "engine/core/UIChanges.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Task.h"
 
@@ -18,7 +18,7 @@ class Scene {
 public:
     using Builder = std::function<void(Scene&)>;
 
-    Scene() { SceneChanges::Note(); }
+    Scene() { UIChanges::Note(); }
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
     ~Scene();

@@ -20,7 +20,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled || destroyed_) return;
     enabled_ = enabled;
-    SceneChanges::Note();
+    if (uiElement_) UIChanges::Note();
     if (!object_->ActiveInHierarchy() || !awoken_) return;
     if (enabled && !enableCalled_) {
         scene().OnComponentEnabled(*this);
@@ -46,7 +46,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c, int order, uint8_t passes
     raw->order_ = order;
     raw->passes_ = passes;
     components_.push_back(std::move(c));
-    SceneChanges::Note();
+    if (raw->uiElement_) transform_.CountUI(1);
     scene_->RegisterComponent(*raw);
 }
 
@@ -59,7 +59,7 @@ bool SceneObject::ComputeActiveInHierarchy() const {
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active || destroyed_) return;
     activeSelf_ = active;
-    SceneChanges::Note();
+    transform_.NoteIfUIBelow();
     RefreshActive();
 }
 

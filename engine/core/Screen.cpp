@@ -1,6 +1,6 @@
 #include "engine/core/Screen.h"
 
-#include "engine/core/SceneChanges.h"
+#include "engine/core/UIChanges.h"
 
 namespace engine {
 namespace {
@@ -18,13 +18,13 @@ void Screen::SetSize(int width, int height) {
     const int oldWidth = g_width, oldHeight = g_height;
     if (width > 0) g_width = width;
     if (height > 0) g_height = height;
-    SceneChanges::Note();
+    UIChanges::Note();
     if (g_width != oldWidth || g_height != oldHeight) onResized.Invoke(g_width, g_height);
 }
 
 void Screen::SetDpi(float dpi) {
     if (dpi > 0) g_dpi = dpi;
-    SceneChanges::Note();
+    UIChanges::Note();
 }
 
 }  // namespace engine

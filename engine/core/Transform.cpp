@@ -60,6 +60,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_) {
         parent_->children_.push_back(this);
         if (watchedBelow_ > 0) parent_->CountWatched(watchedBelow_);
+        for (Transform* t = parent_; t && uiBelow_ > 0; t = t->parent_) t->uiBelow_ += uiBelow_;
     }
     if (worldPositionStays) {
         SetPosition(pos);
@@ -72,7 +73,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
+    NoteIfUIBelow();
     if (watchedBelow_ > 0) parent_->CountWatched(-static_cast<long>(watchedBelow_));
+    for (Transform* t = parent_; t && uiBelow_ > 0; t = t->parent_) t->uiBelow_ -= uiBelow_;
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
@@ -105,7 +108,7 @@ void Transform::SetSiblingIndex(int index) {
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
-    Changed();
+    NoteIfUIBelow();
 }
 
 void Transform::SetAsLastSibling() {
@@ -132,6 +135,12 @@ void Transform::RemoveWatcher(TransformWatcher& watcher) {
         CountWatched(-1);
         return;
     }
+}
+
+void Transform::CountUI(long count) {
+    uiOwn_ = static_cast<uint32_t>(uiOwn_ + count);
+    for (Transform* t = this; t; t = t->parent_) t->uiBelow_ = static_cast<uint32_t>(t->uiBelow_ + count);
+    UIChanges::Note();
 }
 
 void Transform::CountWatched(long count) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/core/SceneChanges.h"
+#include "engine/core/UIChanges.h"
 
 namespace engine {
 
@@ -97,11 +97,17 @@ private:
     friend class SceneObject;
     friend class Scene;
     void DetachFromParent();
-    // Every change of place, turn, scale, parent or sibling order.
+    // Every change of place, turn, scale or parent.
     void Changed() {
-        SceneChanges::Note();
+        if (uiOwn_ > 0) UIChanges::Note();
         if (watchedBelow_ > 0) NotifyWatchers();
     }
+    // Its subtree changed shape (parent, siblings, activation).
+    void NoteIfUIBelow() const {
+        if (uiBelow_ > 0) UIChanges::Note();
+    }
+    // Adds `count` UI elements to this object (and so to every subtree above).
+    void CountUI(long count);
     // The watchers of this subtree, this transform's first.
     void NotifyWatchers();
     // Adds `count` watched transforms to this one and every one above it.
@@ -112,6 +118,8 @@ private:
     std::vector<Transform*> children_;
     TransformWatcher* firstWatcher_ = nullptr;
     uint32_t watchedBelow_ = 0;  // watchers on this transform and below it
+    uint32_t uiBelow_ = 0;       // UI elements on this object and below it
+    uint32_t uiOwn_ = 0;         // UI elements on this object
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localEuler_{};

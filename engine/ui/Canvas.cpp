@@ -13,7 +13,10 @@ std::vector<Canvas*>& Live() {
 }
 }  // namespace
 
-Canvas::Canvas() : slot_(Live().size()) { Live().push_back(this); }
+Canvas::Canvas() : slot_(Live().size()) {
+    MarkUIElement();
+    Live().push_back(this);
+}
 
 // The last canvas moves into the freed slot; RootCanvases sorts anyway.
 Canvas::~Canvas() {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/SceneChanges.h"
+#include "engine/core/UIChanges.h"
 
 namespace engine {
 
@@ -31,12 +31,12 @@ public:
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) {
         sortingOrder_ = order;
-        SceneChanges::Note();
+        UIChanges::Note();
     }
     CanvasRenderMode RenderMode() const { return renderMode_; }
     void SetRenderMode(CanvasRenderMode mode) {
         renderMode_ = mode;
-        SceneChanges::Note();
+        UIChanges::Note();
     }
     bool IsBehindScene() const { return renderMode_ == CanvasRenderMode::ScreenSpaceCamera; }
 

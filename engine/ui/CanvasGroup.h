@@ -5,7 +5,7 @@
 // that does not block raycasts lets the pointer pass through its subtree.
 
 #include "engine/core/Component.h"
-#include "engine/core/SceneChanges.h"
+#include "engine/core/UIChanges.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -14,17 +14,19 @@ class SceneObject;
 
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() { MarkUIElement(); }
+
     float Alpha() const { return alpha_; }
     void SetAlpha(float a) {
         alpha_ = Mathf::Clamp01(a);
-        SceneChanges::Note();
+        UIChanges::Note();
     }
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool on) { interactable_ = on; }
     bool BlocksRaycasts() const { return blocksRaycasts_; }
     void SetBlocksRaycasts(bool on) {
         blocksRaycasts_ = on;
-        SceneChanges::Note();
+        UIChanges::Note();
     }
 
     // Combined over `object` and its ancestors. The UI draw list works out

@@ -5,23 +5,25 @@
 // 2^lerp(log2(w / refW), log2(h / refH), matchWidthOrHeight).
 
 #include "engine/core/Component.h"
-#include "engine/core/SceneChanges.h"
+#include "engine/core/UIChanges.h"
 #include "engine/core/Math.h"
 
 namespace engine {
 
 class CanvasScaler : public Component {
 public:
+    CanvasScaler() { MarkUIElement(); }
+
     Vec2 ReferenceResolution() const { return referenceResolution_; }
     void SetReferenceResolution(Vec2 r) {
         referenceResolution_ = r;
-        SceneChanges::Note();
+        UIChanges::Note();
     }
     // 0 matches the width, 1 the height; clamped to 0..1 when used.
     float MatchWidthOrHeight() const { return match_; }
     void SetMatchWidthOrHeight(float m) {
         match_ = m;
-        SceneChanges::Note();
+        UIChanges::Note();
     }
 
     // For the current engine::Screen.

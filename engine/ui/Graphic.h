@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "engine/core/SceneChanges.h"
+#include "engine/core/UIChanges.h"
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
 
@@ -20,12 +20,14 @@ class RectTransform;
 
 class Graphic : public Component {
 public:
+    Graphic() { MarkUIElement(); }
+
     ColorRGBA Color() const { return color_; }
     void SetColor(ColorRGBA c) { color_ = c; }
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool on) {
         raycastTarget_ = on;
-        SceneChanges::Note();
+        UIChanges::Note();
     }
     const std::shared_ptr<Material>& GetMaterial() const { return material_; }
     void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }

@@ -19,7 +19,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/SceneChanges.h"
+#include "engine/core/UIChanges.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
@@ -29,35 +29,37 @@ class SceneObject;
 
 class RectTransform : public Component {
 public:
+    RectTransform() { MarkUIElement(); }
+
     // The RectTransform of `object`, added when it has none.
     static RectTransform& Of(SceneObject& object);
 
     Vec2 AnchorMin() const { return anchorMin_; }
     void SetAnchorMin(Vec2 a) {
         anchorMin_ = a;
-        SceneChanges::Note();
+        UIChanges::Note();
     }
     Vec2 AnchorMax() const { return anchorMax_; }
     void SetAnchorMax(Vec2 a) {
         anchorMax_ = a;
-        SceneChanges::Note();
+        UIChanges::Note();
     }
     void SetAnchors(Vec2 min, Vec2 max) {
         anchorMin_ = min;
         anchorMax_ = max;
-        SceneChanges::Note();
+        UIChanges::Note();
     }
     Vec2 Pivot() const { return pivot_; }
     void SetPivot(Vec2 p) {
         pivot_ = p;
-        SceneChanges::Note();
+        UIChanges::Note();
     }
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(Vec2 p);
     Vec2 SizeDelta() const { return sizeDelta_; }
     void SetSizeDelta(Vec2 s) {
         sizeDelta_ = s;
-        SceneChanges::Note();
+        UIChanges::Note();
     }
 
     // The element in its own units, relative to its pivot: x, y are

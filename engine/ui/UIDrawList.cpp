@@ -56,10 +56,10 @@ const std::vector<UIDrawItem>& UIDrawListOf(const Scene& scene) {
         uint64_t changes = 0;
         std::vector<UIDrawItem> items;
     } cache;
-    if (cache.scene != &scene || cache.changes != SceneChanges::Count()) {
+    if (cache.scene != &scene || cache.changes != UIChanges::Count()) {
         cache.items = BuildUIDrawList(scene);
         cache.scene = &scene;
-        cache.changes = SceneChanges::Count();
+        cache.changes = UIChanges::Count();
     }
     return cache.items;
 }

@@ -28,7 +28,7 @@ struct UIDrawItem {
 std::vector<UIDrawItem> BuildUIDrawList(const Scene& scene);
 
 // The same list, built again only once the scene has changed since the last
-// build (SceneChanges): a frame's drawing and the pointer events that follow
+// build (UIChanges): a frame's drawing and the pointer events that follow
 // it share one build. Valid until the next call; copy it to keep it across
 // calls that may change the scene.
 const std::vector<UIDrawItem>& UIDrawListOf(const Scene& scene);

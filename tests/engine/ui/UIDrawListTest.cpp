@@ -94,7 +94,7 @@ TEST_F(UIDrawListTest, CanvasesOfEqualOrderDrawInTheOrderTheirObjectsWereMade) {
 
 // The shared list is built once while nothing changes, and every change it
 // is built from shows in it at once.
-TEST_F(UIDrawListTest, TheSharedListIsKeptUntilTheSceneChanges) {
+TEST_F(UIDrawListTest, TheSharedListIsKeptUntilTheUIChanges) {
     SceneObject* canvas = MakeCanvas("canvas");
     SceneObject* back = MakeImage("back", canvas, {0, 0, 500, 500});
     SceneObject* front = MakeImage("front", canvas, {0, 0, 100, 100});
@@ -148,4 +148,32 @@ TEST_F(UIDrawListTest, TheSharedListIsKeptUntilTheSceneChanges) {
     }
 }
 
+// Moving, showing and hiding what is not UI leaves the list as it was; a
+// container without UI of its own still counts for the UI below it.
+TEST_F(UIDrawListTest, OnlyChangesThatTouchTheUIBuildTheListAgain) {
+    SceneObject* canvas = MakeCanvas("canvas");
+    SceneObject* holder = scene().CreateObject("holder", canvas);  // no UI of its own
+    MakeImage("inside", holder, {0, 0, 10, 10});
+    MakeImage("beside", canvas, {20, 0, 10, 10});
+    SceneObject* ball = scene().CreateObject("ball");
+    SceneObject* spin = scene().CreateObject("spin", ball);
+
+    const UIDrawItem* built = UIDrawListOf(scene()).data();
+    ball->transform().SetPosition({3, 0, 1});
+    spin->transform().SetLocalEulerAngles({0, 90, 0});
+    spin->SetActive(false);
+    scene().CreateObject("splash", ball)->SetActive(false);
+    holder->transform().SetLocalPosition({5, 5, 0});  // not a rectangle: places nothing
+    EXPECT_EQ(UIDrawListOf(scene()).data(), built);
+
+    holder->SetActive(false);
+    EXPECT_EQ(Names(UIDrawListOf(scene())), std::vector<std::string>{"beside"});
+    holder->SetActive(true);
+    holder->transform().SetAsLastSibling();
+    EXPECT_EQ(Names(UIDrawListOf(scene())), (std::vector<std::string>{"beside", "inside"}));
+    holder->transform().SetParent(&ball->transform());
+    EXPECT_EQ(Names(UIDrawListOf(scene())), std::vector<std::string>{"beside"});
+}
+
 }  // namespace
+
