@@ -160,7 +160,7 @@ engine::Scene::Builder PlayerSceneBuilder(const Options& options) {
         engine::Log::Error(unknown);
         return nullptr;
     }
-    return [levels, choice, catalogue, dev = options.dev](engine::Scene& scene) {
+    return [levels = levels, choice, catalogue, dev = options.dev](engine::Scene& scene) {
         BuildGameScene(scene, levels, dev, choice, catalogue);
     };
 }
