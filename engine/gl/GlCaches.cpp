@@ -8,6 +8,44 @@
 #include "engine/render/Texture2D.h"
 
 namespace engine::gl {
+namespace {
+
+// The levels below level 0, each texel the rounded mean of the 2 x 2 above
+// it (level sizes round down, as GL's do; a side of one repeats itself).
+// Made here rather than by
+// glGenerateMipmap: a software rasteriser compiles a shader for that, a
+// tenth of a second before the first frame.
+void UploadMipmaps(int width, int height, int channels, const uint8_t* data, GLenum internal, GLenum format) {
+    std::vector<uint8_t> above, below;
+    const uint8_t* source = data;
+    for (int level = 1; width > 1 || height > 1; ++level) {
+        const int w = std::max(1, width / 2), h = std::max(1, height / 2);
+        below.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * static_cast<size_t>(channels), 0);
+        auto at = [&](int x, int y, int c) {
+            x = std::min(x, width - 1);
+            y = std::min(y, height - 1);
+            return static_cast<int>(source[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) *
+                                               static_cast<size_t>(channels) +
+                                           static_cast<size_t>(c)]);
+        };
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < channels; ++c) {
+                    const int sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) +
+                                    at(2 * x + 1, 2 * y + 1, c);
+                    below[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) *
+                              static_cast<size_t>(channels) +
+                          static_cast<size_t>(c)] = static_cast<uint8_t>((sum + 2) / 4);
+                }
+        glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(internal), w, h, 0, format, GL_UNSIGNED_BYTE, below.data());
+        above.swap(below);
+        source = above.data();
+        width = w;
+        height = h;
+    }
+}
+
+}  // namespace
 
 GLuint MakeTexture(int width, int height, int channels, const void* data, bool linear, bool mipmaps) {
     GLuint id = 0;
@@ -23,7 +61,10 @@ GLuint MakeTexture(int width, int height, int channels, const void* data, bool l
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mipmaps && data)
+        UploadMipmaps(width, height, channels, static_cast<const uint8_t*>(data), internal, format);
+    else if (mipmaps)
+        glGenerateMipmap(GL_TEXTURE_2D);
     return id;
 }
 
