@@ -44,9 +44,10 @@ function(roller_library name)
   endif()
 endfunction()
 
-# roller_tests(NAME DIR dir DEPS ...): one gtest program for a test folder.
+# roller_tests(NAME DIR dir DEPS ... [ENV VAR=value]): one gtest program for
+# a test folder, its tests run with the variable ENV set.
 function(roller_tests name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;ENV" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -62,8 +63,15 @@ function(roller_tests name)
   target_compile_definitions(${name} PRIVATE
     ROLLER_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ROLLER_BINARY_DIR="${PROJECT_BINARY_DIR}"
     ROLLER_RUN_PREFIX="${emulator}")
+  # The discovered tests' properties reach them as one flat list, so the
+  # extra variable goes in a property of its own, as "VAR=set:value".
+  set(extra)
+  if(ARG_ENV)
+    string(REGEX REPLACE "^([^=]*)=" "\\1=set:" change "${ARG_ENV}")
+    set(extra ENVIRONMENT_MODIFICATION "${change}")
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "ROLLER_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "ROLLER_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${extra})
 endfunction()
 
 # roller_bench(NAME SOURCES ... DEPS ...)
