@@ -22,6 +22,7 @@ public:
     // The board. `paintedShare` is painted floor cells / floor cells, 0..1.
     inline static engine::Event<float> onProgressChanged;  // after each painted cell
     inline static engine::Event<> onMove;                  // a roll is about to start
+    inline static engine::Event<> onSwipeMade;             // a swipe asked for a roll, rolled or not
 
     // Sound and haptic cues.
     inline static engine::Event<> onSwipe;  // a roll has started

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/GameEvents.h"
 #include "game/LevelController.h"
 
 void UITouchHandler::OnPointerDown(const engine::PointerEventData& event) {
@@ -21,6 +22,7 @@ void UITouchHandler::OnDrag(const engine::PointerEventData& event) {
     // Screen right is the next column, screen up the next row; ties go to the vertical axis.
     if (std::fabs(d.x) > std::fabs(d.y)) direction = {d.x > 0 ? 1 : -1, 0, 0};
     else direction = {0, 0, d.y > 0 ? 1 : -1};
-    LevelController::TryMovePlayer(direction);
     isMouseDown = false;
+    GameEvents::onSwipeMade.Invoke();
+    LevelController::TryMovePlayer(direction);
 }

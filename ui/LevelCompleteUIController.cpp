@@ -1,6 +1,7 @@
 #include "ui/LevelCompleteUIController.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -39,6 +40,7 @@ void LevelCompleteUIController::Show(bool watchedAdsValue) {
     if (coinsAmountText) {
         const int coins = GameController::CoinsCollected();
         coinsAmountText->SetText(coins > 0 ? "+" + std::to_string(coins) : "");
+        if (coinsIcon) coinsIcon->object().SetActive(coins > 0);
     }
     Show();
 }
@@ -75,10 +77,13 @@ void LevelCompleteUIController::PlayOpening() {
         titleTransform->transform().SetLocalScale({0.4f, 0.4f, 0.4f});
         Zandrel::DOScale(titleTransform->transform(), 1.0f, 0.45f)->SetEasing(Zandrel::Ease::Type::BackOut);
     }
-    for (engine::Text* text : {subtitleText, coinsAmountText}) {
-        if (!text) continue;
-        SetAlpha(*text, 0);
-        Zandrel::DOFade(*text, 1, 0.4f);
+    std::vector<engine::Graphic*> fading{subtitleText, coinsAmountText};
+    if (coinsIcon)
+        for (engine::Image* part : coinsIcon->object().GetComponentsInChildren<engine::Image>(true)) fading.push_back(part);
+    for (engine::Graphic* graphic : fading) {
+        if (!graphic) continue;
+        SetAlpha(*graphic, 0);
+        Zandrel::DOFade(*graphic, 1, 0.4f);
     }
     if (coinsAmountText) {
         engine::Transform& coins = coinsAmountText->transform();

@@ -44,6 +44,7 @@ public:
     float backdropAlpha = 0.88f;
     engine::RectTransform* titleTransform = nullptr;
     engine::Text* subtitleText = nullptr;
+    engine::Image* coinsIcon = nullptr;  // beside the coins, with its face as a child
 
     bool watchedAds = false;
     int reward = 0;

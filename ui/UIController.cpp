@@ -53,8 +53,13 @@ void UIController::OnLevelStarted(int levelNumber) {
 }
 
 void UIController::OnMove() {
-    if (auto* hud = GameUIController()) hud->DismissStartOverlay();
+    DismissStartOverlay();
     if (!isReplayAndSkipButtonShown) ShowReplayAndSkipButtons();
+}
+
+// A swipe into a wall tells the player no less than a roll that the game is on.
+void UIController::DismissStartOverlay() {
+    if (auto* hud = GameUIController()) hud->DismissStartOverlay();
 }
 
 void UIController::Awake() {
@@ -62,6 +67,7 @@ void UIController::Awake() {
     subscriptions.Add(GameEvents::onProgressChanged, &SetLevelProgresstion);
     subscriptions.Add(GameEvents::onKeysChanged, &SetKeys);
     subscriptions.Add(GameEvents::onMove, &OnMove);
+    subscriptions.Add(GameEvents::onSwipeMade, &DismissStartOverlay);
     subscriptions.Add(GameEvents::onLevelReplayed, &HideReplayAndSkipButton);
     subscriptions.Add(GameEvents::onLevelFinished, &OpenLevelComplete);
 }

@@ -42,6 +42,7 @@ private:
     static void OnLevelStarted(int levelNumber);
     // The first roll of a level shows the pair.
     static void OnMove();
+    static void DismissStartOverlay();
 
     inline static bool isReplayAndSkipButtonShown = false;
     engine::Subscriptions subscriptions;

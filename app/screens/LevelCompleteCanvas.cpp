@@ -41,8 +41,16 @@ LevelCompleteUIController* BuildLevelComplete(engine::Scene& scene) {
     screen->subtitleText = AddLabel(scene, "LevelCompleteSubtitleText", subtitle, "COMPLETED!", 60, palette::kGold);
 
     // The coins the level brought, credited by the main button.
+    // A coin and the amount after it, the pair about the middle of the screen.
     engine::SceneObject* coins = MakeElement(scene, "CoinsAmount", canvas, anchors::kCenter, {0, 110}, {600, 110});
-    screen->coinsAmountText = AddLabel(scene, "CoinsAmountText", coins, "", 80, palette::kGold);
+    engine::SceneObject* amount =
+        MakeElement(scene, "CoinsAmountLabel", coins, {{0.5f, 0}, {1, 1}, {0, 0.5f}}, {-10, 0}, {0, 0});
+    screen->coinsAmountText =
+        AddLabel(scene, "CoinsAmountText", amount, "", 80, palette::kGold, engine::TextAnchor::MiddleLeft);
+    engine::SceneObject* icon =
+        MakeElement(scene, "CoinsAmountIcon", amount, {{0, 0.5f}, {0, 0.5f}, {1, 0.5f}}, {-16, 0}, {80, 80});
+    screen->coinsIcon = AddImage(*icon, palette::kCoinRim, "circle");
+    AddImage(*MakeFill(scene, "CoinsAmountIconFace", icon, 8), palette::kGold, "circle");
 
     engine::Button* next = MakeButton(scene, "NextButton", canvas, anchors::kCenter, {0, -200}, {600, 180},
                                       palette::kGo);

@@ -79,10 +79,14 @@ TEST(ScriptedScreensTest, AScriptPlaysALevelWatchesTheHudAndGoesOnThroughNext) {
 }
 
 // A player who swipes without tapping "TAP TO PLAY" never plays under the
-// overlay, on this level or the next.
+// overlay, on this level or the next; a first swipe into a wall takes it
+// away too.
 TEST(ScriptedScreensTest, TheFirstSwipeTakesTheStartOverlayAway) {
     ScopedGameGlobals globals;
     const ScriptRun run = RunOnScriptLevels(globals,
+                                            "dump\n"
+                                            "swipe left\n"
+                                            "wait 0.6\n"
                                             "dump\n"
                                             "swipe right\n"
                                             "wait 0.6\n"
@@ -95,11 +99,13 @@ TEST(ScriptedScreensTest, TheFirstSwipeTakesTheStartOverlayAway) {
                                             "dump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto dumps = Dumps(run.out);
-    ASSERT_EQ(dumps.size(), 3u);
+    ASSERT_EQ(dumps.size(), 4u);
     EXPECT_TRUE(dumps[0]["ui"]["start_overlay"]);
+    EXPECT_EQ(dumps[1]["ball"], dumps[0]["ball"]);  // the wall held it
     EXPECT_FALSE(dumps[1]["ui"]["start_overlay"]);
-    EXPECT_EQ(dumps[2]["level"]["current_level_id"], 1);
     EXPECT_FALSE(dumps[2]["ui"]["start_overlay"]);
+    EXPECT_EQ(dumps[3]["level"]["current_level_id"], 1);
+    EXPECT_FALSE(dumps[3]["ui"]["start_overlay"]);
 }
 
 // Esc on the results screen is its main button: the next level starts with
