@@ -37,9 +37,9 @@ struct ProductSpec {
     bool placeholder = false;
 };
 
-inline std::shared_ptr<StoreDatabase> Catalogue(const std::vector<ProductSpec>& specs) {
+inline std::shared_ptr<StoreDatabase> Catalogue(const std::vector<ProductSpec>& entries) {
     auto database = std::make_shared<StoreDatabase>();
-    for (const ProductSpec& s : specs) {
+    for (const ProductSpec& s : entries) {
         std::shared_ptr<StoreProduct> p =
             s.placeholder ? std::shared_ptr<StoreProduct>(std::make_shared<CommingSoonProduct>())
                           : std::shared_ptr<StoreProduct>(std::make_shared<TestSkin>());
