@@ -54,6 +54,18 @@ function(roller_tests name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # The test framework's headers are the heaviest part of most test files:
+  # clang parses them once per program. (GCC 12 warns falsely about standard
+  # string code inlined from a precompiled header, so it parses them each time.)
+  # The compiler cache takes precompiled headers only when told to ignore
+  # their time stamps and defines.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+    if(CCACHE_PROGRAM)
+      set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER
+        "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;${CCACHE_PROGRAM}")
+    endif()
+  endif()
   # A test that starts one of our programs starts it as ctest does: through
   # the emulator in a cross build.
   list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " emulator)
@@ -95,11 +107,24 @@ function(roller_fuzz_target name)
   file(GLOB seeds CONFIGURE_DEPENDS ${dir}/seeds/*)
   list(APPEND seeds ${ARG_SEEDS})
 
-  add_executable(fuzz_${name} ${dir}/fuzz.cpp ${ARG_READERS})
-  # -O2: a faster search; the rest of the sanitizer build stays at -O1.
+  # Each reader is compiled once with coverage, however many targets use it.
+  set(readers)
+  foreach(source ${ARG_READERS})
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
+    string(MAKE_C_IDENTIFIER "fuzz_reader_${relative}" reader)
+    if(NOT TARGET ${reader})
+      add_library(${reader} OBJECT ${source})
+      # -O2: a faster search; the rest of the sanitizer build stays at -O1.
+      target_compile_options(${reader} PRIVATE -fsanitize=fuzzer-no-link -O2)
+      target_link_libraries(${reader} PRIVATE ${ARG_DEPS})
+    endif()
+    list(APPEND readers ${reader})
+  endforeach()
+
+  add_executable(fuzz_${name} ${dir}/fuzz.cpp)
   target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer -O2)
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
-  target_link_libraries(fuzz_${name} PRIVATE ${ARG_DEPS})
+  target_link_libraries(fuzz_${name} PRIVATE ${readers} ${ARG_DEPS})
   # Every seed once, each on its own: no search, nothing written.
   add_test(NAME fuzz_seeds_${name} COMMAND fuzz_${name} -dict=${dir}/${name}.dict ${seeds})
 
