@@ -28,7 +28,11 @@ std::string Program(const char* name) { return std::string(ROLLER_RUN_PREFIX) + 
 TEST(HeadlessProgramTest, LinksNoDesktopLibrary) {
     const Finished needed = Capture("readelf -d " ROLLER_BINARY_DIR "/app/roller-headless");
     ASSERT_EQ(needed.status, 0) << needed.out;
-    ASSERT_NE(needed.out.find("(NEEDED)"), std::string::npos) << needed.out;
+    // Linked whole (every build but the sanitizers'), it needs no shared library at all.
+    if (needed.out.find("(NEEDED)") == std::string::npos) {
+        EXPECT_NE(needed.out.find("no dynamic section"), std::string::npos) << needed.out;
+        return;
+    }
     for (const char* library : {"SDL", "GL", "epoxy", "X11", "pulse", "asound", "wayland"})
         EXPECT_EQ(needed.out.find(library), std::string::npos) << library << " in\n" << needed.out;
 }
