@@ -4,6 +4,7 @@
 // parts take the pointer; everything else lets swipes through.
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/ui/UIBuilder.h"
@@ -52,5 +53,11 @@ using engine::ui::MakeFill;
 
 // A root canvas scaled from the reference resolution by width.
 engine::SceneObject* MakeCanvas(engine::Scene& scene, const std::string& name, int sortingOrder);
+
+// Turns the square image on `bow` into a key: a hole of `holeColor` in the
+// ring, and a shaft with two teeth to its right, sized from the ring's
+// height. Returns the parts that take the key's tint.
+std::vector<engine::Image*> AddKeyShape(engine::Scene& scene, engine::SceneObject& bow, engine::ColorRGBA color,
+                                        engine::ColorRGBA holeColor);
 
 }  // namespace app::scene

@@ -15,6 +15,7 @@
 #include "engine/ui/RawImage.h"
 #include "store/ChestRoomController.h"
 #include "store/ChestUIBehaviour.h"
+#include "ui/TintFollower.h"
 
 namespace app::scene {
 namespace {
@@ -58,7 +59,7 @@ Zandrel::UI::ChestUIBehaviour* BuildChest(engine::Scene& scene, SceneObject* gri
 
     chest->coinsRewardPanel = MakeFill(scene, name + "Coins", &button->object(), 40);
     AddImage(*chest->coinsRewardPanel, palette::kGold, "circle");
-    chest->coinRewardText = AddLabel(scene, name + "CoinsText", chest->coinsRewardPanel, "0", 64, palette::kPaper);
+    chest->coinRewardText = AddLabel(scene, name + "CoinsText", chest->coinsRewardPanel, "0", 64, palette::kInk);
     button->onClick.Add([chest] { chest->OnChestClick(); });
     chest->Reset();
     return chest;
@@ -74,7 +75,7 @@ void BuildMainPrize(engine::Scene& scene, SceneObject* content, ChestRoomControl
     room.mainPrizeCoins = MakeFill(scene, "MainPrizeCoins", prize, 40);
     AddImage(*room.mainPrizeCoins, palette::kGold, "circle");
     AddLabel(scene, "MainPrizeCoinsText", room.mainPrizeCoins, std::to_string(ChestRoomController::MAIN_PRIZE_COINS),
-             72, palette::kPaper);
+             72, palette::kInk);
 }
 
 void BuildKeysAndOffer(engine::Scene& scene, SceneObject* content, ChestRoomController& room) {
@@ -87,10 +88,16 @@ void BuildKeysAndOffer(engine::Scene& scene, SceneObject* content, ChestRoomCont
     room.keyUncollectedColor = {0.35f, 0.38f, 0.46f, 0.7f};
     engine::Image** images[] = {&room.leftKeyImage, &room.middleKeyImage, &room.rightKeyImage};
     const char* names[] = {"ChestRoomKeyLeft", "ChestRoomKeyMiddle", "ChestRoomKeyRight"};
-    for (int i = 0; i < 3; ++i)
-        *images[i] = AddImage(*MakeElement(scene, names[i], keys, anchors::kCenter,
-                                           {static_cast<float>(i - 1) * 130, 0}, {90, 90}),
-                              room.keyColor, room.keySprite);
+    // Each key's ring turns about the middle of the whole key as it pulses.
+    constexpr float kRing = 46;
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* bow = MakeElement(scene, names[i], keys, {{0.5f, 0.5f}, {0.5f, 0.5f}, {1.165f, 0.5f}},
+                                       {static_cast<float>(i - 1) * 150, 0}, {kRing, kRing});
+        *images[i] = AddImage(*bow, room.keyColor, room.keySprite);
+        auto* follower = bow->AddComponent<TintFollower>();
+        follower->source = *images[i];
+        for (engine::Image* part : AddKeyShape(scene, *bow, room.keyColor, palette::kShade)) follower->parts.push_back(part);
+    }
 
     SceneObject* offer = MakeElement(scene, "ChestRoomExtraKeys", content, anchors::kBottom, {0, 300}, {660, 130});
     room.extraKeysPanelObject = offer;

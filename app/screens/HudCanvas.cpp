@@ -99,8 +99,7 @@ void BuildTopBand(engine::Scene& scene, SceneObject* canvas, OrientationLayout& 
     hud.levelNumber->SetShrinkToFit(true);
 }
 
-// A key drawn from a ring, a shaft and two teeth; every part but the ring's
-// hole takes the icon's tint.
+// Three keys, every part but the ring's hole in the icon's tint.
 void BuildKeys(engine::Scene& scene, SceneObject* canvas, OrientationLayout& layout, GameUIController& hud) {
     hud.activeKeySprite = "circle";
     hud.disabledKeySprite = "rounded:10";
@@ -115,17 +114,7 @@ void BuildKeys(engine::Scene& scene, SceneObject* canvas, OrientationLayout& lay
                                         {static_cast<float>(i - 1) * 92, 0}, {84, 60});
         SceneObject* bow = MakeElement(scene, name, slot, {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}}, {18, 0}, {34, 34});
         hud.keys.push_back(AddImage(*bow, hud.disabledKeyColor, hud.disabledKeySprite));
-        AddImage(*MakeElement(scene, name + "Hole", bow, anchors::kCenter, {0, 0}, {14, 14}), palette::kCaptionSolid,
-                 "circle");
-        std::vector<engine::Image*> parts;
-        auto part = [&](const char* what, engine::Vec2 at, engine::Vec2 size) {
-            SceneObject* o = MakeElement(scene, name + what, slot, {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}}, at, size);
-            parts.push_back(AddImage(*o, hud.disabledKeyColor, "rounded:3"));
-        };
-        part("Shaft", {55, 0}, {44, 10});
-        part("Tooth1", {66, -9}, {8, 14});
-        part("Tooth2", {76, -9}, {8, 14});
-        hud.keyParts.push_back(parts);
+        hud.keyParts.push_back(AddKeyShape(scene, *bow, hud.disabledKeyColor, palette::kCaptionSolid));
     }
 }
 

@@ -27,6 +27,7 @@
 #include "game/LevelController.h"
 #include "game/RollerLevel.h"
 #include "store/ChestRoomController.h"
+#include "store/ChestUIBehaviour.h"
 #include "store/StoreController.h"
 #include "store/StoreUIController.h"
 #include "ui/GameUIController.h"
@@ -142,6 +143,10 @@ TEST(ReadableUiTest, TheStoreTheChestRoomTheConsentWindowAndTheAdvertsReadToo) {
     Zandrel::UI::ChestRoomController::OpenChestRoom(40, Zandrel::UI::StoreController::GetRandomLockedProduct());
     session.Wait(1);
     ExpectReadable(session.Scene(), "the chest room");
+    for (Zandrel::UI::ChestUIBehaviour* chest : Zandrel::UI::ChestRoomController::instance->chestsBehavioursArray)
+        Zandrel::UI::ChestRoomController::OnChestClick(chest);
+    session.Wait(1.5);
+    ExpectReadable(session.Scene(), "the chest room, its chests opened");
 }
 
 // The board's box (floor to wall tops) on the screen, in pixels.
