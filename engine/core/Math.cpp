@@ -10,6 +10,12 @@ Quat Quat::AngleAxis(float degrees, Vec3 axis) {
 }
 
 Quat Quat::Euler(Vec3 d) {
+    // A turn about the vertical alone (a spinning pickup, a heading) is the
+    // product below with two identities: the same numbers without them.
+    if (d.x == 0 && d.z == 0) {
+        const float half = d.y * Mathf::Deg2Rad * 0.5f;
+        return {0, std::sin(half), 0, std::cos(half)};
+    }
     // Applied Z first, then X, then Y: q = qy * qx * qz.
     return AngleAxis(d.y, Vec3::Up()) * AngleAxis(d.x, Vec3::Right()) * AngleAxis(d.z, Vec3::Forward());
 }

@@ -53,6 +53,13 @@ public:
     // Euler angles in degrees. Local angles read back as they were set.
     Vec3 LocalEulerAngles() const { return localEuler_; }
     void SetLocalEulerAngles(Vec3 degrees);
+    // The same when the caller has the rotation of those angles already (an
+    // animation that works it out by sums of angles): trusted as given.
+    void SetLocalEulerAngles(Vec3 degrees, Quat rotation) {
+        localEuler_ = degrees;
+        localRotation_ = rotation;
+        Changed();
+    }
     Vec3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vec3 degrees) { SetRotation(Quat::Euler(degrees)); }
     // Rotates by `degrees` about `axis`, in world space.

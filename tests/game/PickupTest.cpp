@@ -1,8 +1,13 @@
+#include <cmath>
+
+#include "engine/core/Math.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "game/Coin.h"
 #include "game/DelayedObjectDisabler.h"
+#include "game/PickupIdle.h"
 #include "tests/game/BoardScene.h"
 
 namespace {
@@ -28,6 +33,34 @@ TEST_F(PickupTest, ACollectedCoinHidesAtOnceAndGoesBackToItsPoolHalfASecondLater
     EXPECT_EQ(coin->transform().Position(), (engine::Vec3{2.5f, 0.5f, 0.5f}));
     coin->Collect();
     EXPECT_TRUE(coin->Collecting());
+}
+
+// The mesh bobs and turns at the phase of the cell the coin lies on, and a
+// coin placed again takes the phase of its new cell.
+TEST_F(PickupTest, AnIdleCoinMovesAtThePhaseOfItsCellWhereverItIsPlaced) {
+    Start({"S...", "...."}, 0);
+    auto expectIdleMotion = [](const Coin& coin) {
+        const engine::Transform& mesh = coin.meshRenderer->transform();
+        const PickupIdle* idle = coin.meshRenderer->object().GetComponent<PickupIdle>();
+        ASSERT_NE(idle, nullptr);
+        const engine::Vec3 cell = coin.transform().Position();
+        const float phase = (cell.x * 0.37f + cell.z * 0.61f) * engine::Mathf::PI;
+        const float t = static_cast<float>(engine::Time::TimeSinceStart());
+        const float y = idle->bobHeight * std::sin(2 * engine::Mathf::PI * t / idle->bobSeconds + phase);
+        const float yaw = std::fmod(idle->spinDegreesPerSecond * t + phase * 57.29578f, 360.0f);
+        EXPECT_NEAR(mesh.LocalPosition().y, y, 1e-4f);
+        EXPECT_NEAR(mesh.LocalEulerAngles().y, yaw, 0.05f);
+        const engine::Vec3 facing = mesh.LocalRotation() * engine::Vec3::Forward();
+        const engine::Vec3 expected = engine::Quat::Euler({0, yaw, 0}) * engine::Vec3::Forward();
+        EXPECT_NEAR(facing.x, expected.x, 1e-3f);
+        EXPECT_NEAR(facing.z, expected.z, 1e-3f);
+    };
+    Wait(0.7);
+    for (const Coin* coin : LevelController::coins) expectIdleMotion(*coin);
+    Coin* moved = LevelController::coins.front();
+    moved->Init({3, 1});
+    Wait(0.4);
+    expectIdleMotion(*moved);
 }
 
 TEST_F(PickupTest, ADelayedDisablerStartsAFreshWaitOnEveryActivation) {

@@ -60,6 +60,17 @@ TEST(TransformTest, EulerAnglesRoundTripThroughRotations) {
     }
     ExpectNear(Quat::Euler({90, 0, 0}) * Vec3::Forward(), {0, -1, 0});
     ExpectNear(Quat::Euler({0, 0, 90}) * Vec3::Right(), {0, 1, 0});
+    // A turn about the vertical alone is the same rotation, to the bit, as the
+    // three turns composed.
+    for (float yaw : {0.0f, 37.5f, 90.0f, 181.25f, 359.9f, -45.0f}) {
+        const Quat alone = Quat::Euler({0, yaw, 0});
+        const Quat composed = Quat::AngleAxis(yaw, Vec3::Up()) * Quat::AngleAxis(0, Vec3::Right()) *
+                              Quat::AngleAxis(0, Vec3::Forward());
+        EXPECT_EQ(alone.y, composed.y) << yaw;
+        EXPECT_EQ(alone.w, composed.w) << yaw;
+        EXPECT_EQ(alone.x, 0.0f);
+        EXPECT_EQ(alone.z, 0.0f);
+    }
 }
 
 TEST(TransformTest, LocalEulerAnglesReadBackAsSet) {
