@@ -1,8 +1,10 @@
 #include "app/GameScene.h"
 
 #include <future>
+#include <memory>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -120,14 +122,19 @@ void BuildGameScene(engine::Scene& scene, std::shared_ptr<const RollerLevelDatab
 
 namespace {
 
-// `work` on a thread of its own, or later in get() where there are no threads.
+// `work` on a thread of its own, or at once where no thread can be started
+// (a browser build without threads). Not std::async: where its thread cannot
+// start, the shared state it leaves waits for that thread in its clean-up.
 template <class Work>
 auto Aside(const Work& work) {
+    auto task = std::make_shared<std::packaged_task<decltype(work())()>>(work);
+    auto result = task->get_future();
     try {
-        return std::async(std::launch::async, work);
+        std::thread([task] { (*task)(); }).detach();
     } catch (const std::system_error&) {
-        return std::async(std::launch::deferred, work);
+        (*task)();
     }
+    return result;
 }
 
 }  // namespace

@@ -1,14 +1,20 @@
 #include "engine/audio/ClipRenderer.h"
 
+#include <system_error>
+
 namespace engine {
 
 ClipRenderer::ClipRenderer(std::vector<std::shared_ptr<const AudioClip>> clips) : clips_(std::move(clips)) {
-    thread_ = std::thread([this] {
-        for (const auto& clip : clips_) {
-            if (stop_.load(std::memory_order_relaxed)) return;
-            if (clip) clip->Samples();
-        }
-    });
+    try {
+        thread_ = std::thread([this] {
+            for (const auto& clip : clips_) {
+                if (stop_.load(std::memory_order_relaxed)) return;
+                if (clip) clip->Samples();
+            }
+        });
+    } catch (const std::system_error&) {
+        // No thread to spare: each clip is made on first use instead.
+    }
 }
 
 void ClipRenderer::Finish() {

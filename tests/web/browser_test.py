@@ -28,6 +28,7 @@ PAGE = "roller.html?seed=%d" % SEED
 
 # Level 1 as the headless replay script plays it: one roll up.
 LEVEL_ONE = ["up"]
+SHOT_FRAME = 120  # two seconds in: the banner is up on both
 SWIPE_PIXELS = 120
 DIRECTIONS = {"right": (1, 0), "left": (-1, 0), "up": (0, -1), "down": (0, 1)}  # page y grows downwards
 
@@ -138,18 +139,21 @@ class BrowserTest(unittest.TestCase):
         cls.server.__exit__(None, None, None)
 
     def test_1_the_page_shows_the_board_as_the_desktop_draws_it(self):
-        # The native renderer's picture of the same scene at the same size is the reference.
+        # The native renderer's picture of the same scene at the same size is the
+        # reference, both taken once the placeholder banner is up: the page's
+        # adverts load on the wall clock, the native one's on its frames.
         with tempfile.TemporaryDirectory() as tmp:
             reference_path = os.path.join(tmp, "reference.png")
             subprocess.run(
-                [ROLLER, "--screenshot", reference_path, "--frames", "30", "--width", str(WIDTH), "--height",
+                [ROLLER, "--screenshot", reference_path, "--frames", str(SHOT_FRAME), "--width", str(WIDTH), "--height",
                  str(HEIGHT), "--seed", str(SEED), "--data-dir", os.path.join(tmp, "data")],
                 check=True, capture_output=True,
             )
             from PIL import Image
 
             reference = Image.open(reference_path).convert("RGB")
-        self.game.wait_for_dump(lambda d: d["frame"] >= 30)
+        self.game.wait_for_dump(lambda d: d["frame"] >= SHOT_FRAME and d["ads"]["banner_shown"],
+                                what="the placeholder banner")
         shot = self.page.screenshot()
         self.assertEqual(shot.size, (WIDTH, HEIGHT))
         self.assertEqual(reference.size, shot.size)
