@@ -11,6 +11,15 @@ static Vec3 SafeDivide(Vec3 a, Vec3 b) {
     return {d(a.x, b.x), d(a.y, b.y), d(a.z, b.z)};
 }
 
+// One walk up the chain for all three: asking the parent for its position,
+// turn and scale one by one walks it again at every level above.
+Transform::Placement Transform::World() const {
+    if (!parent_) return {localPosition_, localRotation_, localScale_};
+    const Placement above = parent_->World();
+    return {above.position + above.rotation * Vec3::Scale(above.scale, localPosition_),
+            above.rotation * localRotation_, Vec3::Scale(above.scale, localScale_)};
+}
+
 Vec3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 void Transform::SetPosition(Vec3 p) {
@@ -41,11 +50,13 @@ Vec3 Transform::LossyScale() const {
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    return Position() + Rotation() * Vec3::Scale(LossyScale(), local);
+    const Placement w = World();
+    return w.position + w.rotation * Vec3::Scale(w.scale, local);
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    return SafeDivide(Rotation().Inverse() * (world - Position()), LossyScale());
+    const Placement w = World();
+    return SafeDivide(w.rotation.Inverse() * (world - w.position), w.scale);
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

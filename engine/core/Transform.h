@@ -103,6 +103,12 @@ public:
 private:
     friend class SceneObject;
     friend class Scene;
+    struct Placement {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    Placement World() const;
     void DetachFromParent();
     // Every change of place, turn, scale or parent.
     void Changed() {
