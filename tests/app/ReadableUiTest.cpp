@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UICommands.h"
 #include "engine/ui/UIDrawList.h"
 #include "framework/ads/consent/GDPRPanel.h"
 #include "framework/ads/dummy/AdsDummyController.h"
@@ -278,6 +279,48 @@ TEST(ReadableUiTest, EveryCanvasFollowsTheScreenShape) {
     expectShown(1, 6);
     Screen::SetSize(540, 960);
     expectShown(-1, 6);
+}
+
+// The level badges' numbers stay inside their discs up to four digits, on a
+// phone and on a landscape window, and still read (not shrunk to specks).
+TEST(ReadableUiTest, LevelNumbersFitTheirBadgesUpToFourDigits) {
+    GlyphAtlas atlas;
+    if (!atlas.Load(GlyphAtlas::DEFAULT_FONT)) GTEST_SKIP() << "no font";
+    for (Vec2 size : {Vec2{540, 960}, Vec2{960, 540}}) {
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        app::GameSession session;
+        ASSERT_TRUE(session.Ready());
+        for (int level : {9, 999, 9998}) {
+            SCOPED_TRACE(testing::Message() << size.x << " x " << size.y << ", level " << level);
+            UIController::Init(level);
+            session.Frames(1);
+            UICommandBuilder builder(atlas);
+            int badges = 0;
+            for (const UIDrawItem& item : BuildUIDrawList(session.Scene())) {
+                const std::string& name = item.graphic->object().Name();
+                if (name != "CurrentLevelText" && name != "NextLevelText") continue;
+                ++badges;
+                std::vector<UICommand> glyphs;
+                builder.Append(item, glyphs);
+                ASSERT_FALSE(glyphs.empty()) << name;
+                float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+                for (const UICommand& g : glyphs) {
+                    x0 = std::min(x0, g.quad.x0);
+                    y0 = std::min(y0, g.quad.y0);
+                    x1 = std::max(x1, g.quad.x1);
+                    y1 = std::max(y1, g.quad.y1);
+                }
+                const Rect disc = item.graphic->transform().Parent()->Parent()->object().GetComponent<RectTransform>()->ScreenRect();
+                const Vec2 c = disc.Center();
+                const float r = disc.width / 2;
+                for (Vec2 corner : {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x0, y1}, Vec2{x1, y1}})
+                    EXPECT_LE((corner - c).Magnitude(), r) << name << " sticks out of its disc";
+                EXPECT_GE(y1 - y0, disc.height * 0.2f) << name << " is too small to read";
+            }
+            EXPECT_EQ(badges, 2);
+        }
+    }
+    Screen::SetSize(540, 960);
 }
 
 }  // namespace
