@@ -111,9 +111,10 @@ void ScenePass::DrawBlended(const Scene& scene, const Camera& camera, const GlPr
     glDepthMask(GL_FALSE);
     DrawMeshItems(blended_, viewProjection_, programs);
     glDisable(GL_CULL_FACE);
-    DrawShadows(scene, UnlitShape::SoftDisc);
+    const std::vector<BlobShadow*> shadows = scene.FindObjectsOfType<BlobShadow>();  // one walk for both shapes
+    DrawShadows(shadows, UnlitShape::SoftDisc);
     FlushUnlit(programs, viewProjection_, UnlitShape::SoftDisc);
-    DrawShadows(scene, UnlitShape::SoftSquare);
+    DrawShadows(shadows, UnlitShape::SoftSquare);
     FlushUnlit(programs, viewProjection_, UnlitShape::SoftSquare);
     DrawTrails(scene, camera);
     FlushUnlit(programs, viewProjection_, UnlitShape::Quad);
@@ -161,11 +162,11 @@ void ScenePass::DrawMeshItems(const std::vector<MeshItem>& items, const Mat4& vi
     glBindVertexArray(0);
 }
 
-void ScenePass::DrawShadows(const Scene& scene, UnlitShape shape) {
+void ScenePass::DrawShadows(const std::vector<BlobShadow*>& shadows, UnlitShape shape) {
     const BlobShadow::Shape wanted = shape == UnlitShape::SoftDisc ? BlobShadow::Shape::Round : BlobShadow::Shape::Square;
     // Half the true slant of the key light: a soft patch more under the object than beside it.
     const Vec3 slant{-light_.toKey.x / light_.toKey.y * 0.5f, 0, -light_.toKey.z / light_.toKey.y * 0.5f};
-    for (const BlobShadow* s : scene.FindObjectsOfType<BlobShadow>()) {
+    for (const BlobShadow* s : shadows) {
         if (s->shape != wanted || !s->IsActiveAndEnabled() || s->strength <= 0 || s->size <= 0) continue;
         const Vec3 at = s->transform().Position();
         const float height = at.y - s->groundHeight;

@@ -12,6 +12,10 @@
 #include "engine/gl/GlPrograms.h"
 #include "engine/render/Camera.h"
 
+namespace engine {
+class BlobShadow;
+}
+
 namespace engine::gl {
 
 // A key light from the upper left behind the viewer, a weaker fill from the
@@ -58,7 +62,7 @@ private:
     void DrawTrails(const Scene& scene, const Camera& camera);
     // What the unlit program draws of each quad (the shader's u_shape).
     enum class UnlitShape { Quad = 0, Disc = 1, SoftDisc = 2, SoftSquare = 3 };
-    void DrawShadows(const Scene& scene, UnlitShape shape);
+    void DrawShadows(const std::vector<BlobShadow*>& shadows, UnlitShape shape);
     void FlushUnlit(const GlPrograms& programs, const Mat4& viewProjection, UnlitShape shape);
 
     Lighting light_;
