@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/gl/ContextInfo.h"
 
 namespace engine::sdl {
 namespace {
@@ -65,10 +66,11 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config, std::string& 
     flags |= config.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
 
     const int samples = config.hidden ? 0 : config.samples;
+    bool software = false;  // a multisampled context was made, but on the processor
     for (bool gles : {config.preferGles, !config.preferGles}) {
         // Multisampled first; without when the driver cannot (the edges are then jagged).
         for (int tried : {samples, 0}) {
-            if (tried == 0 && samples > 1 && !w->context_) Log::Warning("[Window]: no multisampled context; edges are not smoothed");
+            if (tried == 0 && samples > 1 && !software) Log::Warning("[Window]: no multisampled context; edges are not smoothed");
             RequestContext(gles, tried);
             w->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           config.width, config.height, flags);
@@ -77,6 +79,16 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config, std::string& 
                 continue;
             }
             w->context_ = SDL_GL_CreateContext(w->window_);
+            if (w->context_ && tried > 1 && gl::IsSoftwareRasteriser(gl::RendererName())) {
+                // On the processor four samples cost about three times the frame.
+                Log::Info("[Window]: " + gl::RendererName() + " draws on the processor; edges are not smoothed");
+                SDL_GL_DeleteContext(w->context_);
+                w->context_ = nullptr;
+                SDL_DestroyWindow(w->window_);
+                w->window_ = nullptr;
+                software = true;
+                continue;
+            }
             if (w->context_) {
                 w->gles_ = gles;
                 break;
