@@ -79,7 +79,12 @@ function(roller_tests name)
   # extra variable goes in a property of its own, as "VAR=set:value".
   set(extra)
   if(ARG_ENV)
-    string(REGEX REPLACE "^([^=]*)=" "\\1=set:" change "${ARG_ENV}")
+    # Split at the first '=' only: the value may hold more of them.
+    string(FIND "${ARG_ENV}" "=" split)
+    string(SUBSTRING "${ARG_ENV}" 0 ${split} variable)
+    math(EXPR split "${split} + 1")
+    string(SUBSTRING "${ARG_ENV}" ${split} -1 value)
+    set(change "${variable}=set:${value}")
     set(extra ENVIRONMENT_MODIFICATION "${change}")
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
