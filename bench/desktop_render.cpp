@@ -226,20 +226,25 @@ struct LevelOne {
     }
 };
 
+// Draws `scene` once per iteration as a window's frame would be, resolve included.
+void RenderEachIteration(benchmark::State& state, Gl& gl, Scene& scene) {
+    gl.target.Bind();
+    for (auto _ : state) {
+        gl.renderer.Render(scene, W, H);
+        gl.target.Resolve();  // a multisampled window resolves on swap
+        glFinish();
+        gl.target.Bind();
+    }
+    state.counters["draw_calls"] = static_cast<double>(gl.renderer.Stats().drawCalls);
+}
+
 // Argument 0: the bare level; 1: with scenery.
 void BM_LevelOneRender(benchmark::State& state) {
     Gl* glp = GlOrSkip(state);
     if (!glp) return;
     Gl& gl = *glp;
     LevelOne level(state.range(0) != 0);
-    gl.target.Bind();
-    for (auto _ : state) {
-        gl.renderer.Render(level.session.Scene(), W, H);
-        gl.target.Resolve();  // a multisampled window resolves on swap
-        glFinish();
-        gl.target.Bind();
-    }
-    state.counters["draw_calls"] = static_cast<double>(gl.renderer.Stats().drawCalls);
+    RenderEachIteration(state, gl, level.session.Scene());
     state.SetLabel(level.environment);
 }
 BENCHMARK(BM_LevelOneRender)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -261,14 +266,7 @@ void BM_Level12x20Render(benchmark::State& state) {
     if (!glp) return;
     Gl& gl = *glp;
     BigLevel level;
-    gl.target.Bind();
-    for (auto _ : state) {
-        gl.renderer.Render(level.session.Scene(), W, H);
-        gl.target.Resolve();  // a multisampled window resolves on swap
-        glFinish();
-        gl.target.Bind();
-    }
-    state.counters["draw_calls"] = static_cast<double>(gl.renderer.Stats().drawCalls);
+    RenderEachIteration(state, gl, level.session.Scene());
 }
 BENCHMARK(BM_Level12x20Render)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -169,84 +169,85 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+struct ScreenSize {
+    int w, h;
+};
+
+// Runs `check` at each phone and tablet size, once started there and once
+// started turned (`resized`: the check sets `size` once the game is up).
+template <class Check>
+void OnEveryScreen(const Check& check) {
+    const ScreenSize sizes[] = {{540, 960}, {1080, 2400}, {1536, 2048}, {960, 540}};
+    for (const ScreenSize& size : sizes) {
+        for (bool resized : {false, true}) {
+            SCOPED_TRACE(testing::Message() << size.w << " x " << size.h << (resized ? ", resized to" : ""));
+            Screen::SetSize(resized ? size.h : size.w, resized ? size.w : size.h);
+            check(size, resized);
+        }
+    }
+    Screen::SetSize(540, 960);
+}
+
 // At each size, started there and resized to it from another, the board of
 // the first level and of a 12 x 20 level lies on the screen whole, and no
 // part of the HUD (the start overlay and replay and skip in play included)
 // is drawn over it.
 TEST(ReadableUiTest, TheBoardIsWholeAndUncoveredOnEveryScreen) {
-    struct Size {
-        int w, h;
-    };
-    const Size sizes[] = {{540, 960}, {1080, 2400}, {1536, 2048}, {960, 540}};
-    for (const Size& size : sizes) {
-        for (bool resized : {false, true}) {
-            SCOPED_TRACE(testing::Message() << size.w << " x " << size.h << (resized ? ", resized to" : ""));
-            Screen::SetSize(resized ? size.h : size.w, resized ? size.w : size.h);
-            app::SessionConfig config;
-            for (const char* level : {"0", "130"}) {  // level 1 and the first 12 x 20
-                config.storedSettings["settings_current_level_id"] = level;
-                config.storedSettings["settings_actual_level_id"] = level;
-                app::GameSession session(config);
-                ASSERT_TRUE(session.Ready());
-                if (resized) Screen::SetSize(size.w, size.h);
-                UIController::ShowReplayAndSkipButtons();
-                session.Wait(0.6);
-                const RollerLevel* current = LevelController::CurrentLevel();
-                ASSERT_NE(current, nullptr);
-                const Rect board = BoardOnScreen(*CameraController::MainCamera(), *current);
-                EXPECT_GE(board.x, 0);
-                EXPECT_GE(board.y, 0);
-                EXPECT_LE(board.x + board.width, static_cast<float>(size.w));
-                EXPECT_LE(board.y + board.height, static_cast<float>(size.h));
-                for (const UIDrawItem& item : BuildUIDrawList(session.Scene())) {
-                    if (item.canvas->object().Name() != "HudCanvas") continue;
-                    const auto* image = dynamic_cast<const Image*>(item.graphic);
-                    if (!image || image->Color().a * item.alpha <= 0.01f) continue;
-                    EXPECT_FALSE(Overlap(item.rect, board)) << item.graphic->object().Name() << " covers level "
-                                                            << current->Size().x << " x " << current->Size().y;
-                }
+    OnEveryScreen([](const ScreenSize& size, bool resized) {
+        app::SessionConfig config;
+        for (const char* level : {"0", "130"}) {  // level 1 and the first 12 x 20
+            config.storedSettings["settings_current_level_id"] = level;
+            config.storedSettings["settings_actual_level_id"] = level;
+            app::GameSession session(config);
+            ASSERT_TRUE(session.Ready());
+            if (resized) Screen::SetSize(size.w, size.h);
+            UIController::ShowReplayAndSkipButtons();
+            session.Wait(0.6);
+            const RollerLevel* current = LevelController::CurrentLevel();
+            ASSERT_NE(current, nullptr);
+            const Rect board = BoardOnScreen(*CameraController::MainCamera(), *current);
+            EXPECT_GE(board.x, 0);
+            EXPECT_GE(board.y, 0);
+            EXPECT_LE(board.x + board.width, static_cast<float>(size.w));
+            EXPECT_LE(board.y + board.height, static_cast<float>(size.h));
+            for (const UIDrawItem& item : BuildUIDrawList(session.Scene())) {
+                if (item.canvas->object().Name() != "HudCanvas") continue;
+                const auto* image = dynamic_cast<const Image*>(item.graphic);
+                if (!image || image->Color().a * item.alpha <= 0.01f) continue;
+                EXPECT_FALSE(Overlap(item.rect, board)) << item.graphic->object().Name() << " covers level "
+                                                        << current->Size().x << " x " << current->Size().y;
             }
         }
-    }
-    Screen::SetSize(540, 960);
+    });
 }
 
 // The results' buttons lie on the screen and nothing of another screen (the
 // banner above all) is drawn over them, at each size, started there or
 // turned to it.
 TEST(ReadableUiTest, TheResultsButtonsAreWholeAndUncoveredOnEveryScreen) {
-    struct Size {
-        int w, h;
-    };
-    const Size sizes[] = {{540, 960}, {1080, 2400}, {1536, 2048}, {960, 540}};
-    for (const Size& size : sizes) {
-        for (bool resized : {false, true}) {
-            SCOPED_TRACE(testing::Message() << size.w << " x " << size.h << (resized ? ", resized to" : ""));
-            Screen::SetSize(resized ? size.h : size.w, resized ? size.w : size.h);
-            app::GameSession session;
-            ASSERT_TRUE(session.Ready());
-            session.Wait(1.5);  // the banner is in
-            if (resized) Screen::SetSize(size.w, size.h);
-            UIController::OpenLevelComplete(3, false);
-            session.Wait(1);
-            const std::vector<UIDrawItem> items = BuildUIDrawList(session.Scene());
-            for (const char* name : {"NextButton", "X3Button"}) {
-                const auto found = std::find_if(items.begin(), items.end(), [&](const UIDrawItem& item) {
-                    return item.graphic->object().Name() == name;
-                });
-                ASSERT_NE(found, items.end()) << name;
-                const Rect button = found->rect;
-                EXPECT_TRUE(button.x >= 0 && button.y >= 0 && button.x + button.width <= size.w &&
-                            button.y + button.height <= size.h)
-                    << name;
-                for (auto above = found + 1; above != items.end(); ++above) {
-                    if (above->canvas == found->canvas || above->graphic->Color().a * above->alpha <= 0.01f) continue;
-                    EXPECT_FALSE(Overlap(above->rect, button)) << above->graphic->object().Name() << " covers " << name;
-                }
+    OnEveryScreen([](const ScreenSize& size, bool resized) {
+        app::GameSession session;
+        ASSERT_TRUE(session.Ready());
+        session.Wait(1.5);  // the banner is in
+        if (resized) Screen::SetSize(size.w, size.h);
+        UIController::OpenLevelComplete(3, false);
+        session.Wait(1);
+        const std::vector<UIDrawItem> items = BuildUIDrawList(session.Scene());
+        for (const char* name : {"NextButton", "X3Button"}) {
+            const auto found = std::find_if(items.begin(), items.end(), [&](const UIDrawItem& item) {
+                return item.graphic->object().Name() == name;
+            });
+            ASSERT_NE(found, items.end()) << name;
+            const Rect button = found->rect;
+            EXPECT_TRUE(button.x >= 0 && button.y >= 0 && button.x + button.width <= size.w &&
+                        button.y + button.height <= size.h)
+                << name;
+            for (auto above = found + 1; above != items.end(); ++above) {
+                if (above->canvas == found->canvas || above->graphic->Color().a * above->alpha <= 0.01f) continue;
+                EXPECT_FALSE(Overlap(above->rect, button)) << above->graphic->object().Name() << " covers " << name;
             }
         }
-    }
-    Screen::SetSize(540, 960);
+    });
 }
 
 // Every screen's canvas scales by height on a wide screen, whether it was
