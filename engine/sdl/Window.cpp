@@ -22,6 +22,12 @@ void RequestContext(bool gles, int samples) {
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
 }
 
+#if defined(__EMSCRIPTEN__) || defined(__ANDROID__)
+constexpr bool kOneSurface = true;
+#else
+constexpr bool kOneSurface = false;
+#endif
+
 bool UserChoseDriver() {
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
     return chosen && *chosen;
@@ -63,44 +69,34 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config, std::string& 
     if (driver == "offscreen") setenv("EGL_PLATFORM", "surfaceless", 0);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    flags |= config.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    // A window that may be made again is shown once it is the one kept.
+    flags |= config.hidden || !kOneSurface ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
 
     const int samples = config.hidden ? 0 : config.samples;
-    bool software = false;  // a multisampled context was made, but on the processor
-    for (bool gles : {config.preferGles, !config.preferGles}) {
-        // Multisampled first; without when the driver cannot (the edges are then jagged).
-        for (int tried : {samples, 0}) {
-            if (tried == 0 && samples > 1 && !software) Log::Warning("[Window]: no multisampled context; edges are not smoothed");
-            RequestContext(gles, tried);
-            w->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          config.width, config.height, flags);
-            if (!w->window_) {
-                error = SDL_GetError();
-                continue;
-            }
-            w->context_ = SDL_GL_CreateContext(w->window_);
-            if (w->context_ && tried > 1 && gl::IsSoftwareRasteriser(gl::RendererName())) {
-                // On the processor four samples cost about three times the frame.
-                Log::Info("[Window]: " + gl::RendererName() + " draws on the processor; edges are not smoothed");
-                SDL_GL_DeleteContext(w->context_);
-                w->context_ = nullptr;
-                SDL_DestroyWindow(w->window_);
-                w->window_ = nullptr;
-                software = true;
-                continue;
-            }
-            if (w->context_) {
-                w->gles_ = gles;
-                break;
-            }
-            error = SDL_GetError();
-            SDL_DestroyWindow(w->window_);
-            w->window_ = nullptr;
-            if (tried == 0) break;
+    // Where the program has one surface for its life (a browser's canvas, a
+    // phone's screen) it is asked for samples first. Elsewhere the first
+    // window goes without: a driver that draws on the processor keeps it,
+    // and asking one for samples costs a fifth of a second and 20 MB before
+    // it tells what it is.
+    const bool samplesFirst = kOneSurface && samples > 1;
+    if (!w->MakeEitherFlavour(config, flags, samplesFirst ? samples : 0, error)) {
+        if (!samplesFirst || !w->MakeEitherFlavour(config, flags, 0, error)) return nullptr;
+        Log::Warning("[Window]: no multisampled context; edges are not smoothed");
+    } else if (samples > 1 && gl::IsSoftwareRasteriser(gl::RendererName())) {
+        // On the processor four samples cost about three times the frame.
+        Log::Info("[Window]: " + gl::RendererName() + " draws on the processor; edges are not smoothed");
+        if (samplesFirst) {
+            w->Release();
+            if (!w->Make(config, flags, w->gles_, 0, error)) return nullptr;
         }
-        if (w->context_) break;
+    } else if (samples > 1 && !samplesFirst) {
+        w->Release();
+        if (!w->Make(config, flags, w->gles_, samples, error)) {
+            Log::Warning("[Window]: no multisampled context; edges are not smoothed");
+            if (!w->Make(config, flags, w->gles_, 0, error)) return nullptr;
+        }
     }
-    if (!w->context_) return nullptr;  // the destructor releases the video subsystem
+    if (!config.hidden) SDL_ShowWindow(w->window_);
     // Adaptive vsync first, plain vsync otherwise; no vsync is only slower to pace.
     if (config.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     if (!config.vsync) SDL_GL_SetSwapInterval(0);
@@ -108,9 +104,40 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config, std::string& 
     return w;
 }
 
-Window::~Window() {
+bool Window::MakeEitherFlavour(const WindowConfig& config, Uint32 flags, int samples, std::string& error) {
+    for (bool gles : {config.preferGles, !config.preferGles}) {
+        if (!Make(config, flags, gles, samples, error)) continue;
+        gles_ = gles;
+        return true;
+    }
+    return false;
+}
+
+bool Window::Make(const WindowConfig& config, Uint32 flags, bool gles, int samples, std::string& error) {
+    RequestContext(gles, samples);
+    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                               config.height, flags);
+    if (!window_) {
+        error = SDL_GetError();
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_) return true;
+    error = SDL_GetError();
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    return false;
+}
+
+void Window::Release() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
+    context_ = nullptr;
+    window_ = nullptr;
+}
+
+Window::~Window() {
+    Release();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

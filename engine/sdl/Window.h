@@ -18,7 +18,8 @@ struct WindowConfig {
     bool preferGles = false;
     bool vsync = true;
     // Multisampled edges for a visible window; a context that cannot have
-    // them is made without (hidden windows draw into a target of their own).
+    // them, or that draws on the processor, is made without (hidden windows
+    // draw into a target of their own).
     int samples = 4;
     // Refuse SDL's display-less drivers (offscreen, dummy) unless the user chose one.
     bool requireDisplay = false;
@@ -42,6 +43,12 @@ public:
 
 private:
     Window() = default;
+    // A window and its context as asked for, current; false with `error` filled.
+    bool Make(const WindowConfig& config, Uint32 flags, bool gles, int samples, std::string& error);
+    // The preferred GL flavour, else the other.
+    bool MakeEitherFlavour(const WindowConfig& config, Uint32 flags, int samples, std::string& error);
+    void Release();
+
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     bool gles_ = false;
