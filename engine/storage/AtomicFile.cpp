@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/storage/PersistentData.h"
@@ -80,6 +82,39 @@ std::string SyncDirectory(const std::string& directory) {
     if (Sync(FileCall::SyncDirectory, dir, directory) != 0 && errno != EINVAL) why = Errno();
     ::close(dir);
     return why;
+}
+
+// Paths whose bytes are in place but whose rename may not have reached the
+// disk: the next write of the same bytes must not be skipped.
+class UnsureCommits {
+public:
+    void Set(const std::string& path, bool unsure) {
+        std::lock_guard lock(mutex_);
+        if (unsure)
+            paths_.insert(path);
+        else
+            paths_.erase(path);
+    }
+    bool Has(const std::string& path) {
+        std::lock_guard lock(mutex_);
+        return paths_.count(path) != 0;
+    }
+
+private:
+    std::mutex mutex_;
+    std::set<std::string> paths_;
+};
+
+UnsureCommits& Unsure() {
+    static UnsureCommits unsure;
+    return unsure;
+}
+
+// True when `path` holds `bytes` and nothing says they might not last.
+bool HoldsAlready(const std::string& path, std::string_view bytes) {
+    if (Unsure().Has(path)) return false;
+    const FileBytes file = ReadWholeFile(path, bytes.size());
+    return file.ok() && std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()) == bytes;
 }
 
 }  // namespace
@@ -167,13 +202,20 @@ bool CommitTempFile(const std::string& path) {
     // cut may bring the old file back.
     if (std::string why = SyncDirectory(DirectoryOf(path)); !why.empty()) {
         Log::Error("[Storage]: cannot flush the directory of " + path + ": " + why);
+        Unsure().Set(path, true);
         return false;
     }
+    Unsure().Set(path, false);
     PersistentData::FileCommitted(path);
     return true;
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    if (HoldsAlready(path, bytes)) {
+        // As after a write: where files last only once the host is told, it still is.
+        PersistentData::FileCommitted(path);
+        return true;
+    }
     return WriteTempFile(path, bytes) && CommitTempFile(path);
 }
 

@@ -33,6 +33,11 @@ FileBytes ReadWholeFile(const std::string& path, size_t maxBytes);
 // Each logs an error line and returns false when the system refuses. A
 // failed flush of the directory after the rename fails the commit too: the
 // new bytes are in place but may not survive a power cut.
+//
+// WriteFileAtomically leaves alone a file that already holds exactly
+// `bytes` (saves at quit mostly write what is there): the outcome on disk is
+// the same without the flushes. A file whose last commit here failed after
+// its rename is written again all the same, since its bytes may not last.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 bool WriteTempFile(const std::string& path, std::string_view bytes);
 bool CommitTempFile(const std::string& path);
