@@ -57,6 +57,42 @@ TEST(LevelFileTest, FileErrorsGiveNoEntries) {
     EXPECT_EQ(ReadLevelFile("/nonexistent/levels.json").error, "cannot be opened");
 }
 
+// The file is read without building its document, yet reads as the
+// document would: keys given twice count by their last value, and only the
+// top object's "levels" and each item's own "rows" count.
+TEST(LevelFileTest, FileStructureReadsAsItsDocument) {
+    const std::string rowsError = "\"rows\" must be an array of text lines";
+    struct Case {
+        const char* text;
+        std::vector<std::string> entries;  // "" for a level read, else its error
+    };
+    const Case cases[] = {
+        {R"({"levels": [{"rows": ["S.."]}, {"rows": ["#S"]}]})", {"", "1 floor cell(s)"}},
+        {R"({"levels": [1, [{"rows": ["S.."]}], "S..", null, {}]})", {rowsError, rowsError, rowsError, rowsError, rowsError}},
+        {R"({"levels": [{"rows": ["S..", ["..."]]}, {"rows": ["S..", {"a": "..."}]}, {"rows": "S.."}]})",
+         {rowsError, rowsError, rowsError}},
+        {R"({"levels": [{"rows": 1, "rows": ["S.."]}, {"rows": ["S.."], "rows": {}}]})", {"", rowsError}},
+        {R"({"levels": [{"x": {"rows": 1, "levels": []}, "rows": ["S.."], "y": [["#"]]}]})", {""}},
+        {R"({"levels": 5, "levels": [{"rows": ["S.."]}]})", {""}},
+        {R"({"levels": [{"rows": ["S.."]}], "levels": []})", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const LevelFile file = ParseLevelFile(c.text);
+        EXPECT_EQ(file.error, "");
+        ASSERT_EQ(file.entries.size(), c.entries.size());
+        for (size_t i = 0; i < c.entries.size(); ++i) {
+            EXPECT_EQ(file.entries[i].index, static_cast<int>(i));
+            EXPECT_EQ(file.entries[i].level.has_value(), c.entries[i].empty());
+            EXPECT_NE(file.entries[i].error.find(c.entries[i]), std::string::npos) << file.entries[i].error;
+        }
+    }
+    for (const char* text : {R"({"levels": [{"rows": ["S.."]}], "levels": 5})", R"({"x": {"levels": []}})",
+                             R"([{"levels": []}])", R"("levels")"})
+        EXPECT_EQ(ParseLevelFile(text).error, "expected an object with a \"levels\" array") << text;
+    EXPECT_EQ(ParseLevelFile("{\"levels\": [}").error.rfind("not valid JSON: [json.exception.parse_error.101]", 0), 0u);
+}
+
 class LevelDatabaseLoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
