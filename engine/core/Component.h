@@ -82,6 +82,8 @@ private:
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
     bool destroyed_ = false;
     bool uiElement_ = false;
+    bool listed_ = false;   // merged into the scene's lists (no longer pending)
+    bool running_ = false;  // in the scene's run lists of its passes
 };
 
 }  // namespace engine

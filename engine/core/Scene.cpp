@@ -7,6 +7,8 @@
 
 namespace engine {
 namespace {
+constexpr uint8_t kAllPasses = kFixedUpdatePass | kUpdatePass | kLateUpdatePass;
+
 bool RunsBefore(const Component* a, const Component* b) {
     if (a->ExecutionOrder() != b->ExecutionOrder()) return a->ExecutionOrder() < b->ExecutionOrder();
     return false;  // equal orders keep creation order (stable algorithms)
@@ -87,6 +89,7 @@ void Scene::OnObjectActivated(SceneObject& o) {
     // By index: a callback may add components to this object.
     for (size_t i = 0; i < o.components_.size(); ++i) {
         Component* c = o.components_[i].get();
+        NoteMayRun(*c);
         if (batchDepth_ > 0) {
             deferredWake_.push_back(c);
         } else if (!c->destroyed_ && o.activeInHierarchy_) {
@@ -106,22 +109,75 @@ void Scene::OnObjectDeactivated(SceneObject& o) {
     }
 }
 
+bool Scene::Sooner(const Component* a, const Component* b) {
+    if (a->order_ != b->order_) return a->order_ < b->order_;
+    return a->seq_ < b->seq_;
+}
+
 void Scene::MergePending() {
     if (pending_.empty()) return;
     std::vector<Component*> add;
     add.swap(pending_);
     std::erase_if(add, [](Component* c) { return c->destroyed_; });
     std::stable_sort(add.begin(), add.end(), RunsBefore);
-    auto join = [&add](std::vector<Component*>& list, uint8_t pass) {
-        const size_t mid = list.size();
-        for (Component* c : add)
-            if (pass == 0 || (c->passes_ & pass)) list.push_back(c);
-        std::inplace_merge(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(mid), list.end(), RunsBefore);
+    const size_t mid = behaviours_.size();
+    for (Component* c : add) {
+        c->listed_ = true;
+        behaviours_.push_back(c);
+    }
+    std::inplace_merge(behaviours_.begin(), behaviours_.begin() + static_cast<std::ptrdiff_t>(mid),
+                       behaviours_.end(), RunsBefore);
+    std::erase_if(add, [](Component* c) { return !c->enabled_ || !c->object_->activeInHierarchy_; });
+    JoinRunLists(add);
+}
+
+void Scene::JoinRunLists(const std::vector<Component*>& sortedAwake) {
+    if (fixedUpdaters_.cursor != RunList::kIdle || updaters_.cursor != RunList::kIdle ||
+        lateUpdaters_.cursor != RunList::kIdle) {
+        // Merged while a pass walks (the game does not): one at a time, keeping the walk's place.
+        for (Component* c : sortedAwake) NoteMayRun(*c);
+        return;
+    }
+    auto join = [&sortedAwake](RunList& list, uint8_t pass) {
+        const size_t mid = list.items.size();
+        for (Component* c : sortedAwake)
+            if (c->passes_ & pass) list.items.push_back(c);
+        // Newcomers were registered last, so among equal orders they go last.
+        std::inplace_merge(list.items.begin(), list.items.begin() + static_cast<std::ptrdiff_t>(mid),
+                           list.items.end(), RunsBefore);
     };
-    join(behaviours_, 0);
     join(fixedUpdaters_, kFixedUpdatePass);
     join(updaters_, kUpdatePass);
     join(lateUpdaters_, kLateUpdatePass);
+    for (Component* c : sortedAwake) c->running_ = (c->passes_ & kAllPasses) != 0;
+}
+
+void Scene::NoteMayRun(Component& c) {
+    if (!c.listed_ || c.running_ || c.destroyed_ || !c.enabled_ || !c.object_->activeInHierarchy_) return;
+    if (!(c.passes_ & kAllPasses)) return;
+    c.running_ = true;
+    auto insert = [&c](RunList& list, uint8_t pass) {
+        if (!(c.passes_ & pass)) return;
+        const auto at = std::lower_bound(list.items.begin(), list.items.end(), &c, Sooner);
+        const auto index = static_cast<size_t>(at - list.items.begin());
+        list.items.insert(at, &c);
+        // At or behind the walk's place: its turn in this pass is over, as it would be in place.
+        if (list.cursor != RunList::kIdle && index <= list.cursor) ++list.cursor;
+    };
+    insert(fixedUpdaters_, kFixedUpdatePass);
+    insert(updaters_, kUpdatePass);
+    insert(lateUpdaters_, kLateUpdatePass);
+}
+
+void Scene::DropSleepers() {
+    auto asleep = [](Component* c) {
+        if (!c->destroyed_ && c->enabled_ && c->object_->activeInHierarchy_) return false;
+        c->running_ = false;
+        return true;
+    };
+    std::erase_if(fixedUpdaters_.items, asleep);
+    std::erase_if(updaters_.items, asleep);
+    std::erase_if(lateUpdaters_.items, asleep);
 }
 
 void Scene::RunStarts() {
@@ -144,13 +200,14 @@ void Scene::RunStarts() {
 }
 
 template <class F>
-void Scene::ForEachRunnable(const std::vector<Component*>& list, F&& f) {
-    // Components added during the pass wait for the next one.
-    const size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
+void Scene::ForEachRunnable(RunList& list, F&& f) {
+    // Components added to the scene during the pass wait for the next one;
+    // ones woken during it run if they come after the walk's place.
+    for (list.cursor = 0; list.cursor < list.items.size(); ++list.cursor) {
+        Component* c = list.items[list.cursor];
         if (c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_) f(*c);
     }
+    list.cursor = RunList::kIdle;
 }
 
 void Scene::RunFixedUpdate() {
@@ -274,13 +331,11 @@ void Scene::EndFrame() {
         for (auto& ref : queue) DestroyImmediate(ref.Get());
     }
     if (reloadRequested_) Load(builder_);
+    DropSleepers();
     if (anyDestroyed_) {
         anyDestroyed_ = false;
         auto gone = [](Component* c) { return c->destroyed_; };
         std::erase_if(behaviours_, gone);
-        std::erase_if(fixedUpdaters_, gone);
-        std::erase_if(updaters_, gone);
-        std::erase_if(lateUpdaters_, gone);
         std::erase_if(pending_, [](Component* c) { return c->destroyed_; });
         std::erase_if(startQueue_, [](Component* c) { return c->destroyed_; });
         std::erase_if(objects_, [](const std::shared_ptr<SceneObject>& o) { return o->destroyed_; });

@@ -87,10 +87,24 @@ public:
     void OnObjectActivated(SceneObject& o);
     void OnObjectDeactivated(SceneObject& o);
     void OnComponentEnabled(Component& c);
+    // The component may have become enabled and active: it joins the passes
+    // it takes part in (once it has been merged into the scene's lists).
+    void NoteMayRun(Component& c);
 
 private:
+    // One pass's components that are enabled in an active object (plus those
+    // that stopped being so this frame), in execution order. Sleeping ones
+    // leave at the end of the frame, so a pass walks only what may run.
+    struct RunList {
+        static constexpr size_t kIdle = static_cast<size_t>(-1);
+        std::vector<Component*> items;
+        size_t cursor = kIdle;  // the index being run while the pass walks
+    };
     template <class F>
-    void ForEachRunnable(const std::vector<Component*>& list, F&& f);
+    void ForEachRunnable(RunList& list, F&& f);
+    static bool Sooner(const Component* a, const Component* b);
+    void JoinRunLists(const std::vector<Component*>& sortedAwake);
+    void DropSleepers();
     void Wake(Component& c);
     void MergePending();
     void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out);
@@ -101,9 +115,9 @@ private:
     std::vector<std::shared_ptr<SceneObject>> objects_;
     std::vector<Component*> behaviours_;  // sorted by (order, seq)
     // The same order, only the components that override each pass's callback.
-    std::vector<Component*> fixedUpdaters_;
-    std::vector<Component*> updaters_;
-    std::vector<Component*> lateUpdaters_;
+    RunList fixedUpdaters_;
+    RunList updaters_;
+    RunList lateUpdaters_;
     std::vector<Component*> pending_;     // joined at the next pass
     std::vector<Component*> startQueue_;
     std::vector<Component*> deferredWake_;
