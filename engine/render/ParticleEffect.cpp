@@ -77,6 +77,7 @@ void ParticleEffect::Stop() {
     playing_ = false;
     emissions_.clear();
     particles_.clear();
+    particlesStale_ = false;
 }
 
 bool ParticleEffect::IsPlaying() const {
@@ -104,19 +105,28 @@ void ParticleEffect::Simulate() {
     }
     const float age = static_cast<float>(Time::TimeSinceStart() - playTime_);
     const float life = burst.lifetime;
-    const Vec3 fall{0, -0.5f * burst.gravity * age * age, 0};
-    const float fade = burst.fadeOut ? Mathf::Clamp01(1 - age / life) : 1.0f;
+    frame_.age = age;
+    frame_.fall = Vec3{0, -0.5f * burst.gravity * age * age, 0};
+    frame_.fallSpeed = -burst.gravity * age;
+    frame_.fade = burst.fadeOut ? Mathf::Clamp01(1 - age / life) : 1.0f;
+    particlesStale_ = true;
+}
+
+const std::vector<Particle>& ParticleEffect::Particles() const {
+    if (!particlesStale_) return particles_;
+    particlesStale_ = false;
     particles_.resize(emissions_.size());
     for (size_t i = 0; i < emissions_.size(); ++i) {
         const Emission& e = emissions_[i];
         Particle& p = particles_[i];
-        p.position = e.origin + e.velocity * age + fall;
-        p.velocity = e.velocity + Vec3{0, -burst.gravity * age, 0};
+        p.position = e.origin + e.velocity * frame_.age + frame_.fall;
+        p.velocity = e.velocity + Vec3{0, frame_.fallSpeed, 0};
         p.color = e.color;
-        p.color.a *= fade;
+        p.color.a *= frame_.fade;
         p.size = e.size;
-        p.age = age;
+        p.age = frame_.age;
     }
+    return particles_;
 }
 
 }  // namespace engine

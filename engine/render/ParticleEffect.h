@@ -61,7 +61,8 @@ public:
     // True until the last burst's lifetime has passed in scaled time.
     bool IsPlaying() const;
 
-    const std::vector<Particle>& Particles() const { return particles_; }
+    // Worked out on first read after each Update: headless, nobody reads them.
+    const std::vector<Particle>& Particles() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -71,6 +72,14 @@ private:
     void Simulate();
     float NextUnit();  // uniform in [0, 1)
 
+    // The particles' state at the last simulated frame, before it is spread over them.
+    struct Frame {
+        float age = 0;
+        Vec3 fall;
+        float fallSpeed = 0;
+        float fade = 1;
+    };
+
     struct Emission {
         Vec3 origin;
         Vec3 velocity;
@@ -78,7 +87,9 @@ private:
         float size;
     };
     std::vector<Emission> emissions_;
-    std::vector<Particle> particles_;
+    mutable std::vector<Particle> particles_;
+    Frame frame_;
+    mutable bool particlesStale_ = false;
     double playTime_ = 0;
     bool playing_ = false;
     bool playOnAwake_ = true;
