@@ -51,7 +51,7 @@ public:
             if (o->destroyed_ || (!includeInactive && !o->activeInHierarchy_)) continue;
             for (auto& c : o->components_)
                 if (!c->destroyed_)
-                    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                    if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         }
         return out;
     }

@@ -14,7 +14,7 @@ bool DispatchBack(const Scene& scene) {
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         for (SceneObject* o = &it->graphic->object(); o; o = o->Parent()) {
             for (auto& c : o->Components()) {
-                auto* handler = dynamic_cast<BackHandler*>(c.get());
+                auto* handler = ComponentCast<BackHandler>(c.get());
                 if (!handler || !c->IsActiveAndEnabled() || !asked.insert(c.get()).second) continue;
                 if (handler->OnBack()) return true;
             }

@@ -11,7 +11,7 @@ template <class F>
 void ForEachGroup(const SceneObject& object, F&& f) {
     for (const SceneObject* o = &object; o; o = o->Parent())
         for (auto& c : o->Components())
-            if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->Enabled() && !g->IsDestroyed())
+            if (auto* g = ComponentCast<CanvasGroup>(c.get()); g && g->Enabled() && !g->IsDestroyed())
                 if (!f(*g)) return;
 }
 

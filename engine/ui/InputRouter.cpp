@@ -10,7 +10,7 @@ namespace {
 bool TakesDrags(const Graphic* hit) {
     for (const SceneObject* o = hit ? &hit->object() : nullptr; o; o = o->Parent())
         for (auto& c : o->Components())
-            if (c->IsActiveAndEnabled() && dynamic_cast<const DragHandler*>(c.get())) return true;
+            if (c->IsActiveAndEnabled() && ComponentCast<DragHandler>(c.get())) return true;
     return false;
 }
 

@@ -18,8 +18,8 @@ void Walk(const Canvas& root, const SceneObject& o, WalkState state, bool isRoot
     if (!o.ActiveInHierarchy() || o.IsDestroyed()) return;
     for (auto& c : o.Components()) {
         if (c->IsDestroyed()) continue;
-        if (auto* canvas = dynamic_cast<const Canvas*>(c.get()); canvas && !canvas->Enabled()) return;
-        if (auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->Enabled()) {
+        if (auto* canvas = ComponentCast<Canvas>(c.get()); canvas && !canvas->Enabled()) return;
+        if (auto* group = ComponentCast<CanvasGroup>(c.get()); group && group->Enabled()) {
             state.alpha *= group->Alpha();
             state.raycasts = state.raycasts && group->BlocksRaycasts();
         }
@@ -31,7 +31,7 @@ void Walk(const Canvas& root, const SceneObject& o, WalkState state, bool isRoot
         state.placement = rt->PlaceIn(state.placement);
     if (rt) {
         for (auto& c : o.Components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
+            auto* g = ComponentCast<Graphic>(c.get());
             if (!g || !g->IsActiveAndEnabled()) continue;
             out.push_back({&root, g, state.placement.screen, state.placement.scale, state.alpha,
                            state.raycasts && g->RaycastTarget()});

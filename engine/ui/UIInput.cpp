@@ -11,14 +11,14 @@ template <class H>
 Component* FindHandler(SceneObject* from) {
     for (SceneObject* o = from; o; o = o->Parent())
         for (auto& c : o->Components())
-            if (c->IsActiveAndEnabled() && dynamic_cast<H*>(c.get())) return c.get();
+            if (c->IsActiveAndEnabled() && ComponentCast<H>(c.get())) return c.get();
     return nullptr;
 }
 
 template <class H>
 H* Live(const Ref<Component>& ref) {
     Component* c = ref.Get();
-    return c && c->IsActiveAndEnabled() ? dynamic_cast<H*>(c) : nullptr;
+    return c && c->IsActiveAndEnabled() ? ComponentCast<H>(c) : nullptr;
 }
 
 SceneObject* HitObject(const Scene& scene, Vec2 position) {
