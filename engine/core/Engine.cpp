@@ -18,18 +18,23 @@ Engine::Engine(EngineConfig config) : config_(config), previous_(g_current) {
 
 Engine::~Engine() {
     scene_.reset();
-    systems_.clear();
+    systems_ = std::make_shared<const Systems>();
     g_current = previous_;
 }
 
 Engine* Engine::Current() { return g_current; }
 
 void Engine::AddSystem(std::shared_ptr<System> system) {
-    if (system) systems_.push_back(std::move(system));
+    if (!system) return;
+    auto systems = std::make_shared<Systems>(*systems_);
+    systems->push_back(std::move(system));
+    systems_ = std::move(systems);
 }
 
 void Engine::RemoveSystem(const System* system) {
-    std::erase_if(systems_, [system](const std::shared_ptr<System>& s) { return s.get() == system; });
+    auto systems = std::make_shared<Systems>(*systems_);
+    std::erase_if(*systems, [system](const std::shared_ptr<System>& s) { return s.get() == system; });
+    systems_ = std::move(systems);
 }
 
 // One frame, in this order:
@@ -53,8 +58,8 @@ void Engine::Tick(float unscaledDt) {
         ++steps;
         Time::SetInFixedStep(true);
         scene.RunFixedUpdate();
-        auto systems = systems_;
-        for (auto& s : systems) s->AfterFixedStep(scene);
+        const auto systems = systems_;
+        for (auto& s : *systems) s->AfterFixedStep(scene);
         Time::SetInFixedStep(false);
     }
     // After the cap the backlog is dropped rather than replayed next frame.
@@ -66,8 +71,8 @@ void Engine::Tick(float unscaledDt) {
     scene.Tasks().ResumePass();
     scene.RunLateUpdate();
     {
-        auto systems = systems_;
-        for (auto& s : systems) s->EndOfFrame(scene, unscaledDt);
+        const auto systems = systems_;
+        for (auto& s : *systems) s->EndOfFrame(scene, unscaledDt);
     }
     scene.EndFrame();
 }

@@ -47,7 +47,10 @@ public:
 private:
     EngineConfig config_;
     std::unique_ptr<Scene> scene_;
-    std::vector<std::shared_ptr<System>> systems_;
+    // Replaced, never changed in place: a walk holds the list it began with,
+    // so systems added or removed meanwhile take effect at the next walk.
+    using Systems = std::vector<std::shared_ptr<System>>;
+    std::shared_ptr<const Systems> systems_ = std::make_shared<const Systems>();
     double fixedAccumulator_ = 0;
     int fixedStepsLastFrame_ = 0;
     Engine* previous_ = nullptr;
