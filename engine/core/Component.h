@@ -35,6 +35,9 @@ public:
     int ExecutionOrder() const { return order_; }
     // A part of the UI the draw list is built from (see UIChanges).
     bool IsUIElement() const { return uiElement_; }
+    // What kind of UI element it is, as bits the UI layer defines, so its
+    // walks need no casts.
+    uint8_t UIRoles() const { return uiRoles_; }
 
     // Runs the task's first step at once; the task stops when this object is
     // deactivated or destroyed. Refused (error line) on an inactive object.
@@ -65,7 +68,10 @@ protected:
 
 protected:
     // Called by the constructors of the UI's own components.
-    void MarkUIElement() { uiElement_ = true; }
+    void MarkUIElement(uint8_t roles = 0) {
+        uiElement_ = true;
+        uiRoles_ |= roles;
+    }
 
 private:
     friend class SceneObject;
@@ -82,6 +88,7 @@ private:
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
     bool destroyed_ = false;
     bool uiElement_ = false;
+    uint8_t uiRoles_ = 0;
     bool listed_ = false;   // merged into the scene's lists (no longer pending)
     bool running_ = false;  // in the scene's run lists of its passes
 };

@@ -99,6 +99,7 @@ void Scene::OnObjectActivated(SceneObject& o) {
 }
 
 void Scene::OnObjectDeactivated(SceneObject& o) {
+    mayHaveSleepers_ = true;
     for (size_t i = 0; i < o.components_.size(); ++i) {
         Component* c = o.components_[i].get();
         tasks_.StopOwnedBy(c);
@@ -170,6 +171,8 @@ void Scene::NoteMayRun(Component& c) {
 }
 
 void Scene::DropSleepers() {
+    if (!mayHaveSleepers_) return;
+    mayHaveSleepers_ = false;
     auto asleep = [](Component* c) {
         if (!c->destroyed_ && c->enabled_ && c->object_->activeInHierarchy_) return false;
         c->running_ = false;
@@ -266,6 +269,7 @@ void Scene::DestroyComponentNow(Component& c) {
     }
     c.destroyed_ = true;
     anyDestroyed_ = true;
+    mayHaveSleepers_ = true;
     if (c.uiElement_) c.object_->transform_.CountUI(-1);
 }
 

@@ -90,6 +90,8 @@ public:
     // The component may have become enabled and active: it joins the passes
     // it takes part in (once it has been merged into the scene's lists).
     void NoteMayRun(Component& c);
+    // It may have stopped being so: the run lists are swept at the end of the frame.
+    void NoteMaySleep() { mayHaveSleepers_ = true; }
 
 private:
     // One pass's components that are enabled in an active object (plus those
@@ -130,6 +132,7 @@ private:
     int batchDepth_ = 0;
     bool reloadRequested_ = false;
     bool anyDestroyed_ = false;
+    bool mayHaveSleepers_ = false;
 };
 
 }  // namespace engine

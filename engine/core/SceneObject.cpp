@@ -21,7 +21,10 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled || destroyed_) return;
     enabled_ = enabled;
     if (uiElement_) UIChanges::Note();
-    if (enabled) scene().NoteMayRun(*this);
+    if (enabled)
+        scene().NoteMayRun(*this);
+    else
+        scene().NoteMaySleep();
     if (!object_->ActiveInHierarchy() || !awoken_) return;
     if (enabled && !enableCalled_) {
         scene().OnComponentEnabled(*this);

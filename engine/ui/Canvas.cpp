@@ -4,6 +4,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRole.h"
 
 namespace engine {
 namespace {
@@ -14,7 +15,7 @@ std::vector<Canvas*>& Live() {
 }  // namespace
 
 Canvas::Canvas() : slot_(Live().size()) {
-    MarkUIElement();
+    MarkUIElement(kCanvasRole);
     Live().push_back(this);
 }
 

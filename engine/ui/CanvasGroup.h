@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/UIChanges.h"
 #include "engine/core/Math.h"
+#include "engine/ui/UIRole.h"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ class SceneObject;
 
 class CanvasGroup : public Component {
 public:
-    CanvasGroup() { MarkUIElement(); }
+    CanvasGroup() { MarkUIElement(kCanvasGroupRole); }
 
     float Alpha() const { return alpha_; }
     void SetAlpha(float a) {

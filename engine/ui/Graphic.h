@@ -13,6 +13,7 @@
 #include "engine/core/UIChanges.h"
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
+#include "engine/ui/UIRole.h"
 
 namespace engine {
 
@@ -20,7 +21,7 @@ class RectTransform;
 
 class Graphic : public Component {
 public:
-    Graphic() { MarkUIElement(); }
+    Graphic() { MarkUIElement(kGraphicRole); }
 
     ColorRGBA Color() const { return color_; }
     void SetColor(ColorRGBA c) { color_ = c; }

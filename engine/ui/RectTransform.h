@@ -21,6 +21,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/UIChanges.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UIRole.h"
 
 namespace engine {
 
@@ -29,7 +30,7 @@ class SceneObject;
 
 class RectTransform : public Component {
 public:
-    RectTransform() { MarkUIElement(); }
+    RectTransform() { MarkUIElement(kRectTransformRole); }
 
     // The RectTransform of `object`, added when it has none.
     static RectTransform& Of(SceneObject& object);

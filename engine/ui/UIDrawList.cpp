@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRole.h"
 
 namespace engine {
 namespace {
@@ -16,23 +17,29 @@ struct WalkState {
 
 void Walk(const Canvas& root, const SceneObject& o, WalkState state, bool isRoot, std::vector<UIDrawItem>& out) {
     if (!o.ActiveInHierarchy() || o.IsDestroyed()) return;
+    // The roles stand in for casts: the walk meets every UI object each build.
+    const RectTransform* rt = nullptr;
+    uint8_t roles = 0;
     for (auto& c : o.Components()) {
-        if (c->IsDestroyed()) continue;
-        if (auto* canvas = ComponentCast<Canvas>(c.get()); canvas && !canvas->Enabled()) return;
-        if (auto* group = ComponentCast<CanvasGroup>(c.get()); group && group->Enabled()) {
-            state.alpha *= group->Alpha();
-            state.raycasts = state.raycasts && group->BlocksRaycasts();
+        const uint8_t role = c->UIRoles();
+        if (!role || c->IsDestroyed()) continue;
+        roles |= role;
+        if ((role & kCanvasRole) && !c->Enabled()) return;
+        if ((role & kCanvasGroupRole) && c->Enabled()) {
+            const auto& group = static_cast<const CanvasGroup&>(*c);
+            state.alpha *= group.Alpha();
+            state.raycasts = state.raycasts && group.BlocksRaycasts();
         }
+        if ((role & kRectTransformRole) && !rt) rt = static_cast<const RectTransform*>(c.get());
     }
-    auto* rt = o.GetComponent<RectTransform>();
     if (isRoot)
         state.placement = RectTransform::CanvasPlacement(root);
     else if (rt)
         state.placement = rt->PlaceIn(state.placement);
-    if (rt) {
+    if (rt && (roles & kGraphicRole)) {
         for (auto& c : o.Components()) {
-            auto* g = ComponentCast<Graphic>(c.get());
-            if (!g || !g->IsActiveAndEnabled()) continue;
+            if (!(c->UIRoles() & kGraphicRole) || !c->IsActiveAndEnabled()) continue;
+            auto* g = static_cast<Graphic*>(c.get());
             out.push_back({&root, g, state.placement.screen, state.placement.scale, state.alpha,
                            state.raycasts && g->RaycastTarget()});
         }
