@@ -29,8 +29,16 @@ void Transform::SetPosition(Vec3 p) {
 
 void Transform::SetLocalRotation(Quat q) {
     localRotation_ = q.Normalized();
-    localEuler_ = localRotation_.EulerAngles();
+    eulerStale_ = true;
     Changed();
+}
+
+Vec3 Transform::LocalEulerAngles() const {
+    if (eulerStale_) {
+        localEuler_ = localRotation_.EulerAngles();
+        eulerStale_ = false;
+    }
+    return localEuler_;
 }
 
 Quat Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
@@ -39,6 +47,7 @@ void Transform::SetRotation(Quat q) { SetLocalRotation(parent_ ? parent_->Rotati
 
 void Transform::SetLocalEulerAngles(Vec3 degrees) {
     localEuler_ = degrees;
+    eulerStale_ = false;
     localRotation_ = Quat::Euler(degrees);
     Changed();
 }

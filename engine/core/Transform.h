@@ -51,12 +51,13 @@ public:
     void SetRotation(Quat q);
 
     // Euler angles in degrees. Local angles read back as they were set.
-    Vec3 LocalEulerAngles() const { return localEuler_; }
+    Vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(Vec3 degrees);
     // The same when the caller has the rotation of those angles already (an
     // animation that works it out by sums of angles): trusted as given.
     void SetLocalEulerAngles(Vec3 degrees, Quat rotation) {
         localEuler_ = degrees;
+        eulerStale_ = false;
         localRotation_ = rotation;
         Changed();
     }
@@ -135,8 +136,10 @@ private:
     uint32_t uiOwn_ = 0;         // UI elements on this object
     Vec3 localPosition_{};
     Quat localRotation_{};
-    Vec3 localEuler_{};
+    // Worked out from the rotation when first read after a turn was set as a quaternion.
+    mutable Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};
+    mutable bool eulerStale_ = false;
 };
 
 }  // namespace engine
