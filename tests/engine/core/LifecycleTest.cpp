@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ExecutionOrder.h"
@@ -114,6 +117,49 @@ TEST_F(LifecycleTest, DisabledComponentSkipsUpdatesAndStartsWhenEnabled) {
     r->SetEnabled(true);
     eng.Tick(0.005f);
     EXPECT_EQ(j, (Journal{"r:OnEnable", "r:Start", "r:Update", "r:LateUpdate"}));
+}
+
+// Runs `action` from its Update on the frame it is armed for.
+class Switcher : public Component {
+public:
+    explicit Switcher(Journal* j) : journal(j) {}
+    void Update() override {
+        journal->push_back("switch:Update");
+        if (action) std::exchange(action, nullptr)();
+    }
+    Journal* journal;
+    std::function<void()> action;
+};
+
+TEST_F(LifecycleTest, ComponentsWokenDuringAPassRunInItOnlyWhenTheirTurnIsStillAhead) {
+    ExecutionOrder::Set<EarlyRecorder>(-100);
+    ExecutionOrder::Set<LateRecorder>(100);
+    auto* early = scene.CreateObject("early")->AddComponent<EarlyRecorder>(&j, "early");
+    auto* switcher = scene.CreateObject("switcher")->AddComponent<Switcher>(&j);
+    SceneObject* late = scene.CreateObject("late");
+    late->AddComponent<LateRecorder>(&j, "late");
+    SceneObject* later = scene.CreateObject("later");
+    later->AddComponent<LateRecorder>(&j, "later");
+    eng.Tick(0.001f);  // shorter than a fixed step
+    // Asleep for a whole frame, so they have left the frame's passes.
+    early->SetEnabled(false);
+    late->SetActive(false);
+    eng.Tick(0.001f);
+    j.clear();
+
+    switcher->action = [&] {
+        early->SetEnabled(true);  // its turn in this Update pass has gone
+        late->SetActive(true);    // its turn is still to come
+        later->SetActive(false);  // its turn was to come
+    };
+    eng.Tick(0.001f);
+    EXPECT_EQ(j, (Journal{"switch:Update", "early:OnEnable", "late:OnEnable", "later:OnDisable", "late:Update",
+                          "early:LateUpdate", "late:LateUpdate"}));
+    j.clear();
+    later->SetActive(true);
+    eng.Tick(0.001f);
+    EXPECT_EQ(j, (Journal{"later:OnEnable", "early:Update", "switch:Update", "late:Update", "later:Update",
+                          "early:LateUpdate", "late:LateUpdate", "later:LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrameDestroyImmediateDoesNot) {

@@ -79,6 +79,15 @@ TEST(TransformTest, LocalEulerAnglesReadBackAsSet) {
     t.SetLocalEulerAngles({0, -90, 720});
     EXPECT_EQ(t.LocalEulerAngles(), (Vec3{0, -90, 720}));
     ExpectNear(t.EulerAngles(), {0, 270, 0});
+    // A turn set as a quaternion reads back as its angles; angles set after it, as set.
+    t.SetLocalRotation(Quat::Euler({0, 30, 0}));
+    ExpectNear(t.LocalEulerAngles(), {0, 30, 0});
+    t.SetRotation(Quat::Euler({0, 40, 0}));
+    t.SetLocalEulerAngles({0, 400, 0});
+    EXPECT_EQ(t.LocalEulerAngles(), (Vec3{0, 400, 0}));
+    t.SetRotation(Quat::Euler({0, 40, 0}));
+    t.SetLocalEulerAngles({0, -45, 0}, Quat::Euler({0, -45, 0}));
+    EXPECT_EQ(t.LocalEulerAngles(), (Vec3{0, -45, 0}));
 }
 
 }  // namespace
