@@ -17,16 +17,30 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::Init(bool gles, const std::string& fontPath, std::string& error) {
+    return Init(gles, BakeGlyphs(fontPath), error);
+}
+
+bool Renderer::Init(bool gles, GlyphAtlas glyphs, std::string& error) {
     if (!programs_.Build(gles, error)) return false;
     uiShaders_ = UiShaderPrograms(gles);
     uiShaders_.Update();
     const uint8_t white[4] = {255, 255, 255, 255};
     whiteTexture_ = MakeTexture(1, 1, 4, white, false, false);
-    // A missing font is logged by the atlas; the game runs on without text.
-    if (atlas_.Load(fontPath.empty() ? GlyphAtlas::DEFAULT_FONT : fontPath))
-        atlasTexture_ = MakeTexture(atlas_.Width(), atlas_.Height(), 1, atlas_.Pixels().data(), true, true);
+    atlas_ = std::move(glyphs);
+    if (atlas_.Loaded()) {
+        // The texture holds the pixels from here on.
+        const std::vector<uint8_t> pixels = atlas_.TakePixels();
+        atlasTexture_ = MakeTexture(atlas_.Width(), atlas_.Height(), 1, pixels.data(), true, true);
+    }
     uiBuilder_ = std::make_unique<UICommandBuilder>(atlas_);
     return true;
+}
+
+GlyphAtlas BakeGlyphs(const std::string& fontPath) {
+    GlyphAtlas atlas;
+    // A missing font is logged by the atlas; the game runs on without text.
+    atlas.Load(fontPath.empty() ? GlyphAtlas::DEFAULT_FONT : fontPath);
+    return atlas;
 }
 
 void Renderer::Render(Scene& scene, int pixelWidth, int pixelHeight) {

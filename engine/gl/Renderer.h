@@ -32,6 +32,8 @@ public:
 
     // Needs a current GL context. `fontPath` empty: the default font.
     bool Init(bool gles, const std::string& fontPath, std::string& error);
+    // The same with the glyphs baked beforehand (they need no context).
+    bool Init(bool gles, GlyphAtlas glyphs, std::string& error);
     void Render(Scene& scene, int pixelWidth, int pixelHeight);
     const RenderStats& Stats() const { return stats_; }
 
@@ -52,6 +54,9 @@ private:
     RenderStats stats_;
     int viewportWidth_ = 1, viewportHeight_ = 1;
 };
+
+// The glyphs of the font at `fontPath` (empty: the default font); no GL needed.
+GlyphAtlas BakeGlyphs(const std::string& fontPath);
 
 // Renders `scene` into an off-screen target of the given size, with the
 // game window's multisampling unless told otherwise, and reads it back.

@@ -40,16 +40,22 @@ private:
 
 }  // namespace
 
-AudioDevice::AudioDevice(SoftMixer& mixer) : mixer_(mixer) {
+AudioDevice::AudioDevice(SoftMixer& mixer, Start start) : mixer_(mixer) {
+    if (start == Start::Now) Open();
+}
+
+void AudioDevice::Open() {
+    if (tried_) return;
+    tried_ = true;
     std::string error;
     {
         QuietStderr quiet;
-        Open(error);
+        OpenDevice(error);
     }
     if (!device_) Log::Warning("[Audio]: no audio device (" + error + "), playing silently");
 }
 
-void AudioDevice::Open(std::string& error) {
+void AudioDevice::OpenDevice(std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return;
@@ -69,7 +75,7 @@ void AudioDevice::Open(std::string& error) {
         error = SDL_GetError();
         return;
     }
-    SDL_PauseAudioDevice(device_, 0);
+    SDL_PauseAudioDevice(device_, paused_ ? 1 : 0);
 }
 
 AudioDevice::~AudioDevice() {
@@ -77,7 +83,10 @@ AudioDevice::~AudioDevice() {
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool AudioDevice::IsPaused() const { return device_ && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PAUSED; }
+
 void AudioDevice::SetPaused(bool paused) {
+    paused_ = paused;
     if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
 }
 

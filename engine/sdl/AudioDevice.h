@@ -13,22 +13,32 @@ namespace engine::sdl {
 
 class AudioDevice {
 public:
-    explicit AudioDevice(SoftMixer& mixer);
+    // Opens the device now, or with `Later` at the first Open(): a window
+    // can show its first frame before the sound system answers.
+    enum class Start { Now, Later };
+    explicit AudioDevice(SoftMixer& mixer, Start start = Start::Now);
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
     ~AudioDevice();
 
+    // Once; later calls do nothing.
+    void Open();
     bool IsOpen() const { return device_ != 0; }
-    // Paused while the window is away; the voices hold their place.
+    // What the device does, as SDL reports it (false when it is not open).
+    bool IsPaused() const;
+    // Paused while the window is away; the voices hold their place. Kept
+    // for a device not yet open.
     void SetPaused(bool paused);
 
 private:
-    void Open(std::string& error);
+    void OpenDevice(std::string& error);
     static void Callback(void* self, Uint8* stream, int bytes);
 
     SoftMixer& mixer_;
     SDL_AudioDeviceID device_ = 0;
     bool subsystem_ = false;
+    bool tried_ = false;
+    bool paused_ = false;
 };
 
 }  // namespace engine::sdl

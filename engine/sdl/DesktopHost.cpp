@@ -6,7 +6,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <future>
 #include <memory>
+#include <utility>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/DeviceAudioMixer.h"
@@ -104,6 +106,14 @@ struct PlatformScope {
 DesktopRun RunDesktop(const DesktopConfig& config, const Scene::Builder& buildScene,
                       const Scene::Builder& startupScene) {
     const bool screenshot = !config.screenshotPath.empty() || config.capture;
+    // The glyphs are baked while the window and its context are made; what
+    // the bake logs comes after the window's lines.
+    std::future<std::pair<GlyphAtlas, std::vector<LogLine>>> glyphs =
+        std::async(std::launch::async, [fontPath = config.fontPath] {
+            LogHold hold;
+            GlyphAtlas atlas = gl::BakeGlyphs(fontPath);
+            return std::pair{std::move(atlas), hold.Take()};
+        });
     std::string error;
     std::unique_ptr<Window> window;
     WindowConfig wc;
@@ -125,7 +135,9 @@ DesktopRun RunDesktop(const DesktopConfig& config, const Scene::Builder& buildSc
     Log::Info("[Desktop]: " + VideoDriverName() + ", " + gl::DescribeContext());
 
     gl::Renderer renderer;
-    if (!renderer.Init(window->IsGles(), config.fontPath, error)) {
+    auto [atlas, bakeLines] = glyphs.get();
+    Log::WriteAll(bakeLines);
+    if (!renderer.Init(window->IsGles(), std::move(atlas), error)) {
         Log::Error("[Desktop]: renderer: " + error);
         return {1, false, {}};
     }
@@ -145,7 +157,7 @@ DesktopRun RunDesktop(const DesktopConfig& config, const Scene::Builder& buildSc
                 false, {}};
     }
     SoftMixer mixer;
-    AudioDevice audio(mixer);
+    AudioDevice audio(mixer, AudioDevice::Start::Later);
     HostEngine host(std::make_shared<DeviceAudioMixer>(mixer));
     if (startupScene) host.GetScene().Load(startupScene);
     host.GetScene().Load(buildScene);

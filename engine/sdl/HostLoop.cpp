@@ -50,6 +50,7 @@ bool HostLoop::Step() {
     if (!presented_) {
         presented_ = true;
         if (onFirstFrame) onFirstFrame();
+        audio_.Open();  // a device made to wait for the first frame
     }
     return true;
 }

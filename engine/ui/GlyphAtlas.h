@@ -35,6 +35,8 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     const std::vector<uint8_t>& Pixels() const { return pixels_; }
+    // The pixels moved out, for a holder that keeps them elsewhere (a texture).
+    std::vector<uint8_t> TakePixels() { return std::move(pixels_); }
 
 private:
     std::vector<uint8_t> font_;
