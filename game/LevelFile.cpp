@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "framework/content/JsonScan.h"
 #include "game/LevelRoll.h"
 
 namespace {
@@ -269,7 +270,10 @@ LevelFile ParseLevelFile(std::string_view text) {
     LevelFile file;
     try {
         LevelFileReader reader;
-        nlohmann::json::sax_parse(text, &reader);
+        if (!Zandrel::ScanJson(text, reader)) {
+            reader = LevelFileReader{};
+            nlohmann::json::sax_parse(text, &reader);
+        }
         file.entries = reader.Take(file.error);
     } catch (const nlohmann::json::exception& e) {
         // Any failure of the JSON library, a number out of range included.

@@ -1,12 +1,95 @@
 #include "framework/content/ContentReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "framework/content/JsonScan.h"
 
 namespace Zandrel {
+namespace {
+
+using Json = ContentReader::Json;
+
+// Builds the document as the parser reports it. The library's own builder
+// adds each field to a growing ordered object, whose fields (const keys)
+// are copied, values and all, whenever it grows, so a big object's
+// subtrees are copied again and again. Here each object's fields are
+// gathered first and then moved into an object of the right size. A key
+// given twice keeps its first place and its last value, as there.
+class DocumentBuilder {
+public:
+    Json Take() { return std::move(root_); }
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool b) { return Put(b); }
+    bool number_integer(Json::number_integer_t i) { return Put(i); }
+    bool number_unsigned(Json::number_unsigned_t u) { return Put(u); }
+    bool number_float(Json::number_float_t d, const Json::string_t&) { return Put(d); }
+    bool string(Json::string_t& s) { return Put(std::move(s)); }
+    bool binary(Json::binary_t& b) { return Put(Json::binary(std::move(b))); }
+    bool start_object(std::size_t) {
+        open_.push_back({true, {}, {}, {}});
+        return true;
+    }
+    bool key(Json::string_t& name) {
+        open_.back().key = std::move(name);
+        return true;
+    }
+    bool end_object() {
+        Json object(Json::value_t::object);
+        auto& map = object.get_ref<Json::object_t&>();
+        auto& fields = open_.back().fields;
+        map.reserve(fields.size());
+        for (auto& [name, value] : fields) {
+            auto same = std::find_if(map.begin(), map.end(), [&](const auto& f) { return f.first == name; });
+            if (same != map.end())
+                same->second = std::move(value);
+            else
+                map.emplace_back(std::move(name), std::move(value));
+        }
+        open_.pop_back();
+        return Put(std::move(object));
+    }
+    bool start_array(std::size_t) {
+        open_.push_back({false, {}, {}, {}});
+        return true;
+    }
+    bool end_array() {
+        Json array(std::move(open_.back().items));
+        open_.pop_back();
+        return Put(std::move(array));
+    }
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& e) {
+        throw e;  // as the library's builder does: the same message
+    }
+
+private:
+    struct Open {
+        bool object;
+        std::vector<std::pair<std::string, Json>> fields;
+        Json::array_t items;
+        std::string key;
+    };
+
+    bool Put(Json value) {
+        if (open_.empty())
+            root_ = std::move(value);
+        else if (open_.back().object)
+            open_.back().fields.emplace_back(std::move(open_.back().key), std::move(value));
+        else
+            open_.back().items.push_back(std::move(value));
+        return true;
+    }
+
+    std::vector<Open> open_;
+    Json root_;
+};
+
+}  // namespace
 
 std::optional<ContentReader::Json> ContentReader::ReadDocument() {
     std::ifstream in(file_, std::ios::binary);
@@ -23,7 +106,12 @@ std::optional<ContentReader::Json> ContentReader::ReadDocument() {
 std::optional<ContentReader::Json> ContentReader::ParseDocument(std::string_view text) {
     Json doc;
     try {
-        doc = Json::parse(text);
+        DocumentBuilder builder;
+        if (!ScanJson(text, builder)) {
+            builder = DocumentBuilder{};
+            Json::sax_parse(text, &builder);
+        }
+        doc = builder.Take();
     } catch (const Json::exception& e) {
         // Any failure of the parser, a number out of range included.
         Error("file", std::string("not valid JSON: ") + e.what());
@@ -58,8 +146,9 @@ void ContentReader::OnlyKnown(const Json& obj, const std::string& where, std::in
 
 bool ContentReader::Number(const Json& obj, const std::string& where, const char* key, float& out, float lo,
                            float hi) {
-    if (!obj.contains(key)) return false;
-    const Json& v = obj[key];
+    const Json* field = Field(obj, key);
+    if (!field) return false;
+    const Json& v = *field;
     const std::string at = Join(where, key);
     if (!v.is_number()) {
         Error(at, "expected a number, got " + std::string(v.type_name()) + "; kept " + Show(out));
@@ -76,8 +165,9 @@ bool ContentReader::Number(const Json& obj, const std::string& where, const char
 
 bool ContentReader::Integer(const Json& obj, const std::string& where, const char* key, int32_t& out, int32_t lo,
                             int32_t hi) {
-    if (!obj.contains(key)) return false;
-    const Json& v = obj[key];
+    const Json* field = Field(obj, key);
+    if (!field) return false;
+    const Json& v = *field;
     const std::string at = Join(where, key);
     if (!v.is_number_integer()) {
         Error(at, "expected a whole number, got " + v.dump() + "; kept " + std::to_string(out));
@@ -94,33 +184,35 @@ bool ContentReader::Integer(const Json& obj, const std::string& where, const cha
 }
 
 bool ContentReader::Flag(const Json& obj, const std::string& where, const char* key, bool& out) {
-    if (!obj.contains(key)) return false;
-    if (!obj[key].is_boolean()) {
-        Error(Join(where, key), "expected true or false, got " + obj[key].dump() + "; kept " +
-                                    (out ? "true" : "false"));
+    const Json* v = Field(obj, key);
+    if (!v) return false;
+    if (!v->is_boolean()) {
+        Error(Join(where, key), "expected true or false, got " + v->dump() + "; kept " + (out ? "true" : "false"));
         return false;
     }
-    out = obj[key].get<bool>();
+    out = v->get<bool>();
     return true;
 }
 
 bool ContentReader::String(const Json& obj, const std::string& where, const char* key, std::string& out) {
-    if (!obj.contains(key)) return false;
-    if (!obj[key].is_string()) {
-        Error(Join(where, key), "expected a text, got " + obj[key].dump() + "; kept \"" + out + "\"");
+    const Json* v = Field(obj, key);
+    if (!v) return false;
+    if (!v->is_string()) {
+        Error(Join(where, key), "expected a text, got " + v->dump() + "; kept \"" + out + "\"");
         return false;
     }
-    out = obj[key].get<std::string>();
+    out = v->get_ref<const std::string&>();
     return true;
 }
 
 void ContentReader::ChoiceOf(const Json& obj, const std::string& where, const char* key, int& out,
                              const char* const* names, size_t count) {
-    if (!obj.contains(key)) return;
-    const Json& v = obj[key];
+    const Json* field = Field(obj, key);
+    if (!field) return;
+    const Json& v = *field;
     if (v.is_string())
         for (size_t i = 0; i < count; ++i)
-            if (v.get<std::string>() == names[i]) {
+            if (v.get_ref<const std::string&>() == names[i]) {
                 out = static_cast<int>(i);
                 return;
             }
@@ -132,34 +224,37 @@ void ContentReader::ChoiceOf(const Json& obj, const std::string& where, const ch
 
 const ContentReader::Json* ContentReader::Object(const Json& obj, const std::string& where, const char* key,
                                                  bool required) {
-    if (!obj.contains(key)) {
+    const Json* v = Field(obj, key);
+    if (!v) {
         if (required) Error(Join(where, key), "missing");
         return nullptr;
     }
-    if (!obj[key].is_object()) {
-        Error(Join(where, key), "expected an object, got " + std::string(obj[key].type_name()));
+    if (!v->is_object()) {
+        Error(Join(where, key), "expected an object, got " + std::string(v->type_name()));
         return nullptr;
     }
-    return &obj[key];
+    return v;
 }
 
 const ContentReader::Json* ContentReader::Array(const Json& obj, const std::string& where, const char* key,
                                                 bool required) {
-    if (!obj.contains(key)) {
+    const Json* v = Field(obj, key);
+    if (!v) {
         if (required) Error(Join(where, key), "missing");
         return nullptr;
     }
-    if (!obj[key].is_array()) {
-        Error(Join(where, key), "expected an array, got " + std::string(obj[key].type_name()));
+    if (!v->is_array()) {
+        Error(Join(where, key), "expected an array, got " + std::string(v->type_name()));
         return nullptr;
     }
-    return &obj[key];
+    return v;
 }
 
 bool ContentReader::Color(const Json& obj, const std::string& where, const char* key, engine::ColorRGBA& out) {
-    if (!obj.contains(key)) return false;
-    const Json& v = obj[key];
-    const auto color = v.is_string() ? ParseColor(v.get<std::string>()) : std::nullopt;
+    const Json* field = Field(obj, key);
+    if (!field) return false;
+    const Json& v = *field;
+    const auto color = v.is_string() ? ParseColor(v.get_ref<const std::string&>()) : std::nullopt;
     if (!color) {
         Error(Join(where, key), "expected a colour \"#rrggbb\" or \"#rrggbbaa\", got " + v.dump() + "; kept " +
                                     FormatColor(out));
@@ -172,8 +267,9 @@ bool ContentReader::Color(const Json& obj, const std::string& where, const char*
 template <size_t N>
 bool ContentReader::Numbers(const Json& obj, const std::string& where, const char* key, float (&out)[N], float lo,
                             float hi) {
-    if (!obj.contains(key)) return false;
-    const Json& v = obj[key];
+    const Json* field = Field(obj, key);
+    if (!field) return false;
+    const Json& v = *field;
     bool ok = v.is_array() && v.size() == N;
     for (size_t i = 0; ok && i < N; ++i) ok = v[i].is_number() && v[i].get<double>() >= lo && v[i].get<double>() <= hi;
     if (!ok) {
@@ -210,6 +306,13 @@ void ContentReader::ForEachObject(const Json& list, const std::string& where, co
         }
         readOne(list[i], Index(where, i));
     }
+}
+
+const ContentReader::Json* ContentReader::Field(const Json& obj, std::string_view key) {
+    if (!obj.is_object()) return nullptr;
+    for (const auto& [name, value] : obj.get_ref<const Json::object_t&>())
+        if (name == key) return &value;
+    return nullptr;
 }
 
 std::string ContentReader::Join(const std::string& where, const std::string& key) {

@@ -71,6 +71,10 @@ public:
     void ForEachObject(const Json& list, const std::string& where, const char* noun,
                        const std::function<void(const Json&, const std::string&)>& readOne);
 
+    // The value under `key` of the object `obj`, or null. One pass over the
+    // fields, where contains() and [] would make two.
+    static const Json* Field(const Json& obj, std::string_view key);
+
     static std::string Join(const std::string& where, const std::string& key);
     static std::string Show(float v);
     // "#rrggbb[aa]" to a colour; none for any other text.
