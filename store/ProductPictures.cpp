@@ -46,21 +46,22 @@ constexpr int kTop = (kSize - 7 * kCell) / 2;
 }  // namespace
 
 ProductPicture MysteryPicture() {
+    // Painted when first drawn: most runs never open the store.
     static const ProductPicture picture = [] {
-        auto t = std::make_shared<engine::Texture2D>(kSize, kSize);
-        t->SetName("mystery");
-        const float r = kSize * 0.46f;
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) {
-                const float dx = x + 0.5f - kSize * 0.5f, dy = y + 0.5f - kSize * 0.5f;
-                if (dx * dx + dy * dy > r * r) continue;
-                const int row = (kSize - 1 - y - kTop) / kCell, column = (x - kLeft) / kCell;
-                const bool mark = x >= kLeft && y <= kSize - 1 - kTop && row >= 0 && row < 7 && column >= 0 &&
-                                  column < 5 && kMark[row][column] == '#';
-                t->SetPixel(x, y, mark ? engine::ColorRGBA{0.45f, 0.48f, 0.56f, 1} : engine::ColorRGBA{0.9f, 0.91f, 0.94f, 1});
+        auto t = engine::Texture2D::Painted(kSize, kSize, [](engine::Texture2D& t) {
+            const float r = kSize * 0.46f;
+            for (int y = 0; y < kSize; ++y) {
+                for (int x = 0; x < kSize; ++x) {
+                    const float dx = x + 0.5f - kSize * 0.5f, dy = y + 0.5f - kSize * 0.5f;
+                    if (dx * dx + dy * dy > r * r) continue;
+                    const int row = (kSize - 1 - y - kTop) / kCell, column = (x - kLeft) / kCell;
+                    const bool mark = x >= kLeft && y <= kSize - 1 - kTop && row >= 0 && row < 7 && column >= 0 &&
+                                      column < 5 && kMark[row][column] == '#';
+                    t.SetPixel(x, y, mark ? engine::ColorRGBA{0.45f, 0.48f, 0.56f, 1} : engine::ColorRGBA{0.9f, 0.91f, 0.94f, 1});
+                }
             }
-        }
-        t->Apply();
+        });
+        t->SetName("mystery");
         return t;
     }();
     return picture;
