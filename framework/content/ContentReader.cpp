@@ -16,9 +16,10 @@ using Json = ContentReader::Json;
 // Builds the document as the parser reports it. The library's own builder
 // adds each field to a growing ordered object, whose fields (const keys)
 // are copied, values and all, whenever it grows, so a big object's
-// subtrees are copied again and again. Here each object's fields are
-// gathered first and then moved into an object of the right size. A key
-// given twice keeps its first place and its last value, as there.
+// subtrees are copied again and again. Here the values of all open
+// containers wait on one stack, and each container, once closed, moves its
+// own into an object or array of the right size. A key given twice keeps its
+// first place and its last value, as there.
 class DocumentBuilder {
 public:
     Json Take() { return std::move(root_); }
@@ -30,36 +31,35 @@ public:
     bool number_float(Json::number_float_t d, const Json::string_t&) { return Put(d); }
     bool string(Json::string_t& s) { return Put(std::move(s)); }
     bool binary(Json::binary_t& b) { return Put(Json::binary(std::move(b))); }
-    bool start_object(std::size_t) {
-        open_.push_back({true, {}, {}, {}});
-        return true;
-    }
+    bool start_object(std::size_t) { return Open(); }
+    bool start_array(std::size_t) { return Open(); }
     bool key(Json::string_t& name) {
-        open_.back().key = std::move(name);
+        keys_.push_back(std::move(name));
         return true;
     }
     bool end_object() {
+        const Start start = open_.back();
+        open_.pop_back();
         Json object(Json::value_t::object);
         auto& map = object.get_ref<Json::object_t&>();
-        auto& fields = open_.back().fields;
-        map.reserve(fields.size());
-        for (auto& [name, value] : fields) {
-            auto same = std::find_if(map.begin(), map.end(), [&](const auto& f) { return f.first == name; });
+        map.reserve(values_.size() - start.value);
+        for (size_t v = start.value, k = start.key; v < values_.size(); ++v, ++k) {
+            auto same = std::find_if(map.begin(), map.end(), [&](const auto& f) { return f.first == keys_[k]; });
             if (same != map.end())
-                same->second = std::move(value);
+                same->second = std::move(values_[v]);
             else
-                map.emplace_back(std::move(name), std::move(value));
+                map.emplace_back(std::move(keys_[k]), std::move(values_[v]));
         }
-        open_.pop_back();
+        values_.resize(start.value);
+        keys_.resize(start.key);
         return Put(std::move(object));
     }
-    bool start_array(std::size_t) {
-        open_.push_back({false, {}, {}, {}});
-        return true;
-    }
     bool end_array() {
-        Json array(std::move(open_.back().items));
+        const Start start = open_.back();
         open_.pop_back();
+        const auto first = values_.begin() + static_cast<std::ptrdiff_t>(start.value);
+        Json array(Json::array_t(std::make_move_iterator(first), std::make_move_iterator(values_.end())));
+        values_.resize(start.value);
         return Put(std::move(array));
     }
     template <class Exception>
@@ -68,24 +68,26 @@ public:
     }
 
 private:
-    struct Open {
-        bool object;
-        std::vector<std::pair<std::string, Json>> fields;
-        Json::array_t items;
-        std::string key;
+    struct Start {
+        size_t value;  // the container's first value on values_
+        size_t key;    // and an object's first key on keys_
     };
 
+    bool Open() {
+        open_.push_back({values_.size(), keys_.size()});
+        return true;
+    }
     bool Put(Json value) {
         if (open_.empty())
             root_ = std::move(value);
-        else if (open_.back().object)
-            open_.back().fields.emplace_back(std::move(open_.back().key), std::move(value));
         else
-            open_.back().items.push_back(std::move(value));
+            values_.push_back(std::move(value));
         return true;
     }
 
-    std::vector<Open> open_;
+    std::vector<Start> open_;
+    std::vector<Json> values_;
+    std::vector<std::string> keys_;
     Json root_;
 };
 
@@ -137,10 +139,16 @@ void ContentReader::Error(const std::string& where, const std::string& what) { L
 void ContentReader::Warning(const std::string& where, const std::string& what) { Line(false, where, what); }
 
 void ContentReader::OnlyKnown(const Json& obj, const std::string& where, std::initializer_list<const char*> known) {
-    for (auto it = obj.begin(); it != obj.end(); ++it) {
+    if (!obj.is_object()) return;
+    // Measured once, not once a field.
+    std::string_view names[32];
+    size_t measured = 0;
+    for (auto k = known.begin(); k != known.end() && measured < std::size(names); ++k) names[measured++] = *k;
+    for (const auto& [name, value] : obj.get_ref<const Json::object_t&>()) {
         bool found = false;
-        for (const char* k : known) found = found || it.key() == k;
-        if (!found) Warning(Join(where, it.key()), "unknown field, ignored");
+        for (size_t i = 0; i < measured && !found; ++i) found = name == names[i];
+        for (auto k = known.begin() + measured; k != known.end() && !found; ++k) found = name == *k;
+        if (!found) Warning(Join(where, name), "unknown field, ignored");
     }
 }
 
