@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <unordered_map>
 
 namespace {
 
 constexpr size_t kDirections = kRollDirections.size();
+
+// Masks are a few words: a loop beats a call to memcmp.
+bool SameMask(const uint64_t* a, const uint64_t* b, size_t words) {
+    for (size_t w = 0; w < words; ++w)
+        if (a[w] != b[w]) return false;
+    return true;
+}
 
 // Every state's painted mask lives in one flat array; the hash table holds
 // indices into it, so a state costs its mask plus a few words.
@@ -50,7 +56,7 @@ private:
             uint32_t entry = slots_[slot];
             if (entry == 0) return slot;
             size_t i = entry - 1;
-            if (stop_[i] == stop && std::memcmp(Mask(i), mask, words_ * sizeof(uint64_t)) == 0) return slot;
+            if (stop_[i] == stop && SameMask(Mask(i), mask, words_)) return slot;
         }
     }
 
@@ -146,7 +152,7 @@ LevelSolution SolveLevel(const RollerLevel& level, const SolverOptions& options)
             if (roll.to < 0) continue;
             const uint64_t* paint = &rollMasks[(static_cast<size_t>(stop) * kDirections + d) * words];
             for (size_t w = 0; w < words; ++w) next[w] = current[w] | paint[w];
-            if (next == full) {
+            if (SameMask(next.data(), full.data(), words)) {
                 result.status = SolveStatus::Solved;
                 result.moves.push_back(kRollDirections[d]);
                 for (int32_t s = static_cast<int32_t>(i); table.Parent(static_cast<size_t>(s)) >= 0;
