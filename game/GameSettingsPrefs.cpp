@@ -24,6 +24,7 @@ struct State {
     bool started = false;
     uint64_t storeGeneration = 0;  // the store the cache was read from
     std::vector<Setting> settings;  // few keys: a list keeps registration order
+    size_t lastFound = 0;            // the same key is often asked again (the HUD's coins, each frame)
 };
 
 State& S() {
@@ -43,8 +44,14 @@ const char* TypeNameOf(const GameSettingsPrefs::Value& value) {
 }
 
 Setting* FindSetting(const std::string& key) {
-    for (Setting& s : S().settings)
-        if (s.key == key) return &s;
+    State& state = S();
+    std::vector<Setting>& settings = state.settings;
+    if (state.lastFound < settings.size() && settings[state.lastFound].key == key) return &settings[state.lastFound];
+    for (size_t i = 0; i < settings.size(); ++i) {
+        if (settings[i].key != key) continue;
+        state.lastFound = i;
+        return &settings[i];
+    }
     return nullptr;
 }
 
