@@ -15,12 +15,6 @@ namespace {
 constexpr int64_t kCellReach = int64_t{1} << 20;
 constexpr int64_t kMaxCells = 64;
 
-// A new contact, its objects ordered by their volumes' creation.
-struct Enter {
-    uint64_t firstSerial, secondSerial;
-    ObjectRef first, second;
-};
-
 std::pair<SceneObject*, SceneObject*> Key(SceneObject* x, SceneObject* y) {
     return std::less<SceneObject*>()(x, y) ? std::pair{x, y} : std::pair{y, x};
 }
@@ -176,12 +170,13 @@ void PhysicsSystem::ChangePairs(uint32_t a, uint32_t b, int by) {
 }
 
 void PhysicsSystem::DropPairs(uint32_t i) {
-    std::vector<uint32_t> partners;
-    partners.swap(entries_[i].partners);
+    // Partners are other objects' entries, so this list holds still; it keeps its room.
+    std::vector<uint32_t>& partners = entries_[i].partners;
     for (uint32_t p : partners) {
         Remove(entries_[p].partners, i);
         ChangePairs(i, p, -1);
     }
+    partners.clear();
 }
 
 void PhysicsSystem::Unlist(uint32_t i) {
@@ -192,11 +187,9 @@ void PhysicsSystem::Unlist(uint32_t i) {
         Remove(wide_, i);
         return;
     }
+    // Emptied cells stay, with their room, for the next volume to pass.
     ForEachCell(e.cellMin, e.cellMax, [&](uint64_t cell) {
-        auto it = grid_.find(cell);
-        if (it == grid_.end()) return;
-        Remove(it->second, i);
-        if (it->second.empty()) grid_.erase(it);
+        if (auto it = grid_.find(cell); it != grid_.end()) Remove(it->second, i);
     });
 }
 
@@ -271,8 +264,8 @@ void PhysicsSystem::AfterFixedStep(Scene& scene) {
 
     // 1. The volumes that joined or moved since the last step: new bounds,
     //    their old overlaps forgotten; then each tested again.
-    std::vector<uint32_t> moving;
-    moving.reserve(dirty_.size());
+    std::vector<uint32_t>& moving = moving_;
+    moving.clear();
     for (uint32_t i : dirty_) {
         Entry& e = entries_[i];
         if (!e.volume || !e.dirty || e.refreshedAt == step_) continue;
@@ -288,7 +281,8 @@ void PhysicsSystem::AfterFixedStep(Scene& scene) {
     for (uint32_t i : moving) entries_[i].dirty = false;
 
     // 2. Contacts whose overlaps changed: new ones enter, ended ones go.
-    std::vector<Enter> enters;
+    std::vector<Enter>& enters = enters_;
+    enters.clear();
     for (const ContactKey& key : touched_) {
         auto it = contacts_.find(key);
         Contact& c = it->second;
@@ -320,6 +314,7 @@ void PhysicsSystem::AfterFixedStep(Scene& scene) {
         if (!e.first || !e.second) continue;
         Deliver(*e.second.Get(), *e.first.Get());
     }
+    enters.clear();  // lets go of the objects' handles
 }
 
 }  // namespace engine

@@ -61,6 +61,11 @@ private:
         uint64_t firstSerial = 0, secondSerial = 0;  // its earliest pair added since the last step
         SceneObject* first = nullptr;  // the object of that pair's earlier volume
     };
+    // A new contact, its objects ordered by their volumes' creation.
+    struct Enter {
+        uint64_t firstSerial, secondSerial;
+        ObjectRef first, second;
+    };
     using ContactKey = std::pair<SceneObject*, SceneObject*>;  // lower address first
     struct KeyHash {
         size_t operator()(const ContactKey& k) const;
@@ -91,6 +96,9 @@ private:
     std::unordered_map<ContactKey, Contact, KeyHash> contacts_;
     std::vector<ContactKey> touched_;  // contacts whose pairs changed since the last step
     size_t touching_ = 0;  // contacts touching at the end of the last step
+    // A step's scratch lists, kept for their room.
+    std::vector<uint32_t> moving_;
+    std::vector<Enter> enters_;
     uint64_t step_ = 0;
     uint64_t query_ = 0;
 };
