@@ -1,5 +1,6 @@
 #include "app/GameScene.h"
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -139,14 +140,25 @@ auto Aside(const Work& work) {
 
 }  // namespace
 
-engine::Scene::Builder PlayerSceneBuilder(const Options& options) {
-    // The level file is read on a thread of its own while the skins and the
-    // store are read here. Each side holds its log lines, written after in
-    // the order the files were always read, so a run prints what it did.
-    auto levelsRead = Aside([options] {
+engine::Scene::Builder PlayerSceneBuilder(const Options& options, const std::function<void()>& alsoAside) {
+    // The level file, then `alsoAside`, are read on a thread of their own
+    // while the skins and the store are read here. Each side holds its log
+    // lines, written after in the order the files were always read, so a run
+    // prints what it did.
+    struct AsideRead {
+        std::shared_ptr<const RollerLevelDatabase> levels;
+        std::vector<engine::LogLine> levelLines, alsoLines;
+    };
+    auto asideRead = Aside([options, &alsoAside] {
         engine::LogHold hold;
-        auto levels = LoadLevelContent(options);
-        return std::pair{levels, hold.Take()};
+        AsideRead read;
+        read.levels = LoadLevelContent(options);
+        read.levelLines = hold.Take();
+        if (read.levels && alsoAside) {
+            alsoAside();
+            read.alsoLines = hold.Take();
+        }
+        return read;
     });
     std::shared_ptr<const SkinLibrary> skins;
     std::shared_ptr<const Zandrel::UI::StoreDatabase> catalogue;
@@ -157,9 +169,9 @@ engine::Scene::Builder PlayerSceneBuilder(const Options& options) {
         if (skins) catalogue = LoadStoreContent(options, *skins);
         lines = hold.Take();
     }
-    auto [levels, levelLines] = levelsRead.get();
-    engine::Log::WriteAll(levelLines);
-    if (!levels) return nullptr;  // the rest would not have been read
+    AsideRead read = asideRead.get();
+    engine::Log::WriteAll(read.levelLines);
+    if (!read.levels) return nullptr;  // the rest would not have been read
     engine::Log::WriteAll(lines);
     if (!skins || !catalogue) return nullptr;
     const SceneSkins choice{skins, options.ballSkin, options.environment};
@@ -167,7 +179,8 @@ engine::Scene::Builder PlayerSceneBuilder(const Options& options) {
         engine::Log::Error(unknown);
         return nullptr;
     }
-    return [levels = levels, choice, catalogue, dev = options.dev](engine::Scene& scene) {
+    engine::Log::WriteAll(read.alsoLines);
+    return [levels = read.levels, choice, catalogue, dev = options.dev](engine::Scene& scene) {
         BuildGameScene(scene, levels, dev, choice, catalogue);
     };
 }

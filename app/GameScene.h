@@ -2,6 +2,7 @@
 // The game scene built in code, with the content it reads. The headless
 // host, the desktop host and the tests all build the scene through here.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -59,7 +60,10 @@ void BuildGameScene(engine::Scene& scene, std::shared_ptr<const RollerLevelDatab
 // What a player's host loads after the start-up scene (app/Startup.h): the
 // content of `options`' content directory as the game scene, wearing the
 // run's skins of `options`. nullptr when the content cannot start the game
-// or a run skin is unknown (logged).
-engine::Scene::Builder PlayerSceneBuilder(const Options& options);
+// or a run skin is unknown (logged). `alsoAside` (reading the start-up's
+// files, say) runs beside the skins and the store where threads exist, once
+// the levels are read; its log lines follow the scene's, and only when the
+// scene can be built.
+engine::Scene::Builder PlayerSceneBuilder(const Options& options, const std::function<void()>& alsoAside = {});
 
 }  // namespace app

@@ -25,11 +25,12 @@ int RunRoller(int argc, char** argv, const DesktopBackend* desktop) {
         std::cerr << "roller: --capture-previews needs the desktop build (its renderer)\n";
         return 2;
     }
-    const engine::Scene::Builder buildScene = PlayerSceneBuilder(options);
-    if (!buildScene) return 1;
     // The services for the whole run, with the sounds: a player hears the
-    // game, and scripted runs report what it plays.
-    const auto startup = LoadStartupContent(options);
+    // game, and scripted runs report what it plays. Read beside the game's content.
+    std::shared_ptr<Zandrel::ProjectInitSettings> startup;
+    const engine::Scene::Builder buildScene =
+        PlayerSceneBuilder(options, [&options, &startup] { startup = LoadStartupContent(options); });
+    if (!buildScene) return 1;
     // Scripts and the bot always run headless.
     if (desktop && !options.headless && options.script.empty() && options.autoplay == 0) {
         std::string reason;

@@ -89,6 +89,27 @@ TEST(GameSceneTest, ContentProblemsAreLoggedInTheOrderTheFilesAreRead) {
     lines = texts();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[1].find("no valid level; the game cannot start"), std::string::npos) << lines[1];
+
+    // What is read beside (the start-up's files) logs after all of the
+    // scene's content, and not at all when the scene cannot start.
+    int asides = 0;
+    auto aside = [&] {
+        ++asides;
+        engine::Log::Warning("[Aside]: read");
+    };
+    EXPECT_FALSE(app::PlayerSceneBuilder(options, aside));
+    EXPECT_EQ(asides, 0) << "no level: nothing else is read";
+    std::ofstream(dir / "levels.json") << R"({"levels": [{"rows": ["S#"]}, {"rows": ["S.."]}]})";
+    texts();
+    EXPECT_FALSE(app::PlayerSceneBuilder(options, aside));
+    EXPECT_EQ(asides, 1);
+    for (const std::string& line : texts()) EXPECT_EQ(line.find("[Aside]"), std::string::npos) << line;
+    fs::copy(ROLLER_SOURCE_DIR "/content", dir, fs::copy_options::recursive | fs::copy_options::skip_existing);
+    EXPECT_TRUE(app::PlayerSceneBuilder(options, aside));
+    lines = texts();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("levels.json: level 0: "), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[1], "[Aside]: read");
     engine::Log::ResetSink();
     fs::remove_all(dir);
 }
