@@ -1,6 +1,6 @@
 // The store: opening the store screen on a large catalogue with warm pools
 // (goal: at most 1 ms), and one save of "StoreData.dat" with its flushes to
-// disk (reported).
+// disk (reported), and one that finds the file holding the record already.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -76,6 +76,8 @@ void BM_InitStoreUI(benchmark::State& state) {
 }
 BENCHMARK(BM_InitStoreUI)->Unit(benchmark::kMicrosecond);
 
+// Each save changes the record (the selected ball), so each writes; a save
+// of the record the file holds already is the second figure (range 1).
 void BM_SaveStoreData(benchmark::State& state) {
     engine::Log::SetSink(nullptr);
     const std::string dir = std::filesystem::temp_directory_path() / ("roller-bench-store-" + std::to_string(::getpid()));
@@ -83,11 +85,16 @@ void BM_SaveStoreData(benchmark::State& state) {
     {
         auto session = Session(dir, FortyProducts(*app::LoadSkinContent(app::Options{})));
         for (int id = 1; id <= 40; ++id) StoreController::savedData.UnlockProduct(id);
-        for (auto _ : state) StoreController::Save();
+        const bool unchanged = state.range(0) == 1;
+        int selected = 1;
+        for (auto _ : state) {
+            if (!unchanged) StoreController::savedData.selectedCharacterSkinId = selected = 3 - selected;
+            StoreController::Save();
+        }
     }
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_SaveStoreData)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveStoreData)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
