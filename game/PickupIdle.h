@@ -4,13 +4,16 @@
 // where it lies) so a row of coins does not move in step. Only the mesh
 // object moves; the pickup itself stays on its cell.
 //
-// A large board holds hundreds of pickups, so a frame costs each one a few
-// multiplications: the sines of its phase are kept until it is placed anew
-// (a pooled pickup reused on another cell), and those of the time are
-// worked out once a frame for every pickup of one kind.
+// The scene's PickupIdlePass moves every idle pickup in one loop; this
+// component joins it from its first Start on while it is enabled, with the
+// settings it has at that moment. With no pass in the scene it stays still.
+
+#include <cstddef>
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+
+class PickupIdlePass;
 
 class PickupIdle : public engine::Component, private engine::TransformWatcher {
 public:
@@ -18,16 +21,19 @@ public:
     float bobHeight = 0.06f;  // units above and below the rest height
     float bobSeconds = 1.6f;  // one rise and fall
 
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
 
 private:
-    void OnTransformChanged() override { phaseKnown_ = false; }
-    void LearnPhase(const engine::Transform* parent);
+    friend class PickupIdlePass;
+    // The pickup was placed anew: the phase of its cell is learnt again.
+    void OnTransformChanged() override;
+    void Join();
+    void Leave();
 
     engine::Transform* watched_ = nullptr;  // the pickup, whose moves renew the phase
-    bool phaseKnown_ = false;
-    float turnPhase_ = 0;  // degrees
-    float bobSin_ = 0, bobCos_ = 1, halfTurnSin_ = 0, halfTurnCos_ = 1;
+    PickupIdlePass* pass_ = nullptr;
+    size_t slot_ = 0;  // in the pass
+    bool hasStarted_ = false;
 };

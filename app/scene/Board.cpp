@@ -5,6 +5,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/LevelController.h"
+#include "game/PickupIdlePass.h"
 
 namespace app::scene {
 
@@ -25,6 +26,7 @@ void BuildBoard(engine::Scene& scene, PlayerController* ball, const BoardMateria
     rimMesh->SetMesh(engine::Mesh::Quad());
     rimMesh->SetSharedMaterial(materials.top);
 
+    level->AddComponent<PickupIdlePass>();
     auto* board = level->AddComponent<LevelController>();
     board->ball = ball;
     board->levelField = &field->transform();

@@ -39,6 +39,13 @@ public:
     // walks need no casts.
     uint8_t UIRoles() const { return uiRoles_; }
 
+    // A component with nothing to do each frame for a while goes idle: it
+    // leaves the frame passes (FixedUpdate, Update, LateUpdate), which then
+    // cost it nothing, while its other callbacks go on. Set back, it runs as
+    // if it had never left: still in this pass if its turn is ahead.
+    void SetIdle(bool idle);
+    bool IsIdle() const { return idle_; }
+
     // Runs the task's first step at once; the task stops when this object is
     // deactivated or destroyed. Refused (error line) on an inactive object.
     TaskHandle StartTask(Task task);
@@ -91,6 +98,8 @@ private:
     uint8_t uiRoles_ = 0;
     bool listed_ = false;   // merged into the scene's lists (no longer pending)
     bool running_ = false;  // in the scene's run lists of its passes
+    bool idle_ = false;
+    bool startQueued_ = false;  // waiting in the scene's start queue
 };
 
 }  // namespace engine

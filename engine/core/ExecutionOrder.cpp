@@ -10,13 +10,19 @@ std::unordered_map<std::type_index, int>& Orders() {
 }
 }  // namespace
 
-void ExecutionOrder::Set(std::type_index type, int order) { Orders()[type] = order; }
+void ExecutionOrder::Set(std::type_index type, int order) {
+    Orders()[type] = order;
+    ++generation_;
+}
 
 int ExecutionOrder::Get(std::type_index type) {
     auto it = Orders().find(type);
     return it == Orders().end() ? 0 : it->second;
 }
 
-void ExecutionOrder::Clear() { Orders().clear(); }
+void ExecutionOrder::Clear() {
+    Orders().clear();
+    ++generation_;
+}
 
 }  // namespace engine

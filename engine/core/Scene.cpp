@@ -81,7 +81,11 @@ void Scene::Wake(Component& c) {
 
 void Scene::OnComponentEnabled(Component& c) {
     c.enableCalled_ = true;
-    if (!c.started_) startQueue_.push_back(&c);
+    // Once: a pooled copy is enabled as it is made, and again as it is handed out.
+    if (!c.started_ && !c.startQueued_) {
+        c.startQueued_ = true;
+        startQueue_.push_back(&c);
+    }
     c.OnEnable();
 }
 
@@ -115,20 +119,32 @@ bool Scene::Sooner(const Component* a, const Component* b) {
     return a->seq_ < b->seq_;
 }
 
+void Scene::MergeSorted(std::vector<Component*>& list, size_t mid) {
+    // Newcomers were registered last, so among equal orders they go last. A
+    // board's pools add thousands at a time, most often of one order: they
+    // go in as a block, with no comparison of every pair.
+    const auto first = list.begin(), middle = first + static_cast<std::ptrdiff_t>(mid), last = list.end();
+    if (middle == first || middle == last || !RunsBefore(*middle, *(middle - 1))) return;
+    if (!RunsBefore(*middle, *(last - 1))) {
+        std::rotate(std::upper_bound(first, middle, *middle, RunsBefore), middle, last);
+        return;
+    }
+    std::inplace_merge(first, middle, last, RunsBefore);
+}
+
 void Scene::MergePending() {
     if (pending_.empty()) return;
     std::vector<Component*> add;
     add.swap(pending_);
     std::erase_if(add, [](Component* c) { return c->destroyed_; });
-    std::stable_sort(add.begin(), add.end(), RunsBefore);
+    if (!std::is_sorted(add.begin(), add.end(), RunsBefore)) std::stable_sort(add.begin(), add.end(), RunsBefore);
     const size_t mid = behaviours_.size();
     for (Component* c : add) {
         c->listed_ = true;
         behaviours_.push_back(c);
     }
-    std::inplace_merge(behaviours_.begin(), behaviours_.begin() + static_cast<std::ptrdiff_t>(mid),
-                       behaviours_.end(), RunsBefore);
-    std::erase_if(add, [](Component* c) { return !c->enabled_ || !c->object_->activeInHierarchy_; });
+    MergeSorted(behaviours_, mid);
+    std::erase_if(add, [](Component* c) { return !c->enabled_ || !c->object_->activeInHierarchy_ || c->idle_; });
     JoinRunLists(add);
 }
 
@@ -143,9 +159,7 @@ void Scene::JoinRunLists(const std::vector<Component*>& sortedAwake) {
         const size_t mid = list.items.size();
         for (Component* c : sortedAwake)
             if (c->passes_ & pass) list.items.push_back(c);
-        // Newcomers were registered last, so among equal orders they go last.
-        std::inplace_merge(list.items.begin(), list.items.begin() + static_cast<std::ptrdiff_t>(mid),
-                           list.items.end(), RunsBefore);
+        MergeSorted(list.items, mid);
     };
     join(fixedUpdaters_, kFixedUpdatePass);
     join(updaters_, kUpdatePass);
@@ -154,7 +168,7 @@ void Scene::JoinRunLists(const std::vector<Component*>& sortedAwake) {
 }
 
 void Scene::NoteMayRun(Component& c) {
-    if (!c.listed_ || c.running_ || c.destroyed_ || !c.enabled_ || !c.object_->activeInHierarchy_) return;
+    if (!c.listed_ || c.running_ || c.destroyed_ || !c.enabled_ || !c.object_->activeInHierarchy_ || c.idle_) return;
     if (!(c.passes_ & kAllPasses)) return;
     c.running_ = true;
     auto insert = [&c](RunList& list, uint8_t pass) {
@@ -174,7 +188,7 @@ void Scene::DropSleepers() {
     if (!mayHaveSleepers_) return;
     mayHaveSleepers_ = false;
     auto asleep = [](Component* c) {
-        if (!c->destroyed_ && c->enabled_ && c->object_->activeInHierarchy_) return false;
+        if (!c->destroyed_ && c->enabled_ && c->object_->activeInHierarchy_ && !c->idle_) return false;
         c->running_ = false;
         return true;
     };
@@ -189,11 +203,10 @@ void Scene::RunStarts() {
         MergePending();
         std::vector<Component*> queue;
         queue.swap(startQueue_);
-        std::stable_sort(queue.begin(), queue.end(), [](const Component* a, const Component* b) {
-            if (a->ExecutionOrder() != b->ExecutionOrder()) return a->ExecutionOrder() < b->ExecutionOrder();
-            return a->seq_ < b->seq_;
-        });
+        // Usually in order already: a batch wakes in order.
+        if (!std::is_sorted(queue.begin(), queue.end(), Sooner)) std::stable_sort(queue.begin(), queue.end(), Sooner);
         for (Component* c : queue) {
+            c->startQueued_ = false;
             if (c->started_ || c->destroyed_ || !c->IsActiveAndEnabled()) continue;
             c->started_ = true;
             c->Start();
@@ -208,7 +221,7 @@ void Scene::ForEachRunnable(RunList& list, F&& f) {
     // ones woken during it run if they come after the walk's place.
     for (list.cursor = 0; list.cursor < list.items.size(); ++list.cursor) {
         Component* c = list.items[list.cursor];
-        if (c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_) f(*c);
+        if (c->started_ && c->enabled_ && !c->destroyed_ && !c->idle_ && c->object_->activeInHierarchy_) f(*c);
     }
     list.cursor = RunList::kIdle;
 }

@@ -105,6 +105,8 @@ private:
     template <class F>
     void ForEachRunnable(RunList& list, F&& f);
     static bool Sooner(const Component* a, const Component* b);
+    // Puts list[mid, end), in order itself, in its place among list[0, mid).
+    static void MergeSorted(std::vector<Component*>& list, size_t mid);
     void JoinRunLists(const std::vector<Component*>& sortedAwake);
     void DropSleepers();
     void Wake(Component& c);

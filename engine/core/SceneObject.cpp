@@ -34,6 +34,16 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+void Component::SetIdle(bool idle) {
+    if (idle_ == idle) return;
+    idle_ = idle;
+    if (!object_) return;  // not attached yet: it joins the passes as it is
+    if (idle)
+        scene().NoteMaySleep();
+    else
+        scene().NoteMayRun(*this);
+}
+
 TaskHandle Component::StartTask(Task task) {
     if (!object_->ActiveInHierarchy() || destroyed_) {
         Log::Error("Task couldn't be started because '" + object_->Name() + "' is inactive");

@@ -21,7 +21,9 @@ uint32_t NextSeed() {
 
 }  // namespace
 
-ParticleEffect::ParticleEffect() : rng_(NextSeed()) {}
+ParticleEffect::ParticleEffect() : rng_(NextSeed()) { IdleWhenDone(); }
+
+void ParticleEffect::IdleWhenDone() { SetIdle(!playing_ && !autoPlayPending_); }
 
 float ParticleEffect::NextUnit() {
     rng_ ^= rng_ << 13;
@@ -33,6 +35,7 @@ float ParticleEffect::NextUnit() {
 void ParticleEffect::SetPlayOnAwake(bool on) {
     playOnAwake_ = on;
     if (!on) autoPlayPending_ = false;
+    IdleWhenDone();
 }
 
 void ParticleEffect::Play() {
@@ -69,6 +72,7 @@ void ParticleEffect::Play() {
     }
     playTime_ = Time::TimeSinceStart();
     playing_ = true;
+    IdleWhenDone();
     Simulate();
 }
 
@@ -78,6 +82,7 @@ void ParticleEffect::Stop() {
     emissions_.clear();
     particles_.clear();
     particlesStale_ = false;
+    IdleWhenDone();
 }
 
 bool ParticleEffect::IsPlaying() const {
@@ -86,6 +91,7 @@ bool ParticleEffect::IsPlaying() const {
 
 void ParticleEffect::OnEnable() {
     if (playOnAwake_) autoPlayPending_ = true;
+    IdleWhenDone();
 }
 
 void ParticleEffect::OnDisable() { Stop(); }

@@ -70,6 +70,9 @@ public:
 
 private:
     void Simulate();
+    // Neither flying nor waiting to play: Update would do nothing, and a
+    // board holds hundreds of such effects.
+    void IdleWhenDone();
     float NextUnit();  // uniform in [0, 1)
 
     // The particles' state at the last simulated frame, before it is spread over them.

@@ -1,5 +1,7 @@
 #include "framework/pool/Pool.h"
 
+#include <algorithm>
+#include <bit>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -19,11 +21,19 @@ Pool::~Pool() {
         if (engine::SceneObject* copy = ref.Get()) copy->SetActivationListener(nullptr, 0);
 }
 
-void Pool::OnLeftHierarchy(engine::SceneObject& /*copy*/, uint32_t index) { maybeFree_.insert(index); }
+void Pool::OnLeftHierarchy(engine::SceneObject& /*copy*/, uint32_t index) { MarkMaybeFree(index); }
+
+void Pool::MarkMaybeFree(uint32_t index) {
+    const size_t word = index / 64;
+    if (word >= maybeFree_.size()) maybeFree_.resize(word + 1, 0);
+    maybeFree_[word] |= uint64_t{1} << (index % 64);
+    firstMaybeFreeWord_ = std::min(firstMaybeFreeWord_, word);
+}
 
 void Pool::Initialize() {
     pooledObjects.clear();
     maybeFree_.clear();
+    firstMaybeFreeWord_ = 0;
     if (settings_.type == PoolType::Multi) {
         engine::Log::Error("[PoolManager] Pools with several templates are not supported: \"" + settings_.name + "\"");
         return;
@@ -50,7 +60,7 @@ engine::SceneObject* Pool::AddObjectToPool(const char* nameAddition) {
     copy->SetActive(false);
     const auto index = static_cast<uint32_t>(pooledObjects.size());
     copy->SetActivationListener(this, index);
-    maybeFree_.insert(index);
+    MarkMaybeFree(index);
     pooledObjects.emplace_back(copy);
     return copy;
 }
@@ -64,29 +74,32 @@ engine::SceneObject* Pool::GetPooledObject(const PooledObjectSettings& settings)
 
     engine::SceneObject* chosen = nullptr;
     uint32_t chosenIndex = 0;
-    for (auto it = maybeFree_.begin(); it != maybeFree_.end();) {
-        const uint32_t index = *it;
-        engine::SceneObject* copy = index < pooledObjects.size() ? pooledObjects[index].Get() : nullptr;
-        if (!copy || copy->ActiveInHierarchy()) {
-            // In use, or destroyed behind the pool's back: never hand it out.
-            it = maybeFree_.erase(it);
-            continue;
+    for (size_t word = firstMaybeFreeWord_; word < maybeFree_.size() && !chosen; ++word) {
+        for (uint64_t bits = maybeFree_[word]; bits != 0; bits &= bits - 1) {
+            const auto index = static_cast<uint32_t>(word * 64 + static_cast<size_t>(std::countr_zero(bits)));
+            engine::SceneObject* copy = index < pooledObjects.size() ? pooledObjects[index].Get() : nullptr;
+            if (!copy || copy->ActiveInHierarchy()) {
+                // In use, or destroyed behind the pool's back: never hand it out.
+                UnmarkMaybeFree(index);
+                continue;
+            }
+            // On by its own flag under an inactive parent: free only by the hierarchy test.
+            const bool inUse = !settings.useActiveOnHierarchy && copy->ActiveSelf();
+            if (!inUse) {
+                chosen = copy;
+                chosenIndex = index;
+                UnmarkMaybeFree(index);
+                break;
+            }
         }
-        const bool inUse = !settings.useActiveOnHierarchy && copy->ActiveSelf();
-        if (!inUse) {
-            chosen = copy;
-            chosenIndex = index;
-            maybeFree_.erase(it);
-            break;
-        }
-        ++it;  // on by its own flag under an inactive parent: free only by the hierarchy test
+        if (word == firstMaybeFreeWord_ && maybeFree_[word] == 0) ++firstMaybeFreeWord_;
     }
     if (!chosen) {
         if (!settings_.autoSizeIncrement || !inited) return nullptr;
         chosen = AddObjectToPool(" e");
         if (!chosen) return nullptr;
         chosenIndex = static_cast<uint32_t>(pooledObjects.size() - 1);
-        maybeFree_.erase(chosenIndex);
+        UnmarkMaybeFree(chosenIndex);
     }
 
     engine::Transform& t = chosen->transform();
@@ -96,7 +109,7 @@ engine::SceneObject* Pool::GetPooledObject(const PooledObjectSettings& settings)
     if (settings.applyEulerRotation) t.SetEulerAngles(settings.eulerRotation);
     if (settings.applyLocalScale) t.SetLocalScale(settings.localScale);
     chosen->SetActive(settings.activate);
-    if (!chosen->ActiveInHierarchy()) maybeFree_.insert(chosenIndex);
+    if (!chosen->ActiveInHierarchy()) MarkMaybeFree(chosenIndex);
     return chosen;
 }
 
@@ -115,6 +128,7 @@ void Pool::Clear() {
         if (engine::SceneObject* copy = ref.Get()) copy->scene().DestroyImmediate(copy);
     pooledObjects.clear();
     maybeFree_.clear();
+    firstMaybeFreeWord_ = 0;
 }
 
 }  // namespace Zandrel

@@ -3,7 +3,6 @@
 // is inactive: whoever deactivates a handed-out copy gives it back.
 
 #include <cstdint>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -49,11 +48,15 @@ private:
     friend class PoolManager;
     engine::SceneObject* AddObjectToPool(const char* nameAddition);
     void OnLeftHierarchy(engine::SceneObject& copy, uint32_t index) override;
+    void MarkMaybeFree(uint32_t index);
+    void UnmarkMaybeFree(uint32_t index) { maybeFree_[index / 64] &= ~(uint64_t{1} << (index % 64)); }
 
-    // Indices of copies that may be free: every copy not active in the hierarchy is
-    // here (copies tell the pool when they leave it), so the first free copy in
-    // creation order is found without walking the copies in use.
-    std::set<uint32_t> maybeFree_;
+    // A bit per copy that may be free: every copy not active in the hierarchy
+    // has its bit set (copies tell the pool when they leave it), so the first
+    // free copy in creation order is found without walking the copies in use.
+    // A board hands out and takes back thousands of copies at a time.
+    std::vector<uint64_t> maybeFree_;
+    size_t firstMaybeFreeWord_ = 0;  // every word before it is empty
     PoolSettings settings_;
     PoolManager* manager_ = nullptr;  // cleared when the manager goes
 };

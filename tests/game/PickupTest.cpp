@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
@@ -7,6 +8,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "game/Coin.h"
 #include "game/DelayedObjectDisabler.h"
+#include "game/Key.h"
 #include "game/PickupIdle.h"
 #include "tests/game/BoardScene.h"
 
@@ -35,11 +37,11 @@ TEST_F(PickupTest, ACollectedCoinHidesAtOnceAndGoesBackToItsPoolHalfASecondLater
     EXPECT_TRUE(coin->Collecting());
 }
 
-// The mesh bobs and turns at the phase of the cell the coin lies on, and a
-// coin placed again takes the phase of its new cell.
+// The mesh bobs and turns at the phase of the cell the pickup lies on; a
+// pickup placed again, or back from its pool, takes the phase of its new cell.
 TEST_F(PickupTest, AnIdleCoinMovesAtThePhaseOfItsCellWhereverItIsPlaced) {
     Start({"S...", "...."}, 0);
-    auto expectIdleMotion = [](const Coin& coin) {
+    auto expectIdleMotion = [](const Pickup& coin) {
         const engine::Transform& mesh = coin.meshRenderer->transform();
         const PickupIdle* idle = coin.meshRenderer->object().GetComponent<PickupIdle>();
         ASSERT_NE(idle, nullptr);
@@ -61,6 +63,27 @@ TEST_F(PickupTest, AnIdleCoinMovesAtThePhaseOfItsCellWhereverItIsPlaced) {
     moved->Init({3, 1});
     Wait(0.4);
     expectIdleMotion(*moved);
+    // Back from its pool, a collected coin moves again, and so do the others.
+    Coin* collected = LevelController::coins[1];
+    collected->Collect();
+    Wait(0.6);
+    ASSERT_FALSE(collected->object().ActiveSelf());
+    const engine::Vec3 still = collected->meshRenderer->transform().LocalPosition();
+    Wait(0.3);
+    EXPECT_EQ(collected->meshRenderer->transform().LocalPosition(), still);
+    collected->object().SetActive(true);
+    collected->Init({1, 1});
+    // Every pickup placed anew, each on the cell of the next one.
+    Key* key = LevelController::keyOnLevel;
+    ASSERT_NE(key, nullptr);
+    std::vector<GridPos> cells{key->Position()};
+    for (const Coin* coin : LevelController::coins) cells.push_back(coin->Position());
+    key->Init(cells[1]);
+    for (size_t i = 0; i < LevelController::coins.size(); ++i)
+        LevelController::coins[i]->Init(cells[(i + 2) % cells.size()]);
+    Wait(0.3);
+    expectIdleMotion(*key);
+    for (const Coin* coin : LevelController::coins) expectIdleMotion(*coin);
 }
 
 TEST_F(PickupTest, ADelayedDisablerStartsAFreshWaitOnEveryActivation) {

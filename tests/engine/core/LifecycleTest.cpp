@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -160,6 +161,97 @@ TEST_F(LifecycleTest, ComponentsWokenDuringAPassRunInItOnlyWhenTheirTurnIsStillA
     eng.Tick(0.001f);
     EXPECT_EQ(j, (Journal{"later:OnEnable", "early:Update", "switch:Update", "late:Update", "later:Update",
                           "early:LateUpdate", "late:LateUpdate", "later:LateUpdate"}));
+}
+
+// Records its Update and then, once, does what it was given.
+class Actor : public Recorder {
+public:
+    using Recorder::Recorder;
+    std::function<void()> action;
+    void Update() override {
+        Recorder::Update();
+        if (auto act = std::exchange(action, nullptr)) act();
+    }
+};
+
+// Who ran Update in one frame.
+Journal UpdatesOf(Engine& eng, Journal& j) {
+    j.clear();
+    eng.Tick(0.005f);
+    Journal updates;
+    for (const std::string& line : j)
+        if (line.ends_with(":Update")) updates.push_back(line.substr(0, line.find(':')));
+    return updates;
+}
+
+TEST_F(LifecycleTest, AnIdleComponentSkipsTheFramePassesAndComesBackInItsPlaceEvenDuringAPass) {
+    struct Case {
+        const char* what;
+        int idleBefore;  // index idle before the frame, or -1
+        int actor, target;
+        bool idle;  // the actor makes the target idle, or sets it back
+        Journal thisFrame, nextFrame;
+    };
+    const Case cases[] = {
+        {"back before its turn", 1, 0, 1, false, {"a", "b", "c"}, {"a", "b", "c"}},
+        {"back after its turn", 1, 2, 1, false, {"a", "c"}, {"a", "b", "c"}},
+        {"made idle before its turn", -1, 0, 1, true, {"a", "c"}, {"a", "c"}},
+        {"idle from its own Update", -1, 1, 1, true, {"a", "b", "c"}, {"a", "c"}},
+        {"made idle after its turn", -1, 1, 0, true, {"a", "b", "c"}, {"b", "c"}},
+        {"set back while not idle", -1, 2, 0, false, {"a", "b", "c"}, {"a", "b", "c"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Journal journal;  // outlives the engine, whose teardown still records
+        Engine engine;
+        Actor* actors[3];
+        for (int i = 0; i < 3; ++i) {
+            const std::string name(1, static_cast<char>('a' + i));
+            actors[i] = engine.GetScene().CreateObject(name)->AddComponent<Actor>(&journal, name);
+        }
+        EXPECT_EQ(UpdatesOf(engine, journal), (Journal{"a", "b", "c"}));
+        if (k.idleBefore >= 0) {
+            actors[k.idleBefore]->SetIdle(true);
+            journal.clear();
+            engine.Tick(0.005f);
+            // Out of every frame pass.
+            EXPECT_EQ(std::count(journal.begin(), journal.end(), actors[k.idleBefore]->name + ":Update"), 0);
+            EXPECT_EQ(std::count(journal.begin(), journal.end(), actors[k.idleBefore]->name + ":LateUpdate"), 0);
+        }
+        Actor* target = actors[k.target];
+        actors[k.actor]->action = [target, idle = k.idle] { target->SetIdle(idle); };
+        EXPECT_EQ(UpdatesOf(engine, journal), k.thisFrame);
+        EXPECT_EQ(UpdatesOf(engine, journal), k.nextFrame);
+    }
+}
+
+// Components made later join each pass after the ones of their own order:
+// as one block (one order) or merged (several).
+TEST_F(LifecycleTest, ComponentsAddedLaterTakeTheirPlaceInExecutionOrder) {
+    ExecutionOrder::Set<EarlyRecorder>(-100);
+    ExecutionOrder::Set<LateRecorder>(100);
+    scene.CreateObject("a")->AddComponent<EarlyRecorder>(&j, "early");
+    scene.CreateObject("z")->AddComponent<LateRecorder>(&j, "late");
+    EXPECT_EQ(UpdatesOf(eng, j), (Journal{"early", "late"}));
+    scene.CreateObject("m1")->AddComponent<Recorder>(&j, "mid1");
+    scene.CreateObject("m2")->AddComponent<Recorder>(&j, "mid2");
+    EXPECT_EQ(UpdatesOf(eng, j), (Journal{"early", "mid1", "mid2", "late"}));
+    scene.CreateObject("l2")->AddComponent<LateRecorder>(&j, "late2");
+    scene.CreateObject("e2")->AddComponent<EarlyRecorder>(&j, "early2");
+    scene.CreateObject("m3")->AddComponent<Recorder>(&j, "mid3");
+    EXPECT_EQ(UpdatesOf(eng, j), (Journal{"early", "early2", "mid1", "mid2", "mid3", "late", "late2"}));
+}
+
+TEST_F(LifecycleTest, AComponentIdleBeforeItJoinsThePassesStillStarts) {
+    auto* r = scene.CreateObject("o")->AddComponent<Recorder>(&j, "r");
+    r->SetIdle(true);
+    j.clear();
+    eng.Tick(0.005f);
+    EXPECT_EQ(j, (Journal{"r:Start"}));
+    r->SetIdle(false);
+    j.clear();
+    eng.Tick(0.005f);
+    EXPECT_EQ(j, (Journal{"r:Update", "r:LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrameDestroyImmediateDoesNot) {

@@ -22,10 +22,12 @@ TEST(ParticleEffectTest, IsPlayingEndsWhenTheLifetimeHasPassedInScaledTime) {
     fx->burst.lifetime = 1.0f;
     fx->burst.speed = 2.0f;
     EXPECT_FALSE(fx->IsPlaying());
+    EXPECT_TRUE(fx->IsIdle());  // nothing to simulate: out of the Update pass
 
     Time::SetTimeScale(0.5f);
     fx->Play();
     EXPECT_TRUE(fx->IsPlaying());
+    EXPECT_FALSE(fx->IsIdle());
     ASSERT_EQ(fx->Particles().size(), 8u);
     Frames(eng, 114);  // 1.9 s unscaled, 0.95 s scaled
     EXPECT_TRUE(fx->IsPlaying());
@@ -35,6 +37,7 @@ TEST(ParticleEffectTest, IsPlayingEndsWhenTheLifetimeHasPassedInScaledTime) {
     Frames(eng, 8);  // past 1 s scaled
     EXPECT_FALSE(fx->IsPlaying());
     EXPECT_TRUE(fx->Particles().empty());
+    EXPECT_TRUE(fx->IsIdle());
     Time::SetTimeScale(1.0f);
 }
 

@@ -1,0 +1,46 @@
+#pragma once
+// Moves every idle pickup of the scene (PickupIdle) once a frame, in one
+// loop over plain data: a large board holds hundreds of pickups, and an
+// Update each, over components scattered in memory, was most of a frame.
+// Each pickup costs a few multiplications: the sines of its phase are kept
+// until it is placed anew, and those of the time are worked out once a
+// frame for each kind of pickup (spin and period).
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/SceneSingleton.h"
+
+namespace engine {
+class Transform;
+}
+class PickupIdle;
+
+class PickupIdlePass : public engine::SceneSingleton<PickupIdlePass> {
+public:
+    void Update() override;
+    void OnDestroy() override;
+
+    size_t Count() const { return idlers_.size(); }
+
+private:
+    friend class PickupIdle;
+
+    struct Idler {
+        engine::Transform* mesh;
+        const engine::Transform* watched;  // the pickup, as it joined
+        PickupIdle* idle;
+        float spin, bobHeight, bobSeconds;
+        float turnPhase = 0;  // degrees
+        float bobSin = 0, bobCos = 1, halfTurnSin = 0, halfTurnCos = 1;
+        bool phaseKnown = false;
+    };
+
+    void Add(PickupIdle& idle);
+    // The last one takes the slot.
+    void Remove(size_t slot);
+    void ForgetPhase(size_t slot) { idlers_[slot].phaseKnown = false; }
+    static void LearnPhase(Idler& idler, const engine::Transform* parent);
+
+    std::vector<Idler> idlers_;
+};
