@@ -221,20 +221,22 @@ std::optional<RollerLevel> ParseLevelRows(const std::vector<std::string>& rows, 
         }
         const int y = level.size.y - 1 - static_cast<int>(line);
         auto& row = level.levelField[static_cast<size_t>(y)].row;
-        row.reserve(width);
+        row.resize(width, RollerLevelCell::Empty);
         for (size_t x = 0; x < width; ++x) {
             const char c = text[x];
-            if (c != kWall && c != kFloor && c != kStart) {
-                error = Where(static_cast<int>(line) + 1, static_cast<int>(x) + 1) + ": unknown character '" +
-                        std::string(1, c) + "' (use '#' wall, '.' floor, 'S' start)";
-                return std::nullopt;
+            if (c == kWall) {
+                row[x] = RollerLevelCell::Wall;
+                continue;
             }
             if (c == kStart) {
                 ++starts;
                 level.startingPosition = {static_cast<int>(x), y};
+            } else if (c != kFloor) {
+                error = Where(static_cast<int>(line) + 1, static_cast<int>(x) + 1) + ": unknown character '" +
+                        std::string(1, c) + "' (use '#' wall, '.' floor, 'S' start)";
+                return std::nullopt;
             }
-            if (c != kWall) ++floorCells;
-            row.push_back(c == kWall ? RollerLevelCell::Wall : RollerLevelCell::Empty);
+            ++floorCells;
         }
     }
     if (starts != 1) {

@@ -157,14 +157,13 @@ bool ContentReader::Number(const Json& obj, const std::string& where, const char
     const Json* field = Field(obj, key);
     if (!field) return false;
     const Json& v = *field;
-    const std::string at = Join(where, key);
     if (!v.is_number()) {
-        Error(at, "expected a number, got " + std::string(v.type_name()) + "; kept " + Show(out));
+        Error(Join(where, key), "expected a number, got " + std::string(v.type_name()) + "; kept " + Show(out));
         return false;
     }
     const double d = v.get<double>();
     if (!(d >= lo && d <= hi)) {
-        Error(at, v.dump() + " is outside " + Show(lo) + " to " + Show(hi) + "; kept " + Show(out));
+        Error(Join(where, key), v.dump() + " is outside " + Show(lo) + " to " + Show(hi) + "; kept " + Show(out));
         return false;
     }
     out = static_cast<float>(d);
@@ -176,15 +175,14 @@ bool ContentReader::Integer(const Json& obj, const std::string& where, const cha
     const Json* field = Field(obj, key);
     if (!field) return false;
     const Json& v = *field;
-    const std::string at = Join(where, key);
     if (!v.is_number_integer()) {
-        Error(at, "expected a whole number, got " + v.dump() + "; kept " + std::to_string(out));
+        Error(Join(where, key), "expected a whole number, got " + v.dump() + "; kept " + std::to_string(out));
         return false;
     }
     const int64_t i = v.get<int64_t>();
     if (i < lo || i > hi) {
-        Error(at, v.dump() + " is outside " + std::to_string(lo) + " to " + std::to_string(hi) + "; kept " +
-                      std::to_string(out));
+        Error(Join(where, key), v.dump() + " is outside " + std::to_string(lo) + " to " + std::to_string(hi) +
+                                    "; kept " + std::to_string(out));
         return false;
     }
     out = static_cast<int32_t>(i);
