@@ -8,19 +8,13 @@
 #include "engine/render/Texture2D.h"
 
 namespace engine::gl {
-namespace {
 
-// The levels below level 0, each texel the rounded mean of the 2 x 2 above
-// it (level sizes round down, as GL's do; a side of one repeats itself).
-// Made here rather than by
-// glGenerateMipmap: a software rasteriser compiles a shader for that, a
-// tenth of a second before the first frame.
-void UploadMipmaps(int width, int height, int channels, const uint8_t* data, GLenum internal, GLenum format) {
-    std::vector<uint8_t> above, below;
+MipLevels MipLevelsBelow(int width, int height, int channels, const uint8_t* data) {
+    MipLevels levels;
     const uint8_t* source = data;
-    for (int level = 1; width > 1 || height > 1; ++level) {
+    while (width > 1 || height > 1) {
         const int w = std::max(1, width / 2), h = std::max(1, height / 2);
-        below.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * static_cast<size_t>(channels), 0);
+        std::vector<uint8_t> below(static_cast<size_t>(w) * static_cast<size_t>(h) * static_cast<size_t>(channels), 0);
         auto at = [&](int x, int y, int c) {
             x = std::min(x, width - 1);
             y = std::min(y, height - 1);
@@ -37,17 +31,17 @@ void UploadMipmaps(int width, int height, int channels, const uint8_t* data, GLe
                               static_cast<size_t>(channels) +
                           static_cast<size_t>(c)] = static_cast<uint8_t>((sum + 2) / 4);
                 }
-        glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(internal), w, h, 0, format, GL_UNSIGNED_BYTE, below.data());
-        above.swap(below);
-        source = above.data();
+        levels.push_back(std::move(below));
+        source = levels.back().data();
         width = w;
         height = h;
     }
+    return levels;
 }
 
-}  // namespace
+namespace {
 
-GLuint MakeTexture(int width, int height, int channels, const void* data, bool linear, bool mipmaps) {
+GLuint Upload(int width, int height, int channels, const void* data, bool linear, bool mipmaps, const MipLevels* below) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -61,11 +55,29 @@ GLuint MakeTexture(int width, int height, int channels, const void* data, bool l
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (mipmaps && data)
-        UploadMipmaps(width, height, channels, static_cast<const uint8_t*>(data), internal, format);
-    else if (mipmaps)
+    if (below) {
+        for (size_t i = 0; i < below->size(); ++i) {
+            width = std::max(1, width / 2);
+            height = std::max(1, height / 2);
+            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), static_cast<GLint>(internal), width, height, 0, format,
+                         GL_UNSIGNED_BYTE, (*below)[i].data());
+        }
+    } else if (mipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
+    }
     return id;
+}
+
+}  // namespace
+
+GLuint MakeTexture(int width, int height, int channels, const void* data, bool linear, bool mipmaps) {
+    if (!mipmaps || !data) return Upload(width, height, channels, data, linear, mipmaps, nullptr);
+    const MipLevels below = MipLevelsBelow(width, height, channels, static_cast<const uint8_t*>(data));
+    return Upload(width, height, channels, data, linear, true, &below);
+}
+
+GLuint MakeTexture(int width, int height, int channels, const void* data, bool linear, const MipLevels& below) {
+    return Upload(width, height, channels, data, linear, true, &below);
 }
 
 GlMeshCache::~GlMeshCache() {

@@ -4,8 +4,10 @@
 // again whenever its Version() moves. Entries whose owner is gone are
 // dropped at the end of each frame.
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/gl/GlApi.h"
 #include "engine/render/Frustum.h"
@@ -64,7 +66,17 @@ private:
     std::unordered_map<const Texture2D*, Entry> entries_;
 };
 
+// The levels below level 0 of 8-bit data (1 or 4 channels), each texel the
+// rounded mean of the 2 x 2 above it (level sizes round down, as GL's do; a
+// side of one repeats itself). Made on the processor, so without GL:
+// a software rasteriser compiles a shader for glGenerateMipmap, a tenth of
+// a second before the first frame.
+using MipLevels = std::vector<std::vector<uint8_t>>;
+MipLevels MipLevelsBelow(int width, int height, int channels, const uint8_t* data);
+
 // A texture from 8-bit data (1 or 4 channels, rows in GL order), mipmapped when asked.
 GLuint MakeTexture(int width, int height, int channels, const void* data, bool linear, bool mipmaps);
+// A mipmapped one whose levels below `data` are made already.
+GLuint MakeTexture(int width, int height, int channels, const void* data, bool linear, const MipLevels& below);
 
 }  // namespace engine::gl

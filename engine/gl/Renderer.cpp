@@ -20,27 +20,28 @@ bool Renderer::Init(bool gles, const std::string& fontPath, std::string& error) 
     return Init(gles, BakeGlyphs(fontPath), error);
 }
 
-bool Renderer::Init(bool gles, GlyphAtlas glyphs, std::string& error) {
+bool Renderer::Init(bool gles, BakedGlyphs glyphs, std::string& error) {
     if (!programs_.Build(gles, error)) return false;
     uiShaders_ = UiShaderPrograms(gles);
     uiShaders_.Update();
     const uint8_t white[4] = {255, 255, 255, 255};
     whiteTexture_ = MakeTexture(1, 1, 4, white, false, false);
-    atlas_ = std::move(glyphs);
+    atlas_ = std::move(glyphs.atlas);
     if (atlas_.Loaded()) {
         // The texture holds the pixels from here on.
         const std::vector<uint8_t> pixels = atlas_.TakePixels();
-        atlasTexture_ = MakeTexture(atlas_.Width(), atlas_.Height(), 1, pixels.data(), true, true);
+        atlasTexture_ = MakeTexture(atlas_.Width(), atlas_.Height(), 1, pixels.data(), true, glyphs.mipLevels);
     }
     uiBuilder_ = std::make_unique<UICommandBuilder>(atlas_);
     return true;
 }
 
-GlyphAtlas BakeGlyphs(const std::string& fontPath) {
-    GlyphAtlas atlas;
+BakedGlyphs BakeGlyphs(const std::string& fontPath) {
+    BakedGlyphs baked;
     // A missing font is logged by the atlas; the game runs on without text.
-    atlas.Load(fontPath.empty() ? GlyphAtlas::DEFAULT_FONT : fontPath);
-    return atlas;
+    if (baked.atlas.Load(fontPath.empty() ? GlyphAtlas::DEFAULT_FONT : fontPath))
+        baked.mipLevels = MipLevelsBelow(baked.atlas.Width(), baked.atlas.Height(), 1, baked.atlas.Pixels().data());
+    return baked;
 }
 
 void Renderer::Render(Scene& scene, int pixelWidth, int pixelHeight) {

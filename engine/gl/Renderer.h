@@ -18,6 +18,11 @@
 
 namespace engine::gl {
 
+struct BakedGlyphs {
+    GlyphAtlas atlas;
+    MipLevels mipLevels;  // below the atlas's pixels
+};
+
 struct RenderStats {
     size_t drawCalls = 0;
     size_t uiQuads = 0;
@@ -33,7 +38,7 @@ public:
     // Needs a current GL context. `fontPath` empty: the default font.
     bool Init(bool gles, const std::string& fontPath, std::string& error);
     // The same with the glyphs baked beforehand (they need no context).
-    bool Init(bool gles, GlyphAtlas glyphs, std::string& error);
+    bool Init(bool gles, BakedGlyphs glyphs, std::string& error);
     void Render(Scene& scene, int pixelWidth, int pixelHeight);
     const RenderStats& Stats() const { return stats_; }
 
@@ -55,8 +60,9 @@ private:
     int viewportWidth_ = 1, viewportHeight_ = 1;
 };
 
-// The glyphs of the font at `fontPath` (empty: the default font); no GL needed.
-GlyphAtlas BakeGlyphs(const std::string& fontPath);
+// The glyphs of the font at `fontPath` (empty: the default font) with the
+// atlas's mipmap levels; no GL needed.
+BakedGlyphs BakeGlyphs(const std::string& fontPath);
 
 // Renders `scene` into an off-screen target of the given size, with the
 // game window's multisampling unless told otherwise, and reads it back.

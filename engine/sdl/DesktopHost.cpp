@@ -108,11 +108,11 @@ DesktopRun RunDesktop(const DesktopConfig& config, const Scene::Builder& buildSc
     const bool screenshot = !config.screenshotPath.empty() || config.capture;
     // The glyphs are baked while the window and its context are made; what
     // the bake logs comes after the window's lines.
-    std::future<std::pair<GlyphAtlas, std::vector<LogLine>>> glyphs =
+    std::future<std::pair<gl::BakedGlyphs, std::vector<LogLine>>> glyphs =
         std::async(std::launch::async, [fontPath = config.fontPath] {
             LogHold hold;
-            GlyphAtlas atlas = gl::BakeGlyphs(fontPath);
-            return std::pair{std::move(atlas), hold.Take()};
+            gl::BakedGlyphs baked = gl::BakeGlyphs(fontPath);
+            return std::pair{std::move(baked), hold.Take()};
         });
     std::string error;
     std::unique_ptr<Window> window;
@@ -135,9 +135,9 @@ DesktopRun RunDesktop(const DesktopConfig& config, const Scene::Builder& buildSc
     Log::Info("[Desktop]: " + VideoDriverName() + ", " + gl::DescribeContext());
 
     gl::Renderer renderer;
-    auto [atlas, bakeLines] = glyphs.get();
+    auto [baked, bakeLines] = glyphs.get();
     Log::WriteAll(bakeLines);
-    if (!renderer.Init(window->IsGles(), std::move(atlas), error)) {
+    if (!renderer.Init(window->IsGles(), std::move(baked), error)) {
         Log::Error("[Desktop]: renderer: " + error);
         return {1, false, {}};
     }
