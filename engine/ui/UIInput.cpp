@@ -37,8 +37,11 @@ std::vector<Graphic*> UIInput::RaycastAll(const Scene& scene, Vec2 position) {
 }
 
 Graphic* UIInput::Raycast(const Scene& scene, Vec2 position) {
-    std::vector<Graphic*> hits = RaycastAll(scene, position);
-    return hits.empty() ? nullptr : hits.front();
+    // RaycastAll's first hit, without making the list: every pointer event asks.
+    const std::vector<UIDrawItem>& items = UIDrawListOf(scene);
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
+        if (it->raycastable && it->rect.Contains(position)) return it->graphic;
+    return nullptr;
 }
 
 PointerEventData UIInput::MakeEvent(Vec2 position, SceneObject* hit) {
