@@ -94,12 +94,13 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
     bool destroyed_ = false;
-    bool uiElement_ = false;
     uint8_t uiRoles_ = 0;
-    bool listed_ = false;   // merged into the scene's lists (no longer pending)
-    bool running_ = false;  // in the scene's run lists of its passes
-    bool idle_ = false;
-    bool startQueued_ = false;  // waiting in the scene's start queue
+    // Rarely read, or read with the flags above: one byte keeps a component in five words.
+    bool uiElement_ : 1 = false;
+    bool listed_ : 1 = false;       // merged into the scene's lists (no longer pending)
+    bool running_ : 1 = false;      // in the scene's run lists of its passes
+    bool idle_ : 1 = false;
+    bool startQueued_ : 1 = false;  // waiting in the scene's start queue
 };
 
 }  // namespace engine
