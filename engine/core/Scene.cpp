@@ -103,9 +103,9 @@ void Scene::OnObjectActivated(SceneObject& o) {
 }
 
 void Scene::OnObjectDeactivated(SceneObject& o) {
-    mayHaveSleepers_ = true;
     for (size_t i = 0; i < o.components_.size(); ++i) {
         Component* c = o.components_[i].get();
+        if (c->running_) NoteMaySleep();
         tasks_.StopOwnedBy(c);
         if (c->enableCalled_ && !c->destroyed_) {
             c->enableCalled_ = false;
@@ -185,8 +185,13 @@ void Scene::NoteMayRun(Component& c) {
 }
 
 void Scene::DropSleepers() {
-    if (!mayHaveSleepers_) return;
-    mayHaveSleepers_ = false;
+    // A sleeper left in a list costs each pass one look, and one that wakes
+    // again soon (a pooled object) costs nothing to bring back; a sweep costs
+    // a look at every entry. So sweep once a quarter may be asleep, and
+    // always when components were destroyed, before their memory goes.
+    const size_t listed = fixedUpdaters_.items.size() + updaters_.items.size() + lateUpdaters_.items.size();
+    if (!anyDestroyed_ && sleepersNoted_ * 4 < listed) return;
+    sleepersNoted_ = 0;
     auto asleep = [](Component* c) {
         if (!c->destroyed_ && c->enabled_ && c->object_->activeInHierarchy_ && !c->idle_) return false;
         c->running_ = false;
@@ -282,7 +287,6 @@ void Scene::DestroyComponentNow(Component& c) {
     }
     c.destroyed_ = true;
     anyDestroyed_ = true;
-    mayHaveSleepers_ = true;
     if (c.uiElement_) c.object_->transform_.CountUI(-1);
 }
 

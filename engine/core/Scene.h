@@ -90,13 +90,13 @@ public:
     // The component may have become enabled and active: it joins the passes
     // it takes part in (once it has been merged into the scene's lists).
     void NoteMayRun(Component& c);
-    // It may have stopped being so: the run lists are swept at the end of the frame.
-    void NoteMaySleep() { mayHaveSleepers_ = true; }
+    // It may have stopped being so: it leaves the run lists at a later sweep.
+    void NoteMaySleep() { ++sleepersNoted_; }
 
 private:
-    // One pass's components that are enabled in an active object (plus those
-    // that stopped being so this frame), in execution order. Sleeping ones
-    // leave at the end of the frame, so a pass walks only what may run.
+    // One pass's components that are enabled in an active object (plus some
+    // that stopped being so lately), in execution order. Sleeping ones leave
+    // at a sweep at the end of a frame, so a pass walks mostly what may run.
     struct RunList {
         static constexpr size_t kIdle = static_cast<size_t>(-1);
         std::vector<Component*> items;
@@ -134,7 +134,7 @@ private:
     int batchDepth_ = 0;
     bool reloadRequested_ = false;
     bool anyDestroyed_ = false;
-    bool mayHaveSleepers_ = false;
+    size_t sleepersNoted_ = 0;  // since the last sweep of the run lists
 };
 
 }  // namespace engine

@@ -23,7 +23,7 @@ void Component::SetEnabled(bool enabled) {
     if (uiElement_) UIChanges::Note();
     if (enabled)
         scene().NoteMayRun(*this);
-    else
+    else if (running_)
         scene().NoteMaySleep();
     if (!object_->ActiveInHierarchy() || !awoken_) return;
     if (enabled && !enableCalled_) {
