@@ -39,10 +39,11 @@ public:
     // walks need no casts.
     uint8_t UIRoles() const { return uiRoles_; }
 
-    // A component with nothing to do each frame for a while goes idle: it
-    // leaves the frame passes (FixedUpdate, Update, LateUpdate), which then
-    // cost it nothing, while its other callbacks go on. Set back, it runs as
-    // if it had never left: still in this pass if its turn is ahead.
+    // A component with nothing to do each frame for a while goes idle: from
+    // the next frame on it leaves the frame passes (FixedUpdate, Update,
+    // LateUpdate), which then cost it nothing, while its other callbacks go
+    // on. Set back, it runs as if it had never left: still in this pass if
+    // its turn is ahead.
     void SetIdle(bool idle);
     bool IsIdle() const { return idle_; }
 

@@ -226,7 +226,7 @@ void Scene::ForEachRunnable(RunList& list, F&& f) {
     // ones woken during it run if they come after the walk's place.
     for (list.cursor = 0; list.cursor < list.items.size(); ++list.cursor) {
         Component* c = list.items[list.cursor];
-        if (c->started_ && c->enabled_ && !c->destroyed_ && !c->idle_ && c->object_->activeInHierarchy_) f(*c);
+        if (c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_) f(*c);
     }
     list.cursor = RunList::kIdle;
 }

@@ -195,7 +195,7 @@ TEST_F(LifecycleTest, AnIdleComponentSkipsTheFramePassesAndComesBackInItsPlaceEv
     const Case cases[] = {
         {"back before its turn", 1, 0, 1, false, {"a", "b", "c"}, {"a", "b", "c"}},
         {"back after its turn", 1, 2, 1, false, {"a", "c"}, {"a", "b", "c"}},
-        {"made idle before its turn", -1, 0, 1, true, {"a", "c"}, {"a", "c"}},
+        {"made idle before its turn", -1, 0, 1, true, {"a", "b", "c"}, {"a", "c"}},
         {"idle from its own Update", -1, 1, 1, true, {"a", "b", "c"}, {"a", "c"}},
         {"made idle after its turn", -1, 1, 0, true, {"a", "b", "c"}, {"b", "c"}},
         {"set back while not idle", -1, 2, 0, false, {"a", "b", "c"}, {"a", "b", "c"}},
@@ -212,6 +212,7 @@ TEST_F(LifecycleTest, AnIdleComponentSkipsTheFramePassesAndComesBackInItsPlaceEv
         EXPECT_EQ(UpdatesOf(engine, journal), (Journal{"a", "b", "c"}));
         if (k.idleBefore >= 0) {
             actors[k.idleBefore]->SetIdle(true);
+            engine.Tick(0.005f);  // its last frame in the passes
             journal.clear();
             engine.Tick(0.005f);
             // Out of every frame pass.
