@@ -90,7 +90,9 @@ void PickupIdlePass::Update() {
         // the half-angle's sign, so the rotation's sign follows the angle's.
         const float degrees = idler.spin * static_cast<float>(time) + idler.turnPhase;
         const float turns = std::floor(degrees / 360.0f);
-        const float sign = (static_cast<long>(turns) & 1) != 0 ? -1.0f : 1.0f;
+        // Worked out, not branched on: the parity differs from one pickup to
+        // the next, and a mispredicted branch cost more than the rest of the loop.
+        const float sign = 1.0f - 2.0f * static_cast<float>(static_cast<long>(turns) & 1);
         const float halfSin = s.halfTurnSin * idler.halfTurnCos + s.halfTurnCos * idler.halfTurnSin;
         const float halfCos = s.halfTurnCos * idler.halfTurnCos - s.halfTurnSin * idler.halfTurnSin;
         mesh.SetLocalEulerAngles({0, degrees - 360.0f * turns, 0}, {0, sign * halfSin, 0, sign * halfCos});
