@@ -136,15 +136,26 @@ void Scene::MergePending() {
     if (pending_.empty()) return;
     std::vector<Component*> add;
     add.swap(pending_);
-    std::erase_if(add, [](Component* c) { return c->destroyed_; });
-    if (!std::is_sorted(add.begin(), add.end(), RunsBefore)) std::stable_sort(add.begin(), add.end(), RunsBefore);
+    // Few walks over the newcomers: a board's pools add many thousands, and
+    // each visit of one is a trip to memory.
+    size_t kept = 0;
+    bool inOrder = true;
+    for (Component* c : add) {
+        if (c->destroyed_) continue;
+        if (kept > 0 && RunsBefore(c, add[kept - 1])) inOrder = false;
+        add[kept++] = c;
+    }
+    add.resize(kept);
+    if (!inOrder) std::stable_sort(add.begin(), add.end(), RunsBefore);
     const size_t mid = behaviours_.size();
+    behaviours_.insert(behaviours_.end(), add.begin(), add.end());
+    MergeSorted(behaviours_, mid);
+    size_t awake = 0;
     for (Component* c : add) {
         c->listed_ = true;
-        behaviours_.push_back(c);
+        if (c->enabled_ && !c->idle_ && c->object_->activeInHierarchy_) add[awake++] = c;
     }
-    MergeSorted(behaviours_, mid);
-    std::erase_if(add, [](Component* c) { return !c->enabled_ || !c->object_->activeInHierarchy_ || c->idle_; });
+    add.resize(awake);
     JoinRunLists(add);
 }
 
@@ -155,16 +166,17 @@ void Scene::JoinRunLists(const std::vector<Component*>& sortedAwake) {
         for (Component* c : sortedAwake) NoteMayRun(*c);
         return;
     }
-    auto join = [&sortedAwake](RunList& list, uint8_t pass) {
-        const size_t mid = list.items.size();
-        for (Component* c : sortedAwake)
-            if (c->passes_ & pass) list.items.push_back(c);
-        MergeSorted(list.items, mid);
-    };
-    join(fixedUpdaters_, kFixedUpdatePass);
-    join(updaters_, kUpdatePass);
-    join(lateUpdaters_, kLateUpdatePass);
-    for (Component* c : sortedAwake) c->running_ = (c->passes_ & kAllPasses) != 0;
+    const size_t fixedMid = fixedUpdaters_.items.size(), updateMid = updaters_.items.size(),
+                 lateMid = lateUpdaters_.items.size();
+    for (Component* c : sortedAwake) {
+        if (c->passes_ & kFixedUpdatePass) fixedUpdaters_.items.push_back(c);
+        if (c->passes_ & kUpdatePass) updaters_.items.push_back(c);
+        if (c->passes_ & kLateUpdatePass) lateUpdaters_.items.push_back(c);
+        c->running_ = (c->passes_ & kAllPasses) != 0;
+    }
+    MergeSorted(fixedUpdaters_.items, fixedMid);
+    MergeSorted(updaters_.items, updateMid);
+    MergeSorted(lateUpdaters_.items, lateMid);
 }
 
 void Scene::NoteMayRun(Component& c) {
