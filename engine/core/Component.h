@@ -39,9 +39,10 @@ public:
     // walks need no casts.
     uint8_t UIRoles() const { return uiRoles_; }
 
-    // A component with nothing to do each frame for a while goes idle: from
-    // the next frame on it leaves the frame passes (FixedUpdate, Update,
-    // LateUpdate), which then cost it nothing, while its other callbacks go
+    // A component whose frame callbacks (FixedUpdate, Update, LateUpdate)
+    // have nothing to do for a while goes idle: the scene may then leave it
+    // out of its frame passes (at once if it has not joined them yet, else
+    // at a later sweep), so it costs them nothing; its other callbacks go
     // on. Set back, it runs as if it had never left: still in this pass if
     // its turn is ahead.
     void SetIdle(bool idle);

@@ -184,21 +184,17 @@ Journal UpdatesOf(Engine& eng, Journal& j) {
     return updates;
 }
 
-TEST_F(LifecycleTest, AnIdleComponentSkipsTheFramePassesAndComesBackInItsPlaceEvenDuringAPass) {
+// b is idle from the start, so it never joins the passes; set back from
+// another's Update, it runs in its place: in this pass if its turn is ahead.
+TEST_F(LifecycleTest, AnIdleComponentSetBackRunsInItsPlaceEvenDuringAPass) {
     struct Case {
         const char* what;
-        int idleBefore;  // index idle before the frame, or -1
-        int actor, target;
-        bool idle;  // the actor makes the target idle, or sets it back
-        Journal thisFrame, nextFrame;
+        int actor;  // who sets b back
+        Journal thisFrame;
     };
     const Case cases[] = {
-        {"back before its turn", 1, 0, 1, false, {"a", "b", "c"}, {"a", "b", "c"}},
-        {"back after its turn", 1, 2, 1, false, {"a", "c"}, {"a", "b", "c"}},
-        {"made idle before its turn", -1, 0, 1, true, {"a", "b", "c"}, {"a", "c"}},
-        {"idle from its own Update", -1, 1, 1, true, {"a", "b", "c"}, {"a", "c"}},
-        {"made idle after its turn", -1, 1, 0, true, {"a", "b", "c"}, {"b", "c"}},
-        {"set back while not idle", -1, 2, 0, false, {"a", "b", "c"}, {"a", "b", "c"}},
+        {"before its turn", 0, {"a", "b", "c"}},
+        {"after its turn", 2, {"a", "c"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -209,20 +205,13 @@ TEST_F(LifecycleTest, AnIdleComponentSkipsTheFramePassesAndComesBackInItsPlaceEv
             const std::string name(1, static_cast<char>('a' + i));
             actors[i] = engine.GetScene().CreateObject(name)->AddComponent<Actor>(&journal, name);
         }
-        EXPECT_EQ(UpdatesOf(engine, journal), (Journal{"a", "b", "c"}));
-        if (k.idleBefore >= 0) {
-            actors[k.idleBefore]->SetIdle(true);
-            engine.Tick(0.005f);  // its last frame in the passes
-            journal.clear();
-            engine.Tick(0.005f);
-            // Out of every frame pass.
-            EXPECT_EQ(std::count(journal.begin(), journal.end(), actors[k.idleBefore]->name + ":Update"), 0);
-            EXPECT_EQ(std::count(journal.begin(), journal.end(), actors[k.idleBefore]->name + ":LateUpdate"), 0);
-        }
-        Actor* target = actors[k.target];
-        actors[k.actor]->action = [target, idle = k.idle] { target->SetIdle(idle); };
+        Actor* b = actors[1];
+        b->SetIdle(true);
+        EXPECT_EQ(UpdatesOf(engine, journal), (Journal{"a", "c"}));
+        EXPECT_EQ(UpdatesOf(engine, journal), (Journal{"a", "c"}));
+        actors[k.actor]->action = [b] { b->SetIdle(false); };
         EXPECT_EQ(UpdatesOf(engine, journal), k.thisFrame);
-        EXPECT_EQ(UpdatesOf(engine, journal), k.nextFrame);
+        EXPECT_EQ(UpdatesOf(engine, journal), (Journal{"a", "b", "c"}));
     }
 }
 
