@@ -4,7 +4,9 @@
 // with the densest environment skin around the board; and a
 // denser scene shaped like a bigger level: board tiles and walls, painted
 // cells, the ball with its trail and a splash, the background with its
-// waves and a HUD.
+// waves and a HUD. Then the game's share of a desktop start: the glyphs'
+// bake, and a fresh renderer with its first frame. (The start as a whole,
+// window included, is timed by scripts/measure-desktop.)
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -294,6 +296,36 @@ void BM_LevelOneWholeFrame(benchmark::State& state) {
     state.SetLabel(level.environment);
 }
 BENCHMARK(BM_LevelOneWholeFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The glyphs as a desktop start bakes them, on a thread of their own while
+// the window opens: font read, atlas packed, mipmap levels made.
+void BM_BakeGlyphs(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(gl::BakeGlyphs(""));
+}
+BENCHMARK(BM_BakeGlyphs)->Unit(benchmark::kMillisecond);
+
+// The game's share of a desktop start once the context is there: a fresh
+// renderer (its programs, the atlas uploaded) and its first frame of level 1,
+// the shaders' first draws included (from the driver's cache when it has one).
+void BM_RendererStartAndFirstFrame(benchmark::State& state) {
+    Gl* glp = GlOrSkip(state);
+    if (!glp) return;
+    Gl& gl = *glp;
+    LevelOne level(false);
+    const gl::BakedGlyphs glyphs = gl::BakeGlyphs("");
+    gl.target.Bind();
+    for (auto _ : state) {
+        gl::Renderer renderer;
+        std::string error;
+        if (!renderer.Init(gl.window->IsGles(), glyphs, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        renderer.Render(level.session.Scene(), W, H);
+        glFinish();
+    }
+}
+BENCHMARK(BM_RendererStartAndFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 }  // namespace
 
