@@ -6,7 +6,7 @@
 set(ROLLER_WEB_SDL2 "${CMAKE_BINARY_DIR}/sdl2/install" CACHE PATH "SDL2 built for WebAssembly")
 set(staged "${CMAKE_BINARY_DIR}/debian")
 
-foreach(dir nlohmann CLI stb)
+foreach(dir nlohmann CLI stb rapidjson)
   if(NOT EXISTS /usr/include/${dir})
     message(FATAL_ERROR "/usr/include/${dir} is missing: run scripts/install-deps")
   endif()
@@ -19,6 +19,9 @@ foreach(package nlohmann_json CLI11)
   file(COPY /usr/share/cmake/${package} DESTINATION ${staged}/share/cmake)
   set(${package}_DIR ${staged}/share/cmake/${package} CACHE PATH "" FORCE)
 endforeach()
+# RapidJSON's config names /usr/include itself: a one-line one names the staged folder.
+file(WRITE ${staged}/share/cmake/RapidJSON/RapidJSONConfig.cmake "set(RAPIDJSON_INCLUDE_DIRS ${staged}/include)\n")
+set(RapidJSON_DIR ${staged}/share/cmake/RapidJSON CACHE PATH "" FORCE)
 
 if(NOT EXISTS ${ROLLER_WEB_SDL2}/lib/libSDL2.a)
   message(FATAL_ERROR "no SDL2 for WebAssembly at ${ROLLER_WEB_SDL2}: run scripts/build-web-sdl2")

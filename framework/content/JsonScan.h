@@ -1,11 +1,12 @@
 #pragma once
-// A quick reader of plain JSON text for the content read at every start.
-// It hands the same events to the same handler as the JSON library's event
-// parser (nlohmann::json::sax_parse), several times faster, but vouches only
-// for what it knows: ASCII text, the simple escapes, numbers of at most 18
-// digits. Anything else (broken text included) makes it return false part way,
-// and the caller then parses the text again with the library, with a fresh
-// handler, for the library's values and its error messages:
+// The quick read of JSON text for the content read at every start: RapidJSON's
+// event reader, its events handed on as the JSON library's event parser
+// (nlohmann::json::sax_parse) would hand them, several times faster. It hands
+// over only what it can give exactly as the library would; anything else
+// (broken text, text with a NUL byte, a number out of range, a string with a
+// lone low surrogate, nesting deeper than kMaxDepth) makes it return false
+// part way, and the caller then parses the text again with the library, with
+// a fresh handler, for the library's values and its error messages:
 //
 //   Builder builder;
 //   if (!ScanJson(text, builder)) {
@@ -14,171 +15,115 @@
 //   }
 //
 // The handler's events: null(), boolean(b), number_integer(i) for negative
-// whole numbers, number_unsigned(u) for the others, number_float(d, text),
+// whole numbers, number_unsigned(u) for the others, number_float(d, text)
+// for fractions, exponents and whole numbers too large for 64 bits,
 // string(s), start_object(n), key(s), end_object(), start_array(n),
 // end_array(); n is always -1 (unknown), as from the library. A handler that
-// returns false stops the scan, which then returns false.
+// returns false stops the read, which then returns false.
 
+#include <rapidjson/reader.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace Zandrel {
 
 namespace json_scan {
 
-inline bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// RapidJSON reads nested values by recursion: a small bound keeps the call
+// stack small on every platform; deeper documents go to the library.
+constexpr unsigned kMaxDepth = 64;
+
+// RapidJSON validates the text's UTF-8, but writes a "\uDC00".."\uDFFF" escape
+// with no high surrogate before it as the bytes of a surrogate, which the
+// library refuses. No raw surrogate gets past the validation, so any here came
+// from such an escape.
+inline bool HasSurrogate(const char* s, std::size_t length) {
+    const char* const end = s + length;
+    for (const char* p = s; (p = static_cast<const char*>(std::memchr(p, '\xED', static_cast<std::size_t>(end - p))));) {
+        if (++p == end) return false;
+        if (static_cast<unsigned char>(*p) >= 0xA0) return true;
+    }
+    return false;
+}
+
+// RapidJSON's events, on to a handler of the library's events.
+template <class Handler>
+class Adapter : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Adapter<Handler>> {
+public:
+    explicit Adapter(Handler& handler) : handler_(handler) {}
+
+    bool Null() { return handler_.null(); }
+    bool Bool(bool b) { return handler_.boolean(b); }
+    // Numbers arrive as their text and are converted as the library does.
+    bool RawNumber(const char* s, rapidjson::SizeType length, bool) {
+        const char* const end = s + length;
+        const bool whole = std::find_if(s, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) == end;
+        if (whole) {
+            if (*s == '-') {
+                int64_t v = 0;
+                if (std::from_chars(s, end, v).ec == std::errc()) return handler_.number_integer(v);
+            } else {
+                uint64_t v = 0;
+                if (std::from_chars(s, end, v).ec == std::errc()) return handler_.number_unsigned(v);
+            }
+            // Too large for 64 bits: the library reads it as a double.
+        }
+        double v = 0;
+        const auto [stop, error] = std::from_chars(s, end, v);
+        if (error != std::errc() || stop != end || !std::isfinite(v)) return false;
+        buffer_.assign(s, length);
+        return handler_.number_float(v, buffer_);
+    }
+    bool String(const char* s, rapidjson::SizeType length, bool) {
+        if (HasSurrogate(s, length)) return false;
+        buffer_.assign(s, length);
+        return handler_.string(buffer_);
+    }
+    bool Key(const char* s, rapidjson::SizeType length, bool) {
+        if (HasSurrogate(s, length)) return false;
+        buffer_.assign(s, length);
+        return handler_.key(buffer_);
+    }
+    bool StartObject() { return ++depth_ <= kMaxDepth && handler_.start_object(kUnknown); }
+    bool EndObject(rapidjson::SizeType) {
+        --depth_;
+        return handler_.end_object();
+    }
+    bool StartArray() { return ++depth_ <= kMaxDepth && handler_.start_array(kUnknown); }
+    bool EndArray(rapidjson::SizeType) {
+        --depth_;
+        return handler_.end_array();
+    }
+
+private:
+    static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
+    Handler& handler_;
+    std::string buffer_;
+    unsigned depth_ = 0;
+};
 
 }  // namespace json_scan
 
 template <class Handler>
 bool ScanJson(std::string_view text, Handler& handler) {
-    using namespace json_scan;
-    constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
-    constexpr size_t kMaxDepth = 512;  // deeper documents go to the library
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    std::string buffer;
-    std::vector<bool> inObject;  // the open containers, innermost last
-
-    auto skipSpace = [&] {
-        while (p != end && IsSpace(*p)) ++p;
-    };
-    // A string's text into `buffer`; p is just past its opening quote.
-    auto readString = [&]() -> bool {
-        buffer.clear();
-        for (;;) {
-            const char* run = p;
-            while (p != end && *p != '"' && *p != '\\' && *p >= 0x20 && *p < 0x7f) ++p;
-            buffer.append(run, p);
-            if (p == end) return false;
-            if (*p == '"') {
-                ++p;
-                return true;
-            }
-            if (*p != '\\' || ++p == end) return false;  // a control byte, DEL or beyond ASCII
-            switch (*p++) {
-                case '"': buffer += '"'; break;
-                case '\\': buffer += '\\'; break;
-                case '/': buffer += '/'; break;
-                case 'b': buffer += '\b'; break;
-                case 'f': buffer += '\f'; break;
-                case 'n': buffer += '\n'; break;
-                case 'r': buffer += '\r'; break;
-                case 't': buffer += '\t'; break;
-                default: return false;  // \u and anything else
-            }
-        }
-    };
-    auto literal = [&](std::string_view word) {
-        if (static_cast<size_t>(end - p) < word.size() || std::string_view(p, word.size()) != word) return false;
-        p += word.size();
-        return true;
-    };
-    auto readNumber = [&]() -> bool {
-        const char* start = p;
-        const bool negative = *p == '-';
-        if (negative) ++p;
-        if (p == end || !IsDigit(*p)) return false;
-        if (*p == '0')
-            ++p;
-        else
-            while (p != end && IsDigit(*p)) ++p;
-        bool whole = true;
-        if (p != end && *p == '.') {
-            whole = false;
-            if (++p == end || !IsDigit(*p)) return false;
-            while (p != end && IsDigit(*p)) ++p;
-        }
-        if (p != end && (*p == 'e' || *p == 'E')) {
-            whole = false;
-            if (++p != end && (*p == '+' || *p == '-')) ++p;
-            if (p == end || !IsDigit(*p)) return false;
-            while (p != end && IsDigit(*p)) ++p;
-        }
-        if (p - start > 40) return false;
-        if (whole) {
-            if (p - start - (negative ? 1 : 0) > 18) return false;
-            if (negative) {
-                int64_t v = 0;
-                std::from_chars(start, p, v);
-                return handler.number_integer(v);
-            }
-            uint64_t v = 0;
-            std::from_chars(start, p, v);
-            return handler.number_unsigned(v);
-        }
-        double v = 0;
-        const auto [stop, error] = std::from_chars(start, p, v);
-        if (error != std::errc() || stop != p || !std::isfinite(v)) return false;
-        buffer.assign(start, p);
-        return handler.number_float(v, buffer);
-    };
-    // An object's key and its colon; p is at the key's opening quote.
-    auto readKey = [&]() -> bool {
-        if (p == end || *p != '"') return false;
-        ++p;
-        if (!readString() || !handler.key(buffer)) return false;
-        skipSpace();
-        if (p == end || *p != ':') return false;
-        ++p;
-        skipSpace();
-        return true;
-    };
-
-    skipSpace();
-    for (;;) {
-        // A value at p.
-        if (p == end) return false;
-        bool ok = true;
-        switch (*p) {
-            case '{':
-            case '[': {
-                const bool object = *p++ == '{';
-                if (inObject.size() >= kMaxDepth) return false;
-                if (!(object ? handler.start_object(kUnknown) : handler.start_array(kUnknown))) return false;
-                skipSpace();
-                if (p != end && *p == (object ? '}' : ']')) {
-                    ++p;
-                    ok = object ? handler.end_object() : handler.end_array();
-                    break;
-                }
-                inObject.push_back(object);
-                if (object && !readKey()) return false;
-                continue;  // its first value
-            }
-            case '"':
-                ++p;
-                ok = readString() && handler.string(buffer);
-                break;
-            case 't': ok = literal("true") && handler.boolean(true); break;
-            case 'f': ok = literal("false") && handler.boolean(false); break;
-            case 'n': ok = literal("null") && handler.null(); break;
-            default: ok = (*p == '-' || IsDigit(*p)) && readNumber(); break;
-        }
-        if (!ok) return false;
-        // After a value: close what ends here, then on to the next value.
-        for (;;) {
-            skipSpace();
-            if (inObject.empty()) return p == end;
-            if (p != end && *p == ',') {
-                ++p;
-                skipSpace();
-                if (inObject.back() && !readKey()) return false;
-                break;
-            }
-            if (p == end || *p != (inObject.back() ? '}' : ']')) return false;
-            ++p;
-            const bool object = inObject.back();
-            inObject.pop_back();
-            if (!(object ? handler.end_object() : handler.end_array())) return false;
-        }
-    }
+    // RapidJSON stops at a NUL byte as at the end of the text.
+    if (text.empty() || std::memchr(text.data(), '\0', text.size())) return false;
+    // Read in place from a copy: strings decode where they lie, and the
+    // reader needs no stack of its own.
+    std::string copy(text);
+    rapidjson::InsituStringStream in(copy.data());
+    json_scan::Adapter<Handler> adapter(handler);
+    rapidjson::Reader reader;
+    constexpr unsigned kFlags =
+        rapidjson::kParseInsituFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag;
+    return !reader.Parse<kFlags>(in, adapter).IsError();
 }
 
 }  // namespace Zandrel
