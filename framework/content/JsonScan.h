@@ -3,10 +3,10 @@
 // event reader, its events handed on as the JSON library's event parser
 // (nlohmann::json::sax_parse) would hand them, several times faster. It hands
 // over only what it can give exactly as the library would; anything else
-// (broken text, text with a NUL byte, a number out of range, a string with a
-// lone low surrogate, nesting deeper than kMaxDepth) makes it return false
-// part way, and the caller then parses the text again with the library, with
-// a fresh handler, for the library's values and its error messages:
+// (broken text, a NUL byte, a number too large for a double, a lone low
+// surrogate, nesting deeper than kMaxDepth) makes it return false part way,
+// and the caller then parses the text again with the library, with a fresh
+// handler, for the library's values and its error messages:
 //
 //   Builder builder;
 //   if (!ScanJson(text, builder)) {
@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -46,7 +47,8 @@ constexpr unsigned kMaxDepth = 64;
 // from such an escape.
 inline bool HasSurrogate(const char* s, std::size_t length) {
     const char* const end = s + length;
-    for (const char* p = s; (p = static_cast<const char*>(std::memchr(p, '\xED', static_cast<std::size_t>(end - p))));) {
+    for (const char* p = s;
+         (p = static_cast<const char*>(std::memchr(p, '\xED', static_cast<std::size_t>(end - p))));) {
         if (++p == end) return false;
         if (static_cast<unsigned char>(*p) >= 0xA0) return true;
     }
@@ -64,7 +66,8 @@ public:
     // Numbers arrive as their text and are converted as the library does.
     bool RawNumber(const char* s, rapidjson::SizeType length, bool) {
         const char* const end = s + length;
-        const bool whole = std::find_if(s, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) == end;
+        const bool whole =
+            std::find_if(s, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) == end;
         if (whole) {
             if (*s == '-') {
                 int64_t v = 0;
@@ -75,9 +78,11 @@ public:
             }
             // Too large for 64 bits: the library reads it as a double.
         }
-        double v = 0;
-        const auto [stop, error] = std::from_chars(s, end, v);
-        if (error != std::errc() || stop != end || !std::isfinite(v)) return false;
+        // strtod, as the library: the same rounding, tiny numbers to zero.
+        // What follows the number here cannot continue it.
+        char* stop = nullptr;
+        const double v = std::strtod(s, &stop);
+        if (stop != end || !std::isfinite(v)) return false;
         buffer_.assign(s, length);
         return handler_.number_float(v, buffer_);
     }
@@ -117,12 +122,15 @@ bool ScanJson(std::string_view text, Handler& handler) {
     if (text.empty() || std::memchr(text.data(), '\0', text.size())) return false;
     // Read in place from a copy: strings decode where they lie, and the
     // reader needs no stack of its own.
+    // Its UTF-8 check may read up to three bytes past a sequence cut short by
+    // the end: those are NULs too.
     std::string copy(text);
+    copy.append(3, '\0');
     rapidjson::InsituStringStream in(copy.data());
     json_scan::Adapter<Handler> adapter(handler);
     rapidjson::Reader reader;
-    constexpr unsigned kFlags =
-        rapidjson::kParseInsituFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag;
+    constexpr unsigned kFlags = rapidjson::kParseInsituFlag | rapidjson::kParseValidateEncodingFlag |
+                                rapidjson::kParseNumbersAsStringsFlag;
     return !reader.Parse<kFlags>(in, adapter).IsError();
 }
 

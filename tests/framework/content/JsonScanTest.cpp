@@ -57,10 +57,11 @@ TEST(JsonScanTest, ReadsPlainJsonAsTheLibrary) {
     for (const char* text :
          {R"({"a": 1, "b": [true, false, null], "c": {"d": "e"}, "a": -2})", "[]", "{}", " [ [ ] , { } ] ",
           R"([0, -0, 7, -7, 123456789012345678, -123456789012345678])",
-          R"([0.5, -0.0, 1e3, 1E+3, 2.5e-3, -1.25E2, 0.1, 3.14159265358979323846, 1e308])",
+          R"([0.5, -0.0, 1e3, 1E+3, 2.5e-3, -1.25E2, 0.1, 3.14159265358979323846, 1e308, 4.9e-324, 1e-400])",
           R"(["", "plain", "tab\tline\nquote\" back\\ slash\/ \b\f\r"])", "\t\r\n\"x\"\n", "42", "true",
-          R"(["\u00e9", "\u20AC", "\ud83d\ude00", "a\u0000b", {"\u00e9": 1}])", "[\"caf\xC3\xA9 \xF0\x9F\x98\x80\"]",
-          "[\"\x7F\"]", R"([1234567890123456789, -1234567890123456789, 18446744073709551615, -9223372036854775808])",
+          R"(["\u00e9", "\u20AC", "\ud83d\ude00", "a\u0000b", {"\u00e9": 1}])",
+          "[\"caf\xC3\xA9 \xF0\x9F\x98\x80\"]", "[\"\x7F\"]",
+          R"([1234567890123456789, -1234567890123456789, 18446744073709551615, -9223372036854775808])",
           R"([18446744073709551616, -9223372036854775809, 123456789012345678901234567890])"}) {
         SCOPED_TRACE(text);
         const std::string library = LibraryEvents(text);
@@ -73,11 +74,12 @@ TEST(JsonScanTest, ReadsPlainJsonAsTheLibrary) {
 TEST(JsonScanTest, LeavesEverythingElseToTheLibrary) {
     for (const char* text :
          {"", "  ", "{", "[1,]", "[1 2]", "{\"a\" 1}", "{\"a\": 1,}", "{a: 1}", "[01]", "[1.]", "[.5]", "[-]",
-          "[1e]", "[+1]", "[tru]", "[nul]", "\"open", "[1] 2", "\"\x01\"", "//\n1",
-          "[1e400]", R"(["\uDC00"])", R"({"\uDFFF": 1})", R"(["\uD800"])", R"(["\uD800\u0041"])",
-          "[\"\xC3\"]", "[\"\xC0\xAF\"]", "[\"\xED\xA0\x80\"]", "[\"\xF4\x90\x80\x80\"]", "[\"\xFF\"]",
+          "[1e]", "[+1]", "[tru]", "[nul]", "\"open", "[1] 2", "\"\x01\"", "//\n1", "[1e400]",
+          R"(["\uDC00"])", R"({"\uDFFF": 1})", R"(["\uD800"])", R"(["\uD800\u0041"])", "[\"\xC3\"]",
+          "[\"\xC0\xAF\"]", "[\"\xED\xA0\x80\"]", "[\"\xF4\x90\x80\x80\"]", "[\"\xFF\"]",
+          "[\"a string cut short \xF2", "[\"a string cut short \xF0\x9F",
           // valid, but the library's to read
-          "\xEF\xBB\xBF[1]", "[1e-400]"}) {
+          "\xEF\xBB\xBF[1]"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(ScannedEvents(text), "refused");
     }
@@ -115,7 +117,8 @@ TEST(JsonScanTest, ContentReaderFallsBackToTheLibrary) {
     const auto doc = r.ParseDocument(unusual);
     ASSERT_TRUE(doc);
     EXPECT_EQ(doc->dump(), Json::parse(unusual).dump());
-    EXPECT_EQ(doc->dump(), r.ParseDocument(R"({"name": "café", "big": 12345678901234567890, "a": 1, "a": 2})")->dump());
+    EXPECT_EQ(doc->dump(),
+              r.ParseDocument(R"({"name": "café", "big": 12345678901234567890, "a": 1, "a": 2})")->dump());
     EXPECT_EQ(r.ParseDocument(R"({"a": 1, "a": 2, "b": 3})")->dump(), R"({"a":2,"b":3})");
     const auto library = r.ParseDocument("\xEF\xBB\xBF{\"tiny\": 1e-400}");
     ASSERT_TRUE(library);
