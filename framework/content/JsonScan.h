@@ -1,7 +1,7 @@
 #pragma once
 // The quick read of JSON text for the content read at every start: RapidJSON's
 // event reader, its events handed on as the JSON library's event parser
-// (nlohmann::json::sax_parse) would hand them, several times faster. It hands
+// (nlohmann::json::sax_parse) would hand them, but faster. It hands
 // over only what it can give exactly as the library would; anything else
 // (broken text, a NUL byte, a number too large for a double, a lone low
 // surrogate, nesting deeper than kMaxDepth) makes it return false part way,
@@ -55,11 +55,26 @@ inline bool HasSurrogate(const char* s, std::size_t length) {
     return false;
 }
 
+// A number's text as the library reads it, with strtod: the same rounding,
+// and tiny numbers to zero. Where the standard library has it, from_chars
+// rounds the same way, sooner.
+inline bool ReadDouble(const char* s, const char* end, double& v) {
+#if defined(__cpp_lib_to_chars)
+    const auto read = std::from_chars(s, end, v);
+    if (read.ec == std::errc()) return read.ptr == end;
+#endif
+    // What follows the number in the text cannot continue it.
+    char* stop = nullptr;
+    v = std::strtod(s, &stop);
+    return stop == end;
+}
+
 // RapidJSON's events, on to a handler of the library's events.
 template <class Handler>
 class Adapter : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Adapter<Handler>> {
 public:
-    explicit Adapter(Handler& handler) : handler_(handler) {}
+    // `escapes`: the text has a backslash, so a string may hold a surrogate.
+    Adapter(Handler& handler, bool escapes) : handler_(handler), escapes_(escapes) {}
 
     bool Null() { return handler_.null(); }
     bool Bool(bool b) { return handler_.boolean(b); }
@@ -78,21 +93,18 @@ public:
             }
             // Too large for 64 bits: the library reads it as a double.
         }
-        // strtod, as the library: the same rounding, tiny numbers to zero.
-        // What follows the number here cannot continue it.
-        char* stop = nullptr;
-        const double v = std::strtod(s, &stop);
-        if (stop != end || !std::isfinite(v)) return false;
+        double v = 0;
+        if (!ReadDouble(s, end, v) || !std::isfinite(v)) return false;
         buffer_.assign(s, length);
         return handler_.number_float(v, buffer_);
     }
     bool String(const char* s, rapidjson::SizeType length, bool) {
-        if (HasSurrogate(s, length)) return false;
+        if (escapes_ && HasSurrogate(s, length)) return false;
         buffer_.assign(s, length);
         return handler_.string(buffer_);
     }
     bool Key(const char* s, rapidjson::SizeType length, bool) {
-        if (HasSurrogate(s, length)) return false;
+        if (escapes_ && HasSurrogate(s, length)) return false;
         buffer_.assign(s, length);
         return handler_.key(buffer_);
     }
@@ -110,6 +122,7 @@ public:
 private:
     static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
     Handler& handler_;
+    const bool escapes_;
     std::string buffer_;
     unsigned depth_ = 0;
 };
@@ -127,11 +140,15 @@ bool ScanJson(std::string_view text, Handler& handler) {
     std::string copy(text);
     copy.append(3, '\0');
     rapidjson::InsituStringStream in(copy.data());
-    json_scan::Adapter<Handler> adapter(handler);
+    json_scan::Adapter<Handler> adapter(handler, std::memchr(text.data(), '\\', text.size()) != nullptr);
     rapidjson::Reader reader;
-    constexpr unsigned kFlags = rapidjson::kParseInsituFlag | rapidjson::kParseValidateEncodingFlag |
-                                rapidjson::kParseNumbersAsStringsFlag;
-    return !reader.Parse<kFlags>(in, adapter).IsError();
+    using namespace rapidjson;
+    constexpr unsigned kFlags = kParseInsituFlag | kParseNumbersAsStringsFlag;
+    // ASCII is valid UTF-8: only other text needs the (slower) check.
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+    return !(ascii ? reader.Parse<kFlags>(in, adapter)
+                   : reader.Parse<kFlags | kParseValidateEncodingFlag>(in, adapter))
+                .IsError();
 }
 
 }  // namespace Zandrel
