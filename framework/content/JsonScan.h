@@ -137,15 +137,18 @@ bool ScanJson(std::string_view text, Handler& handler) {
     // reader needs no stack of its own.
     // Its UTF-8 check may read up to three bytes past a sequence cut short by
     // the end: those are NULs too.
-    std::string copy(text);
-    copy.append(3, '\0');
+    std::string copy;
+    copy.reserve(text.size() + 3);
+    copy.assign(text).append(3, '\0');
     rapidjson::InsituStringStream in(copy.data());
     json_scan::Adapter<Handler> adapter(handler, std::memchr(text.data(), '\\', text.size()) != nullptr);
     rapidjson::Reader reader;
     using namespace rapidjson;
     constexpr unsigned kFlags = kParseInsituFlag | kParseNumbersAsStringsFlag;
     // ASCII is valid UTF-8: only other text needs the (slower) check.
-    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+    unsigned char bits = 0;
+    for (const char c : text) bits |= static_cast<unsigned char>(c);  // no early exit: it vectorises
+    const bool ascii = (bits & 0x80) == 0;
     return !(ascii ? reader.Parse<kFlags>(in, adapter)
                    : reader.Parse<kFlags | kParseValidateEncodingFlag>(in, adapter))
                 .IsError();
