@@ -8,11 +8,6 @@
 namespace engine {
 namespace {
 constexpr uint8_t kAllPasses = kFixedUpdatePass | kUpdatePass | kLateUpdatePass;
-
-bool RunsBefore(const Component* a, const Component* b) {
-    if (a->ExecutionOrder() != b->ExecutionOrder()) return a->ExecutionOrder() < b->ExecutionOrder();
-    return false;  // equal orders keep creation order (stable algorithms)
-}
 }  // namespace
 
 Scene::~Scene() {
@@ -54,7 +49,7 @@ void Scene::EndBatch() {
     if (batchDepth_ == 0 || --batchDepth_ > 0) return;
     std::vector<Component*> wake;
     wake.swap(deferredWake_);
-    std::stable_sort(wake.begin(), wake.end(), RunsBefore);
+    std::stable_sort(wake.begin(), wake.end(), Sooner);
     for (Component* c : wake)
         if (!c->destroyed_ && c->object_->activeInHierarchy_) Wake(*c);
 }
@@ -124,12 +119,12 @@ void Scene::MergeSorted(std::vector<Component*>& list, size_t mid) {
     // board's pools add thousands at a time, most often of one order: they
     // go in as a block, with no comparison of every pair.
     const auto first = list.begin(), middle = first + static_cast<std::ptrdiff_t>(mid), last = list.end();
-    if (middle == first || middle == last || !RunsBefore(*middle, *(middle - 1))) return;
-    if (!RunsBefore(*middle, *(last - 1))) {
-        std::rotate(std::upper_bound(first, middle, *middle, RunsBefore), middle, last);
+    if (middle == first || middle == last || !Sooner(*middle, *(middle - 1))) return;
+    if (!Sooner(*middle, *(last - 1))) {
+        std::rotate(std::upper_bound(first, middle, *middle, Sooner), middle, last);
         return;
     }
-    std::inplace_merge(first, middle, last, RunsBefore);
+    std::inplace_merge(first, middle, last, Sooner);
 }
 
 void Scene::MergePending() {
@@ -142,11 +137,11 @@ void Scene::MergePending() {
     bool inOrder = true;
     for (Component* c : add) {
         if (c->destroyed_) continue;
-        if (kept > 0 && RunsBefore(c, add[kept - 1])) inOrder = false;
+        if (kept > 0 && Sooner(c, add[kept - 1])) inOrder = false;
         add[kept++] = c;
     }
     add.resize(kept);
-    if (!inOrder) std::stable_sort(add.begin(), add.end(), RunsBefore);
+    if (!inOrder) std::stable_sort(add.begin(), add.end(), Sooner);
     const size_t mid = behaviours_.size();
     behaviours_.insert(behaviours_.end(), add.begin(), add.end());
     MergeSorted(behaviours_, mid);

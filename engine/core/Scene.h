@@ -104,6 +104,7 @@ private:
     };
     template <class F>
     void ForEachRunnable(RunList& list, F&& f);
+    // Execution order first, then the order the components were registered in.
     static bool Sooner(const Component* a, const Component* b);
     // Puts list[mid, end), in order itself, in its place among list[0, mid).
     static void MergeSorted(std::vector<Component*>& list, size_t mid);
