@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/GameController.h"
 #include "game/LevelController.h"
-#include "game/LevelSolver.h"
+#include "game/level/LevelSolver.h"
 #include "store/ChestRoomController.h"
 #include "ui/LevelCompleteUIController.h"
 #include "ui/UIController.h"

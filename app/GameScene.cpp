@@ -14,7 +14,7 @@
 #include "app/screens/ScreenBuilders.h"
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/Log.h"
-#include "game/LevelFile.h"
+#include "game/level/LevelFile.h"
 #include "store/StoreCatalogueFile.h"
 #include "store/StoreController.h"
 #include "theme/SkinLibrary.h"

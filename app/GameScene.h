@@ -8,7 +8,7 @@
 
 #include "app/Options.h"
 #include "engine/core/Scene.h"
-#include "game/RollerLevelDatabase.h"
+#include "game/level/RollerLevelDatabase.h"
 
 class SkinLibrary;
 namespace Zandrel::UI {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/LevelRoll.h"
+#include "game/level/LevelRoll.h"
 
 namespace app {
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "app/StartupFile.h"
 #include "app/screens/ScreenBuilders.h"
 #include "engine/core/ExecutionOrder.h"
 #include "framework/ads/AdsDataFile.h"
@@ -12,7 +13,6 @@
 #include "framework/audio/AudioControllerInitModule.h"
 #include "framework/startup/Initialiser.h"
 #include "framework/startup/ProjectInitSettings.h"
-#include "framework/startup/StartupFile.h"
 #include "framework/tween/Tween.h"
 #include "ui/GameAudioController.h"
 

@@ -1,4 +1,4 @@
-#include "framework/startup/StartupFile.h"
+#include "app/StartupFile.h"
 
 #include <optional>
 

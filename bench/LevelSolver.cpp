@@ -2,8 +2,8 @@
 // and the whole file, as the level tool's check runs it.
 #include <benchmark/benchmark.h>
 
-#include "game/LevelFile.h"
-#include "game/LevelSolver.h"
+#include "game/level/LevelFile.h"
+#include "game/level/LevelSolver.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "game/GameController.h"
 #include "game/LevelController.h"
 #include "game/PlayerController.h"
-#include "game/RollerLevelDatabase.h"
+#include "game/level/RollerLevelDatabase.h"
 
 namespace {
 

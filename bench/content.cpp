@@ -9,7 +9,7 @@
 
 #include "app/GameScene.h"
 #include "engine/core/Log.h"
-#include "game/LevelFile.h"
+#include "game/level/LevelFile.h"
 #include "theme/SkinFile.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/LevelController.h"
 #include "game/PlayerController.h"
-#include "game/RollerLevelDatabase.h"
+#include "game/level/RollerLevelDatabase.h"
 #include "theme/BackgroundWavesBehavior.h"
 #include "theme/EnvironmentController.h"
 #include "theme/SkinLibrary.h"

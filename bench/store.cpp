@@ -10,7 +10,7 @@
 #include "app/GameScene.h"
 #include "app/GameSession.h"
 #include "engine/core/Log.h"
-#include "game/RollerLevelDatabase.h"
+#include "game/level/RollerLevelDatabase.h"
 #include "store/CharacterSkinProduct.h"
 #include "store/StoreController.h"
 #include "store/StorePage.h"

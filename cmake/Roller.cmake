@@ -44,11 +44,15 @@ function(roller_library name)
   endif()
 endfunction()
 
-# roller_tests(NAME DIR dir DEPS ... [ENV VAR=value]): one gtest program for
-# a test folder, its tests run with the variable ENV set.
+# roller_tests(NAME DIR dir [EXCLUDE regex ...] DEPS ... [ENV VAR=value]): one
+# gtest program for a test folder (less the paths an EXCLUDE regex matches),
+# its tests run with the variable ENV set.
 function(roller_tests name)
-  cmake_parse_arguments(ARG "" "DIR;ENV" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;ENV" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  foreach(regex ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "${regex}")
+  endforeach()
   if(NOT sources)
     return()
   endif()

@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/CameraFraming.h"
-#include "game/RollerLevel.h"
+#include "game/level/RollerLevel.h"
 
 engine::Vec3 CameraController::Position() {
     return instance ? instance->transform().Position() : engine::Vec3{};

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/core/SceneSingleton.h"
-#include "game/RollerLevelDatabase.h"
+#include "game/level/RollerLevelDatabase.h"
 
 class GameController : public engine::SceneSingleton<GameController> {
 public:

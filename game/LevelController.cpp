@@ -13,7 +13,7 @@
 #include "game/GameController.h"
 #include "game/GameEvents.h"
 #include "game/Key.h"
-#include "game/LevelRoll.h"
+#include "game/level/LevelRoll.h"
 #include "game/PlayerController.h"
 #include "theme/BackgroundWavesBehavior.h"
 #include "theme/EnvironmentController.h"

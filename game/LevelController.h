@@ -11,9 +11,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/SceneSingleton.h"
-#include "game/GridPos.h"
 #include "game/IntVec3.h"
-#include "game/RollerLevel.h"
+#include "game/level/GridPos.h"
+#include "game/level/RollerLevel.h"
 
 namespace engine {
 class Transform;

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
-#include "game/GridPos.h"
+#include "game/level/GridPos.h"
 
 namespace engine {
 class MeshRenderer;

@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Task.h"
-#include "game/GridPos.h"
+#include "game/level/GridPos.h"
 
 namespace engine {
 class ParticleEffect;

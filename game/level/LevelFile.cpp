@@ -1,4 +1,4 @@
-#include "game/LevelFile.h"
+#include "game/level/LevelFile.h"
 
 #include <cstdint>
 #include <fstream>
@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/content/JsonScan.h"
-#include "game/LevelRoll.h"
+#include "game/level/LevelRoll.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/RollerLevel.h"
-#include "game/RollerLevelDatabase.h"
+#include "game/level/RollerLevel.h"
+#include "game/level/RollerLevelDatabase.h"
 
 // The most columns and rows a level may have: every cell stays large enough
 // to see on a phone screen.

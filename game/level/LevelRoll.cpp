@@ -1,4 +1,4 @@
-#include "game/LevelRoll.h"
+#include "game/level/LevelRoll.h"
 
 #include <vector>
 

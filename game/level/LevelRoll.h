@@ -7,8 +7,8 @@
 #include <span>
 #include <string_view>
 
-#include "game/GridPos.h"
-#include "game/RollerLevel.h"
+#include "game/level/GridPos.h"
+#include "game/level/RollerLevel.h"
 
 enum class RollDirection { Up, Down, Left, Right };
 

@@ -1,4 +1,4 @@
-#include "game/LevelSolver.h"
+#include "game/level/LevelSolver.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "game/GridPos.h"
-#include "game/LevelRoll.h"
-#include "game/RollerLevel.h"
+#include "game/level/GridPos.h"
+#include "game/level/LevelRoll.h"
+#include "game/level/RollerLevel.h"
 
 // The cells a ball can rest on (the start and every roll's end) and the roll
 // from each of them in each direction.

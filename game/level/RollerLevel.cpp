@@ -1,4 +1,4 @@
-#include "game/RollerLevel.h"
+#include "game/level/RollerLevel.h"
 
 RollerLevelCell RollerLevel::GetLevelCell(int x, int y) const {
     if (x < 0 || y < 0 || x >= size.x || y >= size.y) return RollerLevelCell::Wall;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/GridPos.h"
+#include "game/level/GridPos.h"
 
 class RollerLevel {
 public:

@@ -1,4 +1,4 @@
-#include "game/RollerLevelDatabase.h"
+#include "game/level/RollerLevelDatabase.h"
 
 const RollerLevel* RollerLevelDatabase::GetLevel(int index) const {
     if (index < 0 || index >= LevelsAmount()) return nullptr;

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/RollerLevel.h"
+#include "game/level/RollerLevel.h"
 
 class RollerLevelDatabase {
 public:

@@ -6,8 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/GameController.h"
 #include "game/LevelController.h"
-#include "game/LevelSolver.h"
 #include "game/PlayerController.h"
+#include "game/level/LevelSolver.h"
 #include "ui/SettingsUIController.h"
 
 using namespace engine;

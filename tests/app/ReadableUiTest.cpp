@@ -26,7 +26,7 @@
 #include "framework/ads/dummy/AdsDummyController.h"
 #include "game/CameraController.h"
 #include "game/LevelController.h"
-#include "game/RollerLevel.h"
+#include "game/level/RollerLevel.h"
 #include "store/ChestRoomController.h"
 #include "store/ChestUIBehaviour.h"
 #include "store/StoreController.h"

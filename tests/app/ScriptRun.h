@@ -13,9 +13,9 @@
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
 #include "engine/core/Log.h"
-#include "game/RollerLevelDatabase.h"
-#include "tests/game/LevelTestUtil.h"
+#include "game/level/RollerLevelDatabase.h"
 #include "tests/game/ScopedGameGlobals.h"
+#include "tests/game/level/LevelTestUtil.h"
 
 struct ScriptRun {
     int status;

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "app/StartupFile.h"
 #include "engine/core/Log.h"
 #include "framework/ads/AdsDataFile.h"
 #include "framework/ads/AdsManagerInitModule.h"
 #include "framework/audio/AudioControllerInitModule.h"
 #include "framework/startup/DataAssetInitModule.h"
-#include "framework/startup/StartupFile.h"
 #include "framework/startup/TemplateInitModule.h"
 #include "framework/tween/TweenInitModule.h"
 

@@ -16,7 +16,7 @@
 #include "engine/ui/UIDrawList.h"
 #include "game/CameraController.h"
 #include "game/LevelController.h"
-#include "game/RollerLevel.h"
+#include "game/level/RollerLevel.h"
 #include "tests/desktop/RenderHarness.h"
 #include "ui/LevelCompleteUIController.h"
 #include "ui/UIController.h"

@@ -26,8 +26,8 @@
 #include "game/GameEvents.h"
 #include "game/LevelController.h"
 #include "game/PlayerController.h"
-#include "tests/game/LevelTestUtil.h"
 #include "tests/game/ScopedGameGlobals.h"
+#include "tests/game/level/LevelTestUtil.h"
 #include "theme/SkinLibrary.h"
 
 inline void PrintTo(GridPos p, std::ostream* os) {

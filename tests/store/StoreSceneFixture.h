@@ -23,7 +23,7 @@
 #include "store/StoreController.h"
 #include "store/StoreSaveData.h"
 #include "tests/engine/storage/TempDir.h"
-#include "tests/game/LevelTestUtil.h"
+#include "tests/game/level/LevelTestUtil.h"
 #include "tests/ui/SilentGameAudio.h"
 #include "theme/BallData.h"
 #include "theme/BallSkin.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/game/LevelTestUtil.h"
+#include "tests/game/level/LevelTestUtil.h"
 #include "tools/levels/LevelGenerator.h"
 #include "tools/levels/LevelMeasures.h"
 #include "tools/levels/LevelNumber.h"

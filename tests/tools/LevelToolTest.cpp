@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "engine/core/Random.h"
-#include "game/LevelFile.h"
-#include "game/LevelSolver.h"
+#include "game/level/LevelFile.h"
+#include "game/level/LevelSolver.h"
 #include "tools/levels/LevelGenerator.h"
 #include "tools/levels/LevelMeasures.h"
 #include "tools/levels/LevelTool.h"

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/LevelFile.h"
+#include "game/level/LevelFile.h"
 #include "tools/levels/LevelCommands.h"
 #include "tools/levels/LevelShape.h"
 #include "tools/levels/LevelTool.h"

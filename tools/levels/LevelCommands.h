@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/LevelFile.h"
-#include "game/LevelSolver.h"
+#include "game/level/LevelFile.h"
+#include "game/level/LevelSolver.h"
 #include "tools/levels/LevelMeasures.h"
 
 // A level of a file with its shortest solution and measures, or why not.

@@ -8,10 +8,10 @@
 #include <optional>
 #include <vector>
 
-#include "game/GridPos.h"
-#include "game/LevelRoll.h"
-#include "game/LevelSolver.h"
-#include "game/RollerLevel.h"
+#include "game/level/GridPos.h"
+#include "game/level/LevelRoll.h"
+#include "game/level/LevelSolver.h"
+#include "game/level/RollerLevel.h"
 #include "tools/levels/LevelMeasures.h"
 
 struct GeneratorOptions {

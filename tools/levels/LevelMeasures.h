@@ -2,8 +2,8 @@
 // How demanding a level is, measured from the level and its shortest
 // solution, and the one score the level curve is built on.
 
-#include "game/LevelSolver.h"
-#include "game/RollerLevel.h"
+#include "game/level/LevelSolver.h"
+#include "game/level/RollerLevel.h"
 
 struct LevelMeasures {
     int floorCells = 0;

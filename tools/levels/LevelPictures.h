@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/GridPos.h"
-#include "game/RollerLevel.h"
+#include "game/level/GridPos.h"
+#include "game/level/RollerLevel.h"
 #include "tools/levels/Picture.h"
 
 struct CurvePoint {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/RollerLevel.h"
+#include "game/level/RollerLevel.h"
 
 // The least and greatest column and row holding floor; hi.x < 0 when there
 // is none.

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
-#include "game/LevelFile.h"
+#include "game/level/LevelFile.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetSink(nullptr);

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "app/StartupFile.h"
 #include "engine/core/Log.h"
-#include "framework/startup/StartupFile.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetSink(nullptr);

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
-#include "game/LevelFile.h"
+#include "game/level/LevelFile.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/LevelSolver.h"
-#include "tests/game/LevelTestUtil.h"
+#include "game/level/LevelSolver.h"
+#include "tests/game/level/LevelTestUtil.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/LevelFile.h"
-#include "game/RollerLevel.h"
+#include "game/level/LevelFile.h"
+#include "game/level/RollerLevel.h"
 
 inline RollerLevel LevelFromRows(const std::vector<std::string>& rows) {
     std::string error;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/RollerLevelDatabase.h"
-#include "tests/game/LevelTestUtil.h"
+#include "game/level/RollerLevelDatabase.h"
+#include "tests/game/level/LevelTestUtil.h"
 
 namespace {
 
