@@ -22,11 +22,10 @@ namespace {
 constexpr const char* kInterstitialCloseButton = "DummyInterstitialCloseButton";
 constexpr const char* kChestRoomCloseButton = "ChestRoomCloseButton";
 
-bool TapNamed(GameSession& session, const std::string& name) {
-    engine::SceneObject* object = session.Scene().Find(name);
-    if (!object) return false;
-    session.Tap(engine::RectTransform::Of(*object).ScreenRect().Center());
-    return true;
+// A widget that is not shown is not pressed, and no frame runs for it.
+bool TapShown(GameSession& session, const std::string& name) {
+    if (!session.Scene().Find(name)) return false;
+    return session.Tap(name).problem.empty();
 }
 
 // Taps the level-complete screen's main button ("NEXT" or "OPEN CHEST")
@@ -38,7 +37,7 @@ bool PressNext(GameSession& session) {
     session.Wait(LevelCompleteUIController::POP_IN_TIME);
     const int before = GameController::CurrentLevelId();
     session.Tap(screen->nextButtonTransform->ScreenRect().Center());
-    TapNamed(session, kInterstitialCloseButton);
+    TapShown(session, kInterstitialCloseButton);
     return GameController::CurrentLevelId() == before + 1 && !screen->IsOpen();
 }
 
@@ -50,11 +49,11 @@ bool PlayChestRoom(GameSession& session) {
     if (!ChestRoomController::IsChestRoomOpened()) return true;
     session.Wait(ChestRoomController::FADE_TIME);
     for (int chest = 0; ChestRoomController::keysLeft > 0; ++chest) {
-        if (!TapNamed(session, "Chest" + std::to_string(chest))) return false;
+        if (!TapShown(session, "Chest" + std::to_string(chest))) return false;
     }
     // The offer fades in over the keys, then the close button wakes.
     session.Wait(3 * ChestRoomController::FADE_TIME);
-    TapNamed(session, kChestRoomCloseButton);
+    TapShown(session, kChestRoomCloseButton);
     session.Wait(ChestRoomController::FADE_TIME);
     return !ChestRoomController::IsChestRoomOpened();
 }

@@ -4,9 +4,6 @@
 
 #include "app/GameScene.h"
 #include "app/Startup.h"
-#include "engine/platform/HeadlessPlatform.h"
-#include "engine/core/Random.h"
-#include "engine/core/Screen.h"
 #include "engine/storage/PersistentData.h"
 #include "engine/storage/Prefs.h"
 #include "game/GameSettingsPrefs.h"
@@ -14,10 +11,6 @@
 #include "game/PlayerController.h"
 
 namespace app {
-
-engine::Vec2 ScreenMiddle() {
-    return {engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.5f};
-}
 
 namespace {
 
@@ -34,8 +27,8 @@ void OpenSettings(const SessionConfig& config) {
 
 }  // namespace
 
-GameSession::GameSession(SessionConfig config) : config_(std::move(config)), input_(host_.GetScene()) {
-    engine::Random::InitState(config_.seed);
+GameSession::GameSession(SessionConfig config)
+    : HeadlessRun(engine::HeadlessConfig{config.seed, config.dt, nullptr}), config_(std::move(config)) {
     OpenSettings(config_);
     Options options;
     options.contentDir = config_.contentDir;
@@ -49,52 +42,14 @@ GameSession::GameSession(SessionConfig config) : config_(std::move(config)), inp
         build = [levels](engine::Scene& scene) { BuildGameScene(scene, levels); };
     }
     ready_ = true;
-    host_.GetScene().Load(StartupScene(startup_));
-    host_.GetScene().Load(build);
+    Scene().Load(StartupScene(startup_));
+    Scene().Load(build);
     Frame();
 }
 
 GameSession::~GameSession() {
     engine::Prefs::Save();
     EndStartup(startup_.get());
-}
-
-void GameSession::Frame() {
-    // The time rules of the adverts read the platform's clock.
-    if (auto* headless = dynamic_cast<engine::HeadlessPlatform*>(&engine::Platform::Current()))
-        headless->AdvanceClock(config_.dt);
-    host_.Frame(static_cast<float>(config_.dt));
-}
-
-void GameSession::Frames(long n) {
-    for (long i = 0; i < n; ++i) Frame();
-}
-
-void GameSession::Wait(double seconds) {
-    // Whole frames, rounding up, with slack for the sum of float steps.
-    Frames(static_cast<long>(std::ceil(seconds / config_.dt - 1e-6)));
-}
-
-void GameSession::Drag(engine::Vec2 from, engine::Vec2 to, int frames) {
-    if (frames < 1) frames = 1;
-    input_.PointerDown(from);
-    for (int i = 1; i <= frames; ++i) {
-        Frame();
-        input_.PointerDrag(engine::Vec2::LerpUnclamped(from, to, static_cast<float>(i) / frames));
-    }
-    input_.PointerUp(to);
-}
-
-void GameSession::SwipeFromMiddle(engine::Vec2 offset, int frames) {
-    const engine::Vec2 from = ScreenMiddle();
-    Drag(from, from + offset, frames);
-}
-
-void GameSession::Tap(engine::Vec2 screenPosition) {
-    input_.PointerDown(screenPosition);
-    Frame();
-    input_.PointerUp(screenPosition);
-    Frame();
 }
 
 bool GameSession::BallIdle() const {

@@ -1,9 +1,10 @@
 #pragma once
-// The game scene run headless: a fixed frame time, a seeded random source,
-// a Unix clock that moves with the frames (from a fixed start) and a finger
-// driven through the same pointer routing a player's touches take. The
-// start-up scene is loaded first, so the services outlive the game scene.
-// The script runner, autoplay, tests and benchmarks drive the game through it.
+// The game run headless: the engine's headless driver (fixed frame time,
+// seeded random source, a Unix clock moving with the frames, one finger)
+// with the start-up scene loaded first, so the services outlive the game
+// scene, and then the game scene (or the scene a test builds). The script
+// runner, autoplay, every test that starts the game and the benchmarks drive
+// the game through it.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,10 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Math.h"
-#include "engine/host/HostEngine.h"
-#include "engine/ui/UIInput.h"
+#include "engine/core/Scene.h"
+#include "engine/host/HeadlessRun.h"
 
 class RollerLevelDatabase;
 namespace Zandrel {
@@ -45,40 +44,17 @@ struct SessionConfig {
     bool requireConsent = false;
 };
 
-class GameSession {
+class GameSession : public engine::HeadlessRun {
 public:
     // How long `UntilIdle` waits at most, in game time.
     static constexpr double kIdleLimitSeconds = 30.0;
 
     // Builds the scene and runs its first frame, so the first level is set up.
     explicit GameSession(SessionConfig config = {});
-    ~GameSession();
-    GameSession(const GameSession&) = delete;
-    GameSession& operator=(const GameSession&) = delete;
+    ~GameSession() override;
 
     // False when there is no scene to run: the content could not be loaded (logged).
     bool Ready() const { return ready_; }
-
-    engine::Engine& Engine() { return host_.GetEngine(); }
-    engine::Scene& Scene() { return host_.GetScene(); }
-    engine::UIInput& Input() { return input_; }
-    double Dt() const { return config_.dt; }
-
-    void Frame();
-    void Frames(long n);
-    // Frames until `seconds` of frame time have passed.
-    void Wait(double seconds);
-
-    // A finger put down at `from`, moved to `to` in equal steps, one per
-    // frame over `frames` frames, and lifted there.
-    void Drag(engine::Vec2 from, engine::Vec2 to, int frames);
-    // The same from the middle of the screen, by `offset` pixels.
-    void SwipeFromMiddle(engine::Vec2 offset, int frames);
-    // A finger put down at a point and lifted a frame later, then a frame.
-    void Tap(engine::Vec2 screenPosition);
-
-    // The back action found no screen to close (the host would leave).
-    bool QuitRequested() const { return host_.QuitRequested(); }
 
     // The ball rests: no roll, bounce or completion sequence is running.
     bool BallIdle() const;
@@ -90,12 +66,10 @@ public:
 
 private:
     SessionConfig config_;
-    engine::HostEngine host_;
-    engine::UIInput input_;
     std::shared_ptr<Zandrel::ProjectInitSettings> startup_;
     bool ready_ = false;
 };
 
-engine::Vec2 ScreenMiddle();
+using engine::ScreenMiddle;
 
 }  // namespace app

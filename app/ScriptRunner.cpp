@@ -6,7 +6,6 @@
 #include "app/GameSession.h"
 #include "app/ScriptCommand.h"
 #include "app/StateDump.h"
-#include "app/TapTarget.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 
@@ -15,15 +14,9 @@ namespace {
 
 constexpr int kBadScript = 2;
 
-// Empty on success, else what is wrong with the command's argument.
-std::string Tap(GameSession& session, const std::string& name) {
-    engine::Vec2 point;
-    std::string problem;
-    if (!TapPoint(session.Scene(), name, point, problem)) return problem;
-    // Pressed where a finger would press it; an inactive or covered widget takes nothing.
-    session.Tap(point);
-    return "";
-}
+// Empty on success, else what is wrong with the command's argument. A
+// press on an inactive or covered widget is no error: it takes nothing.
+std::string Tap(GameSession& session, const std::string& name) { return session.Tap(name).problem; }
 
 // The key goes down for one frame; the engine takes Escape as the back action, as on the desktop.
 std::string PressKey(GameSession& session, const std::string& name) {

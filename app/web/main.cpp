@@ -11,7 +11,7 @@
 #include "app/Options.h"
 #include "app/Startup.h"
 #include "app/StateDump.h"
-#include "app/TapTarget.h"
+#include "engine/ui/TapPoint.h"
 #include "engine/core/Screen.h"
 #include "engine/web/WebHost.h"
 
@@ -43,7 +43,7 @@ EMSCRIPTEN_KEEPALIVE const char* roller_screen_point(const char* name) {
     engine::Scene* scene = engine::web::RunningScene();
     engine::Vec2 point;
     std::string problem;
-    if (!scene || !name || !app::TapPoint(*scene, name, point, problem) || engine::Screen::Width() <= 0 ||
+    if (!scene || !name || !engine::TapPoint(*scene, name, point, problem) || engine::Screen::Width() <= 0 ||
         engine::Screen::Height() <= 0)
         return Reply("null");
     const double x = point.x / engine::Screen::Width(), y = 1.0 - point.y / engine::Screen::Height();

@@ -1,7 +1,8 @@
 #pragma once
-// A store controller over a hand-made catalogue in a scene of its own, with
-// its save file in a fresh data directory. Products are a test kind that
-// counts how often it was applied, so the rules are seen without a board.
+// A store controller over a hand-made catalogue in a scene of its own, run
+// by the headless driver, with its save file in a fresh data directory.
+// Products are a test kind that counts how often it was applied, so the
+// rules are seen without a board.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/host/HeadlessRun.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PersistentData.h"
 #include "store/CommingSoonProduct.h"
@@ -77,8 +78,8 @@ protected:
     void Launch(std::shared_ptr<StoreDatabase> catalogue) {
         engine.reset();
         database = std::move(catalogue);
-        engine = std::make_unique<engine::Engine>();
-        engine->GetScene().Load([db = database](engine::Scene& scene) {
+        engine = std::make_unique<engine::HeadlessRun>();
+        engine->Scene().Load([db = database](engine::Scene& scene) {
             scene.CreateObject("Store")->AddComponent<StoreController>()->storeDatabase = db;
         });
     }
@@ -103,7 +104,7 @@ protected:
 
     enginetest::TempDir dir;
     std::shared_ptr<StoreDatabase> database;
-    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<engine::HeadlessRun> engine;
     std::vector<int> selected;  // ids the event announced, in order
     engine::Event<StoreProduct*>::Token selections = 0;
 };

@@ -1,4 +1,4 @@
-#include "tests/game/BoardScene.h"
+#include "tests/app/board/BoardScene.h"
 
 namespace {
 

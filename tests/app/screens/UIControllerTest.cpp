@@ -4,7 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/GameController.h"
 #include "game/LevelController.h"
-#include "tests/ui/GameUIFixture.h"
+#include "tests/app/screens/GameUIFixture.h"
 
 namespace uitest {
 namespace {

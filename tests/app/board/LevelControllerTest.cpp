@@ -4,7 +4,7 @@
 #include "framework/pool/PoolManager.h"
 #include "game/Coin.h"
 #include "game/Key.h"
-#include "tests/game/BoardScene.h"
+#include "tests/app/board/BoardScene.h"
 #include "theme/BallData.h"
 #include "theme/BallSkin.h"
 

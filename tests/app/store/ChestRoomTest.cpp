@@ -8,7 +8,7 @@
 #include "store/ChestRoomController.h"
 #include "store/ChestUIBehaviour.h"
 #include "theme/EnvironmentController.h"
-#include "tests/store/StoreSceneFixture.h"
+#include "tests/app/store/StoreSceneFixture.h"
 
 namespace storetest {
 namespace {

@@ -10,7 +10,7 @@
 #include "game/GameController.h"
 #include "game/GameSettingsPrefs.h"
 #include "game/LevelController.h"
-#include "tests/game/BoardScene.h"
+#include "tests/app/board/BoardScene.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "framework/audio/AudioController.h"
 #include "game/GameController.h"
 #include "store/StoreUIController.h"
-#include "tests/ui/GameUIFixture.h"
+#include "tests/app/screens/GameUIFixture.h"
 
 namespace uitest {
 namespace {

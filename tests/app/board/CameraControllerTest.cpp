@@ -2,7 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "game/CameraController.h"
-#include "tests/game/BoardScene.h"
+#include "tests/app/board/BoardScene.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "app/GameSession.h"
-#include "app/TapTarget.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/HeadlessPlatform.h"
@@ -76,12 +75,7 @@ protected:
     }
 
     // A press where a finger would press the named widget; a frame runs on either side.
-    void Tap(const std::string& name) {
-        engine::Vec2 at;
-        std::string problem;
-        ASSERT_TRUE(app::TapPoint(session->Scene(), name, at, problem)) << problem;
-        session->Tap(at);
-    }
+    void Tap(const std::string& name) { ASSERT_EQ(session->Tap(name).problem, "") << name; }
     bool Shown(const std::string& name) const {
         engine::SceneObject* o = session->Scene().Find(name, true);
         return o && o->ActiveInHierarchy();

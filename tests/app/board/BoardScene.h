@@ -1,6 +1,7 @@
 #pragma once
 // The board side of the real game scene (app/scene: camera, pools, ball,
-// board, palette, swipe area, game flow) run headless over fixture levels,
+// board, palette, swipe area, game flow) run by the game's headless driver
+// over fixture levels, after a start-up that makes only the tween runner,
 // for scenario tests of game flow, the board, the ball, swipes, pickups and
 // the camera. No UI and no store: what the game tells the layers above it
 // (GameEvents) is recorded instead, and the ball skin the store would name
@@ -16,12 +17,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/GameSession.h"
 #include "app/scene/SceneBuilders.h"
-#include "engine/core/ExecutionOrder.h"
-#include "engine/core/Screen.h"
-#include "engine/host/HostEngine.h"
-#include "engine/ui/UIInput.h"
-#include "framework/tween/Tween.h"
+#include "framework/startup/ProjectInitSettings.h"
+#include "framework/tween/TweenInitModule.h"
 #include "game/GameController.h"
 #include "game/GameEvents.h"
 #include "game/LevelController.h"
@@ -37,8 +36,6 @@ inline void PrintTo(GridPos p, std::ostream* os) {
 class BoardScene : public ::testing::Test {
 protected:
     static constexpr float kDt = 1.0f / 60.0f;
-    // How long UntilIdle waits at most, in game time.
-    static constexpr double kIdleLimitSeconds = 30.0;
 
     BoardScene() {
         LevelController::selectedBallSkin = [] { return ShippedSkins().ballSkins.front().value.get(); };
@@ -62,8 +59,7 @@ protected:
         heard.Add(GameEvents::onWin, note("win"));
     }
     ~BoardScene() override {
-        input_.reset();
-        host_.reset();
+        session_.reset();
         LevelController::selectedBallSkin = nullptr;
     }
 
@@ -71,21 +67,20 @@ protected:
     // run left them; the first frame has run when this returns.
     void Launch(std::shared_ptr<const RollerLevelDatabase> database, uint64_t seed,
                 const std::map<std::string, std::string>& storedSettings) {
-        input_.reset();
-        host_.reset();
+        session_.reset();
         levels = database;
-        globals.NewRun(seed, storedSettings);
-        host_ = std::make_unique<engine::HostEngine>();
-        input_ = std::make_unique<engine::UIInput>(host_->GetScene());
-        host_->GetScene().Load([database](engine::Scene& scene) {
-            // The tween runner, as the start-up scene would have made it.
-            engine::ExecutionOrder::Set<Zandrel::Tween>(-1000);
-            scene.CreateObject("Tween")->AddComponent<Zandrel::Tween>();
+        globals.NewRun(seed);
+        app::SessionConfig config;
+        config.seed = seed;
+        config.storedSettings = storedSettings;
+        config.startup = std::make_shared<Zandrel::ProjectInitSettings>();
+        config.startup->initModules.push_back(std::make_shared<Zandrel::TweenInitModule>());
+        config.build = [database](engine::Scene& scene) {
             app::scene::BuildBoardScene(scene, ShippedSkins());
             app::scene::BuildTouchArea(scene);
             app::scene::BuildGameFlow(scene, database);
-        });
-        Frames(1);
+        };
+        session_ = std::make_unique<app::GameSession>(config);
     }
     // The game on `level` as the level with id `levelId` (which sets its
     // coins and key), followed by one more level.
@@ -113,36 +108,14 @@ protected:
         UntilIdle();
     }
 
-    engine::Scene& Scene() { return host_->GetScene(); }
-    engine::UIInput& Input() { return *input_; }
-    void Frames(long n) {
-        for (long i = 0; i < n; ++i) host_->Frame(kDt);
-    }
-    // Whole frames, rounding up, with slack for the sum of float steps.
-    void Wait(double seconds) { Frames(static_cast<long>(std::ceil(seconds / kDt - 1e-6))); }
-    // Frames until the ball rests (no roll, bounce or completion sequence), at most kIdleLimitSeconds.
-    bool UntilIdle() {
-        auto idle = [] { return !Ball().IsMoving() && !Ball().swipeMoveIenumerator.IsRunning(); };
-        for (long n = std::lround(kIdleLimitSeconds / kDt); !idle(); --n) {
-            if (n == 0) return false;
-            Frames(1);
-        }
-        return true;
-    }
-    static engine::Vec2 ScreenMiddle() {
-        return {engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.5f};
-    }
-    // A finger put down in the middle of the screen, moved by `offset` in
-    // equal steps over `frames` frames, and lifted.
-    void SwipeFromMiddle(engine::Vec2 offset, int frames) {
-        const engine::Vec2 from = ScreenMiddle(), to = from + offset;
-        input_->PointerDown(from);
-        for (int i = 1; i <= frames; ++i) {
-            Frames(1);
-            input_->PointerDrag(engine::Vec2::LerpUnclamped(from, to, static_cast<float>(i) / frames));
-        }
-        input_->PointerUp(to);
-    }
+    engine::Scene& Scene() { return session_->Scene(); }
+    engine::UIInput& Input() { return session_->Input(); }
+    void Frames(long n) { session_->Frames(n); }
+    void Wait(double seconds) { session_->Wait(seconds); }
+    // Frames until the ball rests (no roll, bounce or completion sequence), at most 30 s.
+    bool UntilIdle() { return session_->UntilIdle(); }
+    static engine::Vec2 ScreenMiddle() { return engine::ScreenMiddle(); }
+    void SwipeFromMiddle(engine::Vec2 offset, int frames) { session_->SwipeFromMiddle(offset, frames); }
 
     ScopedGameGlobals globals;
     std::shared_ptr<const RollerLevelDatabase> levels;
@@ -160,6 +133,5 @@ private:
 
     std::vector<std::string> raised;
     engine::Subscriptions heard;
-    std::unique_ptr<engine::HostEngine> host_;
-    std::unique_ptr<engine::UIInput> input_;
+    std::unique_ptr<app::GameSession> session_;
 };

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
-#include "tests/ui/GameUIFixture.h"
+#include "tests/app/screens/GameUIFixture.h"
 #include "ui/AudioToggle.h"
 #include "ui/SettingsUIController.h"
 #include "ui/VibrationToggle.h"
@@ -78,9 +78,7 @@ TEST_F(SettingsUIControllerTest, SwitchesShowTheStoredSettings) {
         bool soundOn;
     };
     for (const Case c : {Case{1, true, true}, Case{0, false, false}, Case{0.5f, true, false}}) {
-        GameSettingsPrefs::Set("volume", c.volume);
-        GameSettingsPrefs::Set("vibration", c.vibration);
-        StartGame();
+        StartGame(3, {{"volume", c.volume}, {"vibration", c.vibration}});
         auto* sound = scene().FindObjectOfType<AudioToggle>(true);
         auto* vibration = scene().FindObjectOfType<VibrationToggle>(true);
         EXPECT_EQ(sound->toggle->IsOn(), c.soundOn) << "volume " << c.volume;
@@ -90,8 +88,7 @@ TEST_F(SettingsUIControllerTest, SwitchesShowTheStoredSettings) {
 }
 
 TEST_F(SettingsUIControllerTest, FlippingASwitchStoresIt) {
-    GameSettingsPrefs::Set("vibration", true);
-    StartGame();
+    StartGame(3, {{"vibration", true}});
     Tap("SettingsButton");
     Wait(0.45);
     ASSERT_TRUE(Tap("VibrationToggle"));

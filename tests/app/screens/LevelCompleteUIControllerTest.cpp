@@ -5,7 +5,7 @@
 #include "game/GameController.h"
 #include "store/ChestRoomController.h"
 #include "store/StoreProduct.h"
-#include "tests/ui/GameUIFixture.h"
+#include "tests/app/screens/GameUIFixture.h"
 
 namespace uitest {
 namespace {
@@ -33,9 +33,7 @@ TEST_F(LevelCompleteUIControllerTest, ButtonReadsOpenChestFromThreeHeldKeys) {
 }
 
 TEST_F(LevelCompleteUIControllerTest, ChestPathOpensTheRoomTakesTheKeysAndShowsNoInterstitial) {
-    Zandrel::GameSettingsPrefs::Set("coins_count", 40);
-    Zandrel::GameSettingsPrefs::Set("keys_count", 2);
-    StartGame();
+    StartGame(3, {{"coins_count", 40}, {"keys_count", 2}});
     GameController::SetKeysCollected(1);
     GameController::SetCoinsCollected(5);
     GameController::FinishLevel(false);
@@ -58,9 +56,7 @@ TEST_F(LevelCompleteUIControllerTest, ChestPathOpensTheRoomTakesTheKeysAndShowsN
 }
 
 TEST_F(LevelCompleteUIControllerTest, TitleShowsTheNumberOfTheLevelJustCompleted) {
-    Zandrel::GameSettingsPrefs::Set("current_level_id", 4);
-    Zandrel::GameSettingsPrefs::Set("actual_level_id", 1);
-    StartGame();
+    StartGame(3, {{"current_level_id", 4}, {"actual_level_id", 1}});
     EXPECT_EQ(hud().levelNumber->GetText(), "LEVEL 5");
     EXPECT_EQ(hud().currentLevelText->GetText(), "5");
     EXPECT_EQ(hud().nextLevelText->GetText(), "6");

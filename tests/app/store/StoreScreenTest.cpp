@@ -14,7 +14,7 @@
 #include "store/StoreItemUI.h"
 #include "store/StorePage.h"
 #include "store/StoreUIController.h"
-#include "tests/store/StoreSceneFixture.h"
+#include "tests/app/store/StoreSceneFixture.h"
 
 namespace storetest {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/Coin.h"
 #include "game/Key.h"
-#include "tests/game/BoardScene.h"
+#include "tests/app/board/BoardScene.h"
 
 namespace {
 

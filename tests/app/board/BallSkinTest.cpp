@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "framework/pool/PoolManager.h"
 #include "game/PaintedCell.h"
-#include "tests/game/BoardScene.h"
+#include "tests/app/board/BoardScene.h"
 #include "theme/BackgroundWavesBehavior.h"
 #include "theme/BallData.h"
 #include "theme/BallSkin.h"

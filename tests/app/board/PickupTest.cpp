@@ -10,7 +10,7 @@
 #include "game/DelayedObjectDisabler.h"
 #include "game/Key.h"
 #include "game/PickupIdle.h"
-#include "tests/game/BoardScene.h"
+#include "tests/app/board/BoardScene.h"
 
 namespace {
 

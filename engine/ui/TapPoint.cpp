@@ -1,22 +1,22 @@
-#include "app/TapTarget.h"
+#include "engine/ui/TapPoint.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 
-namespace app {
+namespace engine {
 
-bool TapPoint(engine::Scene& scene, const std::string& name, engine::Vec2& point, std::string& problem) {
+bool TapPoint(Scene& scene, const std::string& name, Vec2& point, std::string& problem) {
     engine::SceneObject* target = scene.Find(name, true);
     if (!target) {
         problem = "no scene object named '" + name + "'";
         return false;
     }
-    if (!target->GetComponent<engine::Button>() && !target->GetComponent<engine::Toggle>()) {
+    if (!target->GetComponent<Button>() && !target->GetComponent<Toggle>()) {
         problem = "'" + name + "' has no button or toggle";
         return false;
     }
-    auto* rect = target->GetComponent<engine::RectTransform>();
+    auto* rect = target->GetComponent<RectTransform>();
     if (!rect) {
         problem = "'" + name + "' is not on the screen (no layout rectangle)";
         return false;
@@ -25,4 +25,4 @@ bool TapPoint(engine::Scene& scene, const std::string& name, engine::Vec2& point
     return true;
 }
 
-}  // namespace app
+}  // namespace engine
