@@ -48,7 +48,7 @@ bool PlayChestRoom(GameSession& session) {
     using Zandrel::UI::ChestRoomController;
     if (!ChestRoomController::IsChestRoomOpened()) return true;
     session.Wait(ChestRoomController::FADE_TIME);
-    for (int chest = 0; ChestRoomController::keysLeft > 0; ++chest) {
+    for (int chest = 0; ChestRoomController::KeysLeft() > 0; ++chest) {
         if (!TapShown(session, "Chest" + std::to_string(chest))) return false;
     }
     // The offer fades in over the keys, then the close button wakes.
@@ -85,7 +85,7 @@ int RunAutoplay(int levels, GameSession& session, std::ostream& out, std::ostrea
         }
         if (!GameController::IsLevelComplete()) {
             err << "autoplay: level " << number << " is not complete after the solver's " << solution.moves.size()
-                << " moves (" << LevelController::unpaintedCells.size() << " cells left)\n";
+                << " moves (" << LevelController::UnpaintedCells().size() << " cells left)\n";
             return 1;
         }
         const size_t moves = solution.moves.size();

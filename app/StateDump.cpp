@@ -30,8 +30,8 @@ json LevelSection() {
     j["current_level_id"] = GameController::CurrentLevelId();
     j["actual_level_id"] = GameController::ActualLevelId();
     j["size"] = level ? Cell(level->Size()) : json(nullptr);
-    j["floor"] = LevelController::unpaintedCellsAmountOverall;
-    j["unpainted"] = LevelController::unpaintedCells.size();
+    j["floor"] = LevelController::UnpaintedCellsAmountOverall();
+    j["unpainted"] = LevelController::UnpaintedCells().size();
     j["complete"] = GameController::IsLevelComplete();
     return j;
 }
@@ -51,7 +51,7 @@ json BallSection() {
 json CoinsOnBoard() {
     // Sorted, so the list reads the same however the board keeps it.
     std::vector<GridPos> cells;
-    for (const Coin* c : LevelController::coins) cells.push_back(c->Position());
+    for (const Coin* c : LevelController::Coins()) cells.push_back(c->Position());
     std::sort(cells.begin(), cells.end());
     json j = json::array();
     for (GridPos p : cells) j.push_back(Cell(p));
@@ -88,7 +88,7 @@ json DumpState(engine::Scene& scene, std::size_t& vibrationsDumped) {
     j["coins_collected"] = GameController::CoinsCollected();
     j["keys_collected"] = GameController::KeysCollected();
     j["coins_on_board"] = CoinsOnBoard();
-    const Key* key = LevelController::keyOnLevel;
+    const Key* key = LevelController::KeyOnLevel();
     j["key_on_board"] = key ? Cell(key->Position()) : json(nullptr);
     j["camera"] = CameraSection();
     j["ui"] = DumpUI(scene);

@@ -20,9 +20,9 @@ json DumpStore() {
     if (!screen) return nullptr;
     json j;
     j["open"] = StoreUIController::IsStoreOpened();
-    j["tab"] = IsCharacterSkin(StoreUIController::CurrentProductType) ? "CharacterSkin" : "EnvironmentSkin";
-    j["page"] = StoreUIController::currentPageIndex;
-    j["pages"] = StoreUIController::pagesList.size();
+    j["tab"] = IsCharacterSkin(screen->currentProductType) ? "CharacterSkin" : "EnvironmentSkin";
+    j["page"] = screen->currentPageIndex;
+    j["pages"] = screen->pagesList.size();
     j["coins_text"] = screen->coinsAmountText->GetText();
     j["selected"] = {{"ball", StoreController::SelectedCharacterSkinId()},
                      {"environment", StoreController::SelectedEnvironmentSkinId()}};
@@ -30,7 +30,7 @@ json DumpStore() {
     j["animation_running"] = StoreUIController::IsAnimationRunning();
     json cells = json::array();
     if (const StorePage* page = StoreUIController::CurrentPage()) {
-        const int selected = StoreController::GetSelectedProductSkinID(StoreUIController::CurrentProductType);
+        const int selected = StoreController::GetSelectedProductSkinID(screen->currentProductType);
         for (const StoreItemUI* cell : page->StoreItemsList()) {
             if (!cell->ProductRef) continue;
             cells.push_back({{"id", cell->ProductRef->id},
@@ -48,7 +48,7 @@ json DumpChest() {
     if (!room) return nullptr;
     json j;
     j["open"] = ChestRoomController::IsChestRoomOpened();
-    j["keys_left"] = ChestRoomController::keysLeft;
+    j["keys_left"] = room->keysLeft;
     j["coins_text"] = room->coinsText->GetText();
     json chests = json::array();
     for (const ChestUIBehaviour* chest : room->chestsBehavioursArray) {

@@ -108,7 +108,7 @@ void BM_PaintWholeBoard(benchmark::State& state) {
         state.PauseTiming();
         LevelController::DisposeLevel();
         LevelController::InitLevel(level);
-        cells = static_cast<int>(LevelController::unpaintedCells.size());
+        cells = static_cast<int>(LevelController::UnpaintedCells().size());
         int painted = 0;
         for (int x = 0; x < w; ++x) {
             for (int y = 0; y < h; ++y) {

@@ -17,17 +17,12 @@ engine::Vec3 CameraController::Position() {
 void CameraController::SetPosition(engine::Vec3 p) {
     if (!instance) return;
     instance->transform().SetPosition(p);
-    restPosition = p;
-    nudgeStart = -1;
+    instance->restPosition = p;
+    instance->nudgeStart = -1;
 }
 
 engine::Vec3 CameraController::Forward() {
     return instance ? instance->transform().Forward() : engine::Vec3::Forward();
-}
-
-void CameraController::ResetClassState() {
-    framedColumns = framedRows = 0;
-    nudgeStart = -1;
 }
 
 void CameraController::Awake() {
@@ -44,17 +39,19 @@ void CameraController::OnResized() {
 
 void CameraController::OnDestroy() {
     subscriptions.Clear();
-    if (IsInstance()) mainCamera = nullptr;
+    mainCamera = nullptr;
 }
 
 void CameraController::InitLevel(const RollerLevel& level) {
     if (!instance) return;
-    framedColumns = level.Size().x;
-    framedRows = level.Size().y;
-    Frame();
+    instance->framedColumns = level.Size().x;
+    instance->framedRows = level.Size().y;
+    instance->Frame();
 }
 
 void CameraController::SetFreeArea(engine::Rect pixels, std::vector<engine::Rect> obstaclePixels) {
+    CameraController* camera = instance;
+    if (!camera) return;
     const float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
     auto share = [&](engine::Rect r) {
         return r.width > 0 && r.height > 0 && w > 0 && h > 0
@@ -63,14 +60,14 @@ void CameraController::SetFreeArea(engine::Rect pixels, std::vector<engine::Rect
     };
     std::vector<engine::Rect> shares;
     for (const engine::Rect& r : obstaclePixels) shares.push_back(share(r));
-    if (share(pixels) == freeArea && shares == obstacles) return;
-    freeArea = share(pixels);
-    obstacles = std::move(shares);
-    Frame();
+    if (share(pixels) == camera->freeArea && shares == camera->obstacles) return;
+    camera->freeArea = share(pixels);
+    camera->obstacles = std::move(shares);
+    camera->Frame();
 }
 
 void CameraController::Frame() {
-    if (!instance || framedColumns <= 0) return;
+    if (!IsInstance() || framedColumns <= 0) return;
     const CameraFraming framing = FrameBoard(framedColumns, framedRows, Forward(), hfov);
     if (mainCamera) mainCamera->SetOrthographicSize(framing.orthographicSize);
     SetPosition(framing.position);
@@ -104,7 +101,7 @@ void CameraController::KeepBoardInFreeArea(float distance) {
                                   ? engine::Rect{freeArea.x * w + air, freeArea.y * h + air,
                                                  freeArea.width * w - 2 * air, freeArea.height * h - 2 * air}
                                   : engine::Rect{0, 0, w, h};
-    engine::Transform& t = instance->transform();
+    engine::Transform& t = transform();
     const float tanHalf = std::tan(mainCamera->FieldOfView() * engine::Mathf::Deg2Rad * 0.5f);
     auto blocked = [&](const engine::Rect& board) {
         for (const engine::Rect& o : obstacles) {
@@ -141,8 +138,8 @@ void CameraController::KeepBoardInFreeArea(float distance) {
 
 void CameraController::Nudge(engine::Vec3 direction) {
     if (!instance) return;
-    nudgeDirection = direction;
-    nudgeStart = engine::Time::TimeSinceStart();
+    instance->nudgeDirection = direction;
+    instance->nudgeStart = engine::Time::TimeSinceStart();
 }
 
 void CameraController::LateUpdate() {

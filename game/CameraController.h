@@ -25,14 +25,16 @@ class RollerLevel;
 
 class CameraController : public engine::SceneSingleton<CameraController> {
 public:
-    inline static float hfov = 0;  // radians, fixed when the controller wakes and on every resize
+    float hfov = 0;  // radians, fixed when the controller wakes and on every resize
 
     // A wall hit's nudge: how far (units) and how long (seconds).
     static constexpr float NUDGE_DISTANCE = 0.09f;
     static constexpr float NUDGE_TIME = 0.18f;
 
-    static engine::Camera* MainCamera() { return mainCamera; }
-    static void SetMainCamera(engine::Camera* camera) { mainCamera = camera; }
+    static engine::Camera* MainCamera() { return instance ? instance->mainCamera : nullptr; }
+    static void SetMainCamera(engine::Camera* camera) {
+        if (instance) instance->mainCamera = camera;
+    }
     static engine::Vec3 Position();
     static void SetPosition(engine::Vec3 p);
     static engine::Vec3 Forward();
@@ -49,20 +51,18 @@ public:
     // A short push of the view along `direction` that settles back.
     static void Nudge(engine::Vec3 direction);
 
-    static void ResetClassState();
-
 private:
-    static void Frame();
-    static void KeepBoardInFreeArea(float distance);
+    void Frame();
+    void KeepBoardInFreeArea(float distance);
     void OnResized();
 
-    inline static engine::Camera* mainCamera = nullptr;
-    inline static int framedColumns = 0, framedRows = 0;
+    engine::Camera* mainCamera = nullptr;
+    int framedColumns = 0, framedRows = 0;
     // Fractions of the screen; the whole screen when width is 0.
-    inline static engine::Rect freeArea;
-    inline static std::vector<engine::Rect> obstacles;  // fractions of the screen
-    inline static engine::Vec3 restPosition;
-    inline static engine::Vec3 nudgeDirection;
-    inline static double nudgeStart = -1;
+    engine::Rect freeArea;
+    std::vector<engine::Rect> obstacles;  // fractions of the screen
+    engine::Vec3 restPosition;
+    engine::Vec3 nudgeDirection;
+    double nudgeStart = -1;
     engine::Subscriptions subscriptions;
 };

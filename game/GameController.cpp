@@ -22,17 +22,14 @@ int Credited(int count, int added) {
 
 }  // namespace
 
-bool GameController::isLevelComplete = false;
-int GameController::coinsCollected = 0;
-int GameController::keysCollected = 0;
-
 const ::RollerLevelDatabase& GameController::RollerLevelDatabase() {
     static const ::RollerLevelDatabase none;
     return instance && instance->rollerLevelDatabase ? *instance->rollerLevelDatabase : none;
 }
 
 void GameController::SetKeysCollected(int value) {
-    keysCollected = value;
+    if (!instance) return;
+    instance->keysCollected = value;
     GameEvents::onKeysChanged.Invoke();
 }
 
@@ -98,8 +95,9 @@ const RollerLevel* GameController::LevelToPlay() {
 }
 
 void GameController::InitLevel() {
-    isLevelComplete = false;
-    coinsCollected = 0;
+    if (!instance) return;
+    instance->isLevelComplete = false;
+    instance->coinsCollected = 0;
     SetKeysCollected(0);
     const RollerLevel* level = LevelToPlay();
     if (!level) {
@@ -113,8 +111,8 @@ void GameController::InitLevel() {
 
 void GameController::NextLevel() {
     SetCurrentLevelId(Credited(CurrentLevelId(), 1));
-    SetCoinsCount(Credited(CoinsCount(), coinsCollected));
-    SetKeysCount(Credited(KeysCount(), keysCollected));
+    SetCoinsCount(Credited(CoinsCount(), CoinsCollected()));
+    SetKeysCount(Credited(KeysCount(), KeysCollected()));
     const int previous = ActualLevelId();
     // The sequential phase ends when the count of passed levels reaches the
     // database size, whatever index is being played.
@@ -126,9 +124,9 @@ void GameController::NextLevel() {
 }
 
 void GameController::FinishLevel(bool watchedAds) {
-    if (isLevelComplete) return;
-    isLevelComplete = true;
-    GameEvents::onLevelFinished.Invoke(coinsCollected, watchedAds);
+    if (!instance || instance->isLevelComplete) return;
+    instance->isLevelComplete = true;
+    GameEvents::onLevelFinished.Invoke(instance->coinsCollected, watchedAds);
 }
 
 void GameController::SkipLevel() {
@@ -156,12 +154,6 @@ void GameController::FirstLevelDev() {
     SetActualLevelId(0);
     SetCurrentLevelId(0);
     InitLevel();
-}
-
-void GameController::ResetClassState() {
-    isLevelComplete = false;
-    coinsCollected = 0;
-    keysCollected = 0;
 }
 
 void GameController::Start() {

@@ -1,8 +1,8 @@
 #pragma once
 // The hub of level progression: the persistent counters (levels passed, the
 // level being played, coins, keys), the tallies of the level being played
-// and its completion. Everything is class-wide; the scene holds one instance
-// that carries the level database.
+// and its completion. Reached class-wide; the scene's instance carries the
+// level database and the level's tallies, so each scene starts them afresh.
 
 #include <memory>
 
@@ -11,10 +11,6 @@
 
 class GameController : public engine::SceneSingleton<GameController> {
 public:
-    static bool isLevelComplete;
-    static int coinsCollected;
-    static int keysCollected;
-
     static constexpr const char* CURRENT_LEVEL_ID_KEY = "current_level_id";
     static constexpr const char* ACTUAL_LEVEL_ID_KEY = "actual_level_id";
     static constexpr const char* COINS_COUNT_KEY = "coins_count";
@@ -23,15 +19,22 @@ public:
     // Set on the scene object before the scene starts.
     std::shared_ptr<const ::RollerLevelDatabase> rollerLevelDatabase;
 
+    // The level being played.
+    bool isLevelComplete = false;
+    int coinsCollected = 0;
+    int keysCollected = 0;
+
     // An empty database while no controller (or no database) is there.
     static const ::RollerLevelDatabase& RollerLevelDatabase();
-    static bool IsLevelComplete() { return isLevelComplete; }
-    static int CoinsCollected() { return coinsCollected; }
-    static void SetCoinsCollected(int value) { coinsCollected = value; }
-    static int KeysCollected() { return keysCollected; }
+    static bool IsLevelComplete() { return instance && instance->isLevelComplete; }
+    static int CoinsCollected() { return instance ? instance->coinsCollected : 0; }
+    static void SetCoinsCollected(int value) {
+        if (instance) instance->coinsCollected = value;
+    }
+    static int KeysCollected() { return instance ? instance->keysCollected : 0; }
     static void SetKeysCollected(int value);  // raises GameEvents::onKeysChanged
     // Keys stored from earlier levels and picked up on this one.
-    static int KeysHeld() { return KeysCount() + keysCollected; }
+    static int KeysHeld() { return KeysCount() + KeysCollected(); }
 
     // Persisted: every read and write goes through the settings store.
     static int CoinsCount();
@@ -52,8 +55,6 @@ public:
     static void FirstLevelDev();
 
     void Start() override;
-    // The level's tallies and completion start afresh with each scene.
-    static void ResetClassState();
 
 private:
     static int DrawLevelOtherThan(int previous);

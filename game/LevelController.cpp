@@ -50,16 +50,14 @@ bool LevelController::CanMove() {
     return b && !b->IsMoving();
 }
 
-void LevelController::ResetClassState() {
-    currentLevel = nullptr;
-    unpaintedCells.clear();
-    unpaintedCellsAmountOverall = 0;
-    coins.clear();
-    keyOnLevel = nullptr;
-    ResetCellTables();
-    splashParticlePool = {};
-    splashHandouts.clear();
-    EnvironmentController::currentLevel.reset();  // a new scene's scenery waits for its first level
+const std::vector<GridPos>& LevelController::UnpaintedCells() {
+    static const std::vector<GridPos> none;
+    return instance ? instance->unpaintedCells : none;
+}
+
+const std::vector<Coin*>& LevelController::Coins() {
+    static const std::vector<Coin*> none;
+    return instance ? instance->coins : none;
 }
 
 void LevelController::Awake() {
@@ -70,7 +68,7 @@ void LevelController::Awake() {
 }
 
 void LevelController::OnDestroy() {
-    if (!IsInstance()) return;
+    // The pools and the pickups go with the scene.
     currentLevel = nullptr;
     wallPool = paintedCellPool = coinsPool = keysPool = splashParticlePool = {};
     coins.clear();
@@ -89,19 +87,23 @@ void LevelController::Start() {
 }
 
 void LevelController::ChangeBallSkin(const BallData& skinData) {
-    if (splashParticlePool) Zandrel::PoolManager::RemovePool(splashParticlePool);
-    splashHandouts.clear();
-    splashParticlePool = Zandrel::PoolManager::AddPool(
+    LevelController* board = instance;
+    if (!board) return;
+    if (board->splashParticlePool) Zandrel::PoolManager::RemovePool(board->splashParticlePool);
+    board->splashHandouts.clear();
+    board->splashParticlePool = Zandrel::PoolManager::AddPool(
         Zandrel::PoolSettings("Splash Particle", skinData.SplashParticleObject(), SPLASH_POOL_SIZE, true, nullptr));
     if (PlayerController* b = Ball()) b->ChangeSkin(skinData);
     ColorController::SetColors(skinData);
 }
 
 void LevelController::InitLevel(const RollerLevel& level) {
-    currentLevel = &level;
-    InitField(level);
-    InitUnpaintedCells(level);
-    InitCoinsAndKeys(level);
+    LevelController* board = instance;
+    if (!board) return;
+    board->currentLevel = &level;
+    board->InitField(level);
+    board->InitUnpaintedCells(level);
+    board->InitCoinsAndKeys(level);
     if (PlayerController* b = Ball()) b->Init(level.StartingPosition());
     Zandrel::BackgroundWavesBehavior::InitLevelBackground();
     // The scenery follows the board: a bigger board must not end up under it.
@@ -109,7 +111,7 @@ void LevelController::InitLevel(const RollerLevel& level) {
 }
 
 void LevelController::InitField(const RollerLevel& level) {
-    engine::Transform* field = LevelField();
+    engine::Transform* field = levelField;
     if (!field) return;
     const GridPos size = level.Size();
     field->SetLocalScale({static_cast<float>(size.x), static_cast<float>(size.y), 1.0f});
@@ -188,15 +190,17 @@ void LevelController::InitCoinsAndKeys(const RollerLevel& level) {
 }
 
 void LevelController::DisposeLevel() {
-    for (const auto* pool : {&wallPool, &paintedCellPool, &coinsPool, &keysPool})
+    LevelController* board = instance;
+    if (!board) return;
+    for (const auto* pool : {&board->wallPool, &board->paintedCellPool, &board->coinsPool, &board->keysPool})
         if (*pool) (*pool)->ReturnToPoolEverything(false);
-    unpaintedCells.clear();
-    ResetCellTables();
+    board->unpaintedCells.clear();
+    board->ResetCellTables();
 }
 
 void LevelController::TryMovePlayer(IntVec3 direction) {
     if (GameController::IsLevelComplete()) return;
-    if (!currentLevel || !Ball()) return;
+    if (!CurrentLevel() || !Ball()) return;
     const GridPos levelDirection{direction.x, direction.z};
     if (!CheckMovementDirection(levelDirection)) return;
     if (Zandrel::SettingsPanel::IsPanelActive()) Zandrel::SettingsPanel::HidePanel(false);
@@ -208,32 +212,40 @@ void LevelController::TryMovePlayer(IntVec3 direction) {
 
 bool LevelController::CheckMovementDirection(GridPos levelDirection) {
     // No direction is no roll; the roll rule would never leave the ball's cell.
-    if (!currentLevel || !Ball() || levelDirection == GridPos{}) return false;
-    return currentLevel->IsFloor(Ball()->LevelPosition() + levelDirection);
+    const RollerLevel* level = CurrentLevel();
+    if (!level || !Ball() || levelDirection == GridPos{}) return false;
+    return level->IsFloor(Ball()->LevelPosition() + levelDirection);
 }
 
 GridPos LevelController::FindFinalMovementLevelPosition(GridPos levelDirection) {
-    return RollDestination(*currentLevel, Ball()->LevelPosition(), levelDirection);
+    const RollerLevel* level = CurrentLevel();
+    if (!level || !Ball()) return {};
+    return RollDestination(*level, Ball()->LevelPosition(), levelDirection);
 }
 
 void LevelController::PaintCell(GridPos cellPosition) {
-    const int cell = CellIndex(cellPosition);
-    if (cell < 0 || unpaintedIndex[static_cast<size_t>(cell)] < 0) return;
+    LevelController* board = instance;
+    if (!board) return;
+    const int cell = board->CellIndex(cellPosition);
+    if (cell < 0 || board->unpaintedIndex[static_cast<size_t>(cell)] < 0) return;
 
-    if (keyOnLevel && keyOnLevel->Position() == cellPosition) CollectKey(*keyOnLevel);
-    if (int c = coinIndex[static_cast<size_t>(cell)]; c >= 0) CollectCoin(*coins[static_cast<size_t>(c)]);
+    if (board->keyOnLevel && board->keyOnLevel->Position() == cellPosition) CollectKey(*board->keyOnLevel);
+    if (int c = board->coinIndex[static_cast<size_t>(cell)]; c >= 0)
+        CollectCoin(*board->coins[static_cast<size_t>(c)]);
 
     const Vec3 tile = OnCell(cellPosition, kPaintedTileHeight);
-    TakeAt(paintedCellPool, tile);
-    SpawnSplash(tile);
+    TakeAt(board->paintedCellPool, tile);
+    board->SpawnSplash(tile);
 
     // Swap the last unpainted cell into this one's place: constant time.
-    const int at = unpaintedIndex[static_cast<size_t>(cell)];
-    const GridPos last = unpaintedCells.back();
-    unpaintedCells[static_cast<size_t>(at)] = last;
-    unpaintedIndex[static_cast<size_t>(CellIndex(last))] = at;
-    unpaintedCells.pop_back();
-    unpaintedIndex[static_cast<size_t>(cell)] = -1;
+    std::vector<GridPos>& cells = board->unpaintedCells;
+    std::vector<int>& index = board->unpaintedIndex;
+    const int at = index[static_cast<size_t>(cell)];
+    const GridPos last = cells.back();
+    cells[static_cast<size_t>(at)] = last;
+    index[static_cast<size_t>(board->CellIndex(last))] = at;
+    cells.pop_back();
+    index[static_cast<size_t>(cell)] = -1;
 
     GameEvents::onProgressChanged.Invoke(PaintedShare());
 }
@@ -246,9 +258,9 @@ void LevelController::SpawnSplash(Vec3 tilePosition) {
     Zandrel::Tween::DelayedCall(SPLASH_LIFETIME, [ref = engine::ObjectRef(particle), serial] {
         // Gone with a replaced pool, or handed out again since: not ours to end.
         engine::SceneObject* p = ref.Get();
-        if (!p) return;
-        auto it = splashHandouts.find(p);
-        if (it == splashHandouts.end() || it->second != serial) return;
+        if (!p || !instance) return;
+        auto it = instance->splashHandouts.find(p);
+        if (it == instance->splashHandouts.end() || it->second != serial) return;
         p->SetActive(false);
     });
 }
@@ -257,7 +269,7 @@ void LevelController::CollectKey(Key& key) {
     if (key.Collected()) return;
     key.Collect();
     GameController::SetKeysCollected(GameController::KeysCollected() + 1);
-    keyOnLevel = nullptr;
+    if (instance) instance->keyOnLevel = nullptr;
 }
 
 void LevelController::CollectCoin(Coin& coin) {
@@ -268,36 +280,40 @@ void LevelController::CollectCoin(Coin& coin) {
 }
 
 void LevelController::RemoveCoin(Coin* coin) {
-    if (!coin) return;
-    const int cell = CellIndex(coin->Position());
+    LevelController* board = instance;
+    if (!coin || !board) return;
+    const int cell = board->CellIndex(coin->Position());
     if (cell < 0) return;
-    const int at = coinIndex[static_cast<size_t>(cell)];
+    std::vector<Coin*>& coins = board->coins;
+    std::vector<int>& index = board->coinIndex;
+    const int at = index[static_cast<size_t>(cell)];
     if (at < 0 || coins[static_cast<size_t>(at)] != coin) return;
     Coin* last = coins.back();
     coins[static_cast<size_t>(at)] = last;
-    coinIndex[static_cast<size_t>(CellIndex(last->Position()))] = at;
+    index[static_cast<size_t>(board->CellIndex(last->Position()))] = at;
     coins.pop_back();
-    coinIndex[static_cast<size_t>(cell)] = -1;
+    index[static_cast<size_t>(cell)] = -1;
 }
 
 void LevelController::FinishedMovement() {
     Zandrel::BackgroundWavesBehavior::ChangeBackgroundHeight(1.0f - PaintedShare());
 }
 
-bool LevelController::CheckLevelComplition() { return unpaintedCells.empty(); }
+bool LevelController::CheckLevelComplition() { return UnpaintedCells().empty(); }
 
 bool LevelController::IsUnpainted(GridPos cell) {
-    const int i = CellIndex(cell);
-    return i >= 0 && unpaintedIndex[static_cast<size_t>(i)] >= 0;
+    if (!instance) return false;
+    const int i = instance->CellIndex(cell);
+    return i >= 0 && instance->unpaintedIndex[static_cast<size_t>(i)] >= 0;
 }
 
 float LevelController::PaintedShare() {
-    if (unpaintedCellsAmountOverall <= 0) return 1.0f;
-    return static_cast<float>(unpaintedCellsAmountOverall - static_cast<int>(unpaintedCells.size())) /
-           static_cast<float>(unpaintedCellsAmountOverall);
+    const int overall = UnpaintedCellsAmountOverall();
+    if (overall <= 0) return 1.0f;
+    return static_cast<float>(overall - static_cast<int>(UnpaintedCells().size())) / static_cast<float>(overall);
 }
 
-int LevelController::CellIndex(GridPos cell) {
+int LevelController::CellIndex(GridPos cell) const {
     if (!currentLevel) return -1;
     const GridPos size = currentLevel->Size();
     if (cell.x < 0 || cell.y < 0 || cell.x >= size.x || cell.y >= size.y) return -1;

@@ -35,33 +35,43 @@ public:
     PlayerController* ball = nullptr;
     engine::Transform* levelField = nullptr;
 
-    inline static std::shared_ptr<Zandrel::Pool> wallPool;
-    inline static std::shared_ptr<Zandrel::Pool> paintedCellPool;
-    inline static std::shared_ptr<Zandrel::Pool> coinsPool;
-    inline static std::shared_ptr<Zandrel::Pool> keysPool;
-    inline static std::shared_ptr<Zandrel::Pool> splashParticlePool;
+    // Asked when the scene starts for the ball skin to apply before the first
+    // level. The store, a layer above, answers it (it knows the selection):
+    // the scene's builder sets it. No answer, or nullptr, gives a blank skin
+    // with an error line.
+    std::function<const BallData*()> selectedBallSkin;
+
+    // The board of the level being played; each scene's controller starts
+    // with none.
+    std::shared_ptr<Zandrel::Pool> wallPool;
+    std::shared_ptr<Zandrel::Pool> paintedCellPool;
+    std::shared_ptr<Zandrel::Pool> coinsPool;
+    std::shared_ptr<Zandrel::Pool> keysPool;
+    std::shared_ptr<Zandrel::Pool> splashParticlePool;
     // In the order cells were laid out (column by column) until painting
     // starts; a painted cell leaves by swapping with the last one.
-    inline static std::vector<GridPos> unpaintedCells;
-    inline static int unpaintedCellsAmountOverall = 0;
-    inline static std::vector<Coin*> coins;
-    inline static Key* keyOnLevel = nullptr;
-    // Asked when the scene starts for the ball skin to apply before the first
-    // level. The store, a layer above, answers it (it knows the selection);
-    // no answer, or nullptr, gives a blank skin with an error line.
-    inline static std::function<const BallData*()> selectedBallSkin;
+    std::vector<GridPos> unpaintedCells;
+    int unpaintedCellsAmountOverall = 0;
+    std::vector<Coin*> coins;
+    Key* keyOnLevel = nullptr;
+
+    // The same, read class-wide: empty while there is no board.
+    static const std::vector<GridPos>& UnpaintedCells();
+    static int UnpaintedCellsAmountOverall() { return instance ? instance->unpaintedCellsAmountOverall : 0; }
+    static const std::vector<Coin*>& Coins();
+    static Key* KeyOnLevel() { return instance ? instance->keyOnLevel : nullptr; }
 
     static PlayerController* Ball() { return instance ? instance->ball : nullptr; }
     static engine::Transform* LevelField() { return instance ? instance->levelField : nullptr; }
-    static const RollerLevel* CurrentLevel() { return currentLevel; }
-    static void SetCurrentLevel(const RollerLevel* level) { currentLevel = level; }
+    static const RollerLevel* CurrentLevel() { return instance ? instance->currentLevel : nullptr; }
+    static void SetCurrentLevel(const RollerLevel* level) {
+        if (instance) instance->currentLevel = level;
+    }
     static bool CanMove();
 
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-    // The board of the last scene is not this scene's.
-    static void ResetClassState();
 
     static void InitLevel(const RollerLevel& level);
     static void DisposeLevel();
@@ -84,21 +94,21 @@ public:
     static float PaintedShare();
 
 private:
-    static void InitField(const RollerLevel& level);
-    static void InitUnpaintedCells(const RollerLevel& level);
-    static void InitCoinsAndKeys(const RollerLevel& level);
-    static void SpawnSplash(engine::Vec3 tilePosition);
+    void InitField(const RollerLevel& level);
+    void InitUnpaintedCells(const RollerLevel& level);
+    void InitCoinsAndKeys(const RollerLevel& level);
+    void SpawnSplash(engine::Vec3 tilePosition);
     // Index of a cell in the per-cell tables, or -1 off the board.
-    static int CellIndex(GridPos cell);
-    static void ResetCellTables();
+    int CellIndex(GridPos cell) const;
+    void ResetCellTables();
 
-    inline static const RollerLevel* currentLevel = nullptr;
+    const RollerLevel* currentLevel = nullptr;
     // Per cell: its index in unpaintedCells, or -1 once painted or a wall.
-    inline static std::vector<int> unpaintedIndex;
+    std::vector<int> unpaintedIndex;
     // Per cell: its coin's index in `coins`, or -1.
-    inline static std::vector<int> coinIndex;
+    std::vector<int> coinIndex;
     // Per splash particle: its latest hand-out, so a timer from an earlier
     // hand-out leaves a particle the pool has given out again alone.
-    inline static std::unordered_map<const engine::SceneObject*, uint64_t> splashHandouts;
-    inline static uint64_t splashSerial = 0;
+    std::unordered_map<const engine::SceneObject*, uint64_t> splashHandouts;
+    uint64_t splashSerial = 0;
 };

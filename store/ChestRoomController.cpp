@@ -23,13 +23,6 @@
 
 namespace Zandrel::UI {
 
-void ChestRoomController::ResetClassState() {
-    keysLeft = coinsAmount = 0;
-    mainPrize = nullptr;
-    isTopPrizeOwned = extraKeysUsed = wasLaunched = false;
-    keyScaleAnimTween = delayedCloseTween = nullptr;
-}
-
 void ChestRoomController::Awake() {
     KeepBannerOffStoreScreens();
     canvasObject->SetActive(false);
@@ -38,7 +31,6 @@ void ChestRoomController::Awake() {
 }
 
 void ChestRoomController::OnDestroy() {
-    if (!IsInstance()) return;
     KillTween(keyScaleAnimTween);
     KillTween(delayedCloseTween);
 }
@@ -62,29 +54,29 @@ void ChestRoomController::KillTween(TweenCasePtr& tween) {
     tween = nullptr;
 }
 
-void ChestRoomController::ShowCoins() { instance->coinsText->SetText(std::to_string(coinsAmount)); }
+void ChestRoomController::ShowCoins() { coinsText->SetText(std::to_string(coinsAmount)); }
 
 void ChestRoomController::OpenChestRoom(int currentCoinsAmount, StoreProduct* prize) {
     ChestRoomController* room = instance;
     if (!room) return;
-    mainPrize = prize;
-    extraKeysUsed = false;
-    isTopPrizeOwned = false;
-    coinsAmount = currentCoinsAmount;
-    KillTween(keyScaleAnimTween);
-    KillTween(delayedCloseTween);
+    room->mainPrize = prize;
+    room->extraKeysUsed = false;
+    room->isTopPrizeOwned = false;
+    room->coinsAmount = currentCoinsAmount;
+    KillTween(room->keyScaleAnimTween);
+    KillTween(room->delayedCloseTween);
     room->mainPrizeCoins->SetActive(!prize);
     room->mainPrizeImage->object().SetActive(prize != nullptr);
     if (prize) room->mainPrizeImage->SetTexture(prize->UnlockedIcon());
-    ShowCoins();
+    room->ShowCoins();
     for (ChestUIBehaviour* chest : room->chestsBehavioursArray) chest->Reset();
     for (engine::Image* key : {room->leftKeyImage, room->middleKeyImage, room->rightKeyImage}) {
         key->SetSprite(room->keySprite);
         key->SetColor(room->keyColor);
         key->transform().SetLocalScale({1, 1, 1});
     }
-    keysLeft = 3;
-    RunKeyScaleAnimation(GetActiveKeyImage());
+    room->keysLeft = 3;
+    room->RunKeyScaleAnimation(room->GetActiveKeyImage());
 
     room->canvasObject->SetActive(true);
     if (AdsManager::IsForcedAdEnabled(true)) AdsManager::HideBanner();
@@ -97,39 +89,39 @@ void ChestRoomController::OpenChestRoom(int currentCoinsAmount, StoreProduct* pr
     DOFade(*room->contentGroup, 1, FADE_TIME);
 }
 
-engine::Image* ChestRoomController::GetActiveKeyImage() {
-    if (keysLeft == 3) return instance->rightKeyImage;
-    if (keysLeft == 2) return instance->middleKeyImage;
-    return instance->leftKeyImage;
+engine::Image* ChestRoomController::GetActiveKeyImage() const {
+    if (keysLeft == 3) return rightKeyImage;
+    if (keysLeft == 2) return middleKeyImage;
+    return leftKeyImage;
 }
 
 void ChestRoomController::RunKeyScaleAnimation(engine::Image* image) {
-    const ChestRoomController& room = *instance;
-    keyScaleAnimTween = DOScale(image->transform(), room.maxKeyScale, room.keyScaleTime)
+    keyScaleAnimTween = DOScale(image->transform(), maxKeyScale, keyScaleTime)
                             ->SetEasing(Ease::Type::SineIn)
                             ->OnComplete([image] {
                                 if (!instance) return;
-                                keyScaleAnimTween = DOScale(image->transform(), 1.0f, instance->keyScaleTime)
-                                                        ->SetEasing(Ease::Type::SineOut)
-                                                        ->OnComplete([image] {
-                                                            if (instance) RunKeyScaleAnimation(image);
-                                                        });
+                                instance->keyScaleAnimTween = DOScale(image->transform(), 1.0f, instance->keyScaleTime)
+                                                                  ->SetEasing(Ease::Type::SineOut)
+                                                                  ->OnComplete([image] {
+                                                                      if (instance) instance->RunKeyScaleAnimation(image);
+                                                                  });
                             });
 }
 
 void ChestRoomController::OnChestClick(ChestUIBehaviour* chestRef) {
     ChestRoomController* room = instance;
-    if (!room || !chestRef || keysLeft == 0) return;
-    KillTween(keyScaleAnimTween);
-    engine::Image* key = GetActiveKeyImage();
+    if (!room || !chestRef || room->keysLeft == 0) return;
+    KillTween(room->keyScaleAnimTween);
+    engine::Image* key = room->GetActiveKeyImage();
     key->SetSprite(room->keyUncollectedSprite);
     key->SetColor(room->keyUncollectedColor);
     key->transform().SetLocalScale({1, 1, 1});
 
-    const bool mainPrizeHere =
-        !isTopPrizeOwned && (!wasLaunched ? keysLeft == 1 : engine::Random::Value() < room->mainPrizeChance);
+    StoreProduct* mainPrize = room->mainPrize;
+    const bool mainPrizeHere = !room->isTopPrizeOwned && (!room->wasLaunched ? room->keysLeft == 1
+                                                                              : engine::Random::Value() < room->mainPrizeChance);
     if (mainPrizeHere) {
-        isTopPrizeOwned = true;
+        room->isTopPrizeOwned = true;
         if (mainPrize) {
             chestRef->OpenItemReward(room->mainPrizeImage->Texture());
             StoreController::UnlockProduct(mainPrize);
@@ -137,13 +129,13 @@ void ChestRoomController::OnChestClick(ChestUIBehaviour* chestRef) {
             ApplyProduct(*mainPrize);
         } else {
             chestRef->OpenCoinReward(MAIN_PRIZE_COINS);
-            coinsAmount += MAIN_PRIZE_COINS;
+            room->coinsAmount += MAIN_PRIZE_COINS;
             GameController::SetCoinsCount(GameController::CoinsCount() + MAIN_PRIZE_COINS);
-            ShowCoins();
+            room->ShowCoins();
         }
         engine::Prefs::SetInt(WAS_CHEST_ROOM_LAUNCHED, 1);
         engine::Prefs::Save();
-        wasLaunched = true;
+        room->wasLaunched = true;
     } else {
         const auto& rewards = room->coinsRewardsList;
         if (rewards.empty()) {
@@ -152,28 +144,27 @@ void ChestRoomController::OnChestClick(ChestUIBehaviour* chestRef) {
         } else {
             const int amount = rewards[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(rewards.size())))];
             chestRef->OpenCoinReward(amount);
-            coinsAmount += amount;
+            room->coinsAmount += amount;
             GameController::SetCoinsCount(GameController::CoinsCount() + amount);
-            ShowCoins();
+            room->ShowCoins();
         }
     }
 
-    --keysLeft;
-    if (keysLeft > 0) {
-        RunKeyScaleAnimation(GetActiveKeyImage());
-    } else if (extraKeysUsed) {
-        KillTween(delayedCloseTween);
-        delayedCloseTween = Tween::DelayedCall(CLOSE_DELAY, [] {
+    --room->keysLeft;
+    if (room->keysLeft > 0) {
+        room->RunKeyScaleAnimation(room->GetActiveKeyImage());
+    } else if (room->extraKeysUsed) {
+        KillTween(room->delayedCloseTween);
+        room->delayedCloseTween = Tween::DelayedCall(CLOSE_DELAY, [] {
             if (instance) CloseChestRoom();
         });
     } else {
-        ShowExtraKeysButton();
+        room->ShowExtraKeysButton();
     }
 }
 
 void ChestRoomController::ShowExtraKeysButton() {
-    ChestRoomController& room = *instance;
-    DOFade(*room.keysPanelGroup, 0, FADE_TIME)->OnComplete([] {
+    DOFade(*keysPanelGroup, 0, FADE_TIME)->OnComplete([] {
         if (!instance) return;
         instance->keysContainerObject->SetActive(false);
         instance->extraKeysPanelObject->SetActive(true);
@@ -186,9 +177,10 @@ void ChestRoomController::ShowExtraKeysButton() {
 void ChestRoomController::GetExtraKeysButton() {
     PlayClickSound();
     AdsManager::ShowRewardBasedVideo([](bool hasReward) {
-        extraKeysUsed = true;
-        if (!hasReward || !instance) return;
-        AddExtraKeys(instance->extraKeysAmount);
+        if (!instance) return;
+        instance->extraKeysUsed = true;
+        if (!hasReward) return;
+        instance->AddExtraKeys(instance->extraKeysAmount);
         DOFade(*instance->extraKeysPanelGroup, 0, FADE_TIME)->OnComplete([] {
             if (!instance) return;
             instance->keysContainerObject->SetActive(true);
@@ -202,20 +194,19 @@ void ChestRoomController::GetExtraKeysButton() {
 
 void ChestRoomController::AddExtraKeys(int amount) {
     if (amount < 1) return;
-    ChestRoomController& room = *instance;
     keysLeft = std::clamp(keysLeft + amount, 0, 3);
     RunKeyScaleAnimation(GetActiveKeyImage());
     // The colours stay spent: refilled keys keep keyUncollectedColor.
-    room.leftKeyImage->SetSprite(room.keySprite);
-    if (amount >= 2) room.middleKeyImage->SetSprite(room.keySprite);
-    if (amount >= 3) room.rightKeyImage->SetSprite(room.keySprite);
+    leftKeyImage->SetSprite(keySprite);
+    if (amount >= 2) middleKeyImage->SetSprite(keySprite);
+    if (amount >= 3) rightKeyImage->SetSprite(keySprite);
 }
 
 void ChestRoomController::CloseChestRoom() {
     ChestRoomController* room = instance;
-    if (!room || keysLeft > 0) return;
-    KillTween(keyScaleAnimTween);
-    KillTween(delayedCloseTween);
+    if (!room || room->keysLeft > 0) return;
+    KillTween(room->keyScaleAnimTween);
+    KillTween(room->delayedCloseTween);
     room->canvasObject->SetActive(false);
     if (AdsManager::IsForcedAdEnabled(true)) AdsManager::ShowBanner();
 }

@@ -75,22 +75,23 @@ public:
     engine::Vec3 MaxKeyScale() const { return maxKeyScale; }
 
     // The visit on screen.
-    inline static int keysLeft = 0;
-    inline static int coinsAmount = 0;
-    inline static StoreProduct* mainPrize = nullptr;  // none: MAIN_PRIZE_COINS coins
-    inline static bool isTopPrizeOwned = false;
-    inline static bool extraKeysUsed = false;
-    inline static bool wasLaunched = false;  // the first-visit guarantee is spent or off
-    inline static TweenCasePtr keyScaleAnimTween;
-    inline static TweenCasePtr delayedCloseTween;
+    int keysLeft = 0;
+    int coinsAmount = 0;
+    StoreProduct* mainPrize = nullptr;  // none: MAIN_PRIZE_COINS coins
+    bool isTopPrizeOwned = false;
+    bool extraKeysUsed = false;
+    bool wasLaunched = false;  // the first-visit guarantee is spent or off
+    TweenCasePtr keyScaleAnimTween;
+    TweenCasePtr delayedCloseTween;
 
     // `prize` is nullptr when every product is owned.
     static void OpenChestRoom(int currentCoinsAmount, StoreProduct* prize);
     static void OnChestClick(ChestUIBehaviour* chestRef);
     static void CloseChestRoom();
     static bool IsChestRoomOpened();
-    static int CoinsAmount() { return coinsAmount; }
-    static StoreProduct* MainPrize() { return mainPrize; }
+    static int KeysLeft() { return instance ? instance->keysLeft : 0; }
+    static int CoinsAmount() { return instance ? instance->coinsAmount : 0; }
+    static StoreProduct* MainPrize() { return instance ? instance->mainPrize : nullptr; }
     // The extra-keys offer is on screen.
     static bool IsExtraKeysOfferShown();
 
@@ -104,14 +105,13 @@ public:
     // The back action is the close button, refused while keys are left;
     // either way it goes no further than the room.
     bool OnBack() override;
-    static void ResetClassState();
 
 private:
-    static engine::Image* GetActiveKeyImage();
-    static void RunKeyScaleAnimation(engine::Image* image);
-    static void ShowExtraKeysButton();
-    static void AddExtraKeys(int amount);
-    static void ShowCoins();
+    engine::Image* GetActiveKeyImage() const;
+    void RunKeyScaleAnimation(engine::Image* image);
+    void ShowExtraKeysButton();
+    void AddExtraKeys(int amount);
+    void ShowCoins();
     static void KillTween(TweenCasePtr& tween);
 };
 

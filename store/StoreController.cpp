@@ -1,7 +1,6 @@
 #include "store/StoreController.h"
 
 #include "framework/storage/Serializer.h"
-#include "game/LevelController.h"
 #include "store/CharacterSkinProduct.h"
 
 namespace Zandrel::UI {
@@ -15,13 +14,11 @@ void StoreController::Awake() {
     if (storeDatabase) storeDatabase->Init();
     IsInitialized = true;
     LoadSave();
-    LevelController::selectedBallSkin = &SelectedBallSkin;
 }
 
 void StoreController::OnDestroy() {
     if (!IsInstance()) return;
     Save();
-    LevelController::selectedBallSkin = nullptr;
 }
 
 const BallData* StoreController::SelectedBallSkin() {

@@ -84,7 +84,7 @@ public:
     static bool TryToBuyProduct(int id) { return TryToBuyProduct(GetProduct(id)); }
     static StoreProduct* GetRandomLockedProduct() { return Database().GetRandomLockedProduct(); }
     // The selected ball skin's data, for the board as the scene starts
-    // (LevelController::selectedBallSkin); nullptr when it is not a ball skin.
+    // (the board's selectedBallSkin); nullptr when it is not a ball skin.
     static const BallData* SelectedBallSkin();
 
     static void Save();

@@ -14,7 +14,7 @@ void StorePage::Init(const std::vector<StoreProduct*>& products) {
     storeItemPool = PoolManager::GetPoolByName(StoreUIController::STORE_ITEM_POOL_NAME);
     storeItemsList.clear();
     gridLayourGroup->SetEnabled(true);
-    const int selected = StoreController::GetSelectedProductSkinID(StoreUIController::CurrentProductType);
+    const int selected = StoreController::GetSelectedProductSkinID(StoreUIController::CurrentProductType());
     for (StoreProduct* product : products) {
         engine::SceneObject* cell =
             storeItemPool ? storeItemPool->GetPooledObject(PooledObjectSettings(true).SetParrent(&transform()))
@@ -37,7 +37,7 @@ void StorePage::Init(const std::vector<StoreProduct*>& products) {
 }
 
 void StorePage::UpdatePage() {
-    const int selected = StoreController::GetSelectedProductSkinID(StoreUIController::CurrentProductType);
+    const int selected = StoreController::GetSelectedProductSkinID(StoreUIController::CurrentProductType());
     for (StoreItemUI* item : storeItemsList)
         if (item->ProductRef) item->UpdateItem(item->ProductRef->id == selected);
 }

@@ -31,24 +31,6 @@
 
 namespace Zandrel::UI {
 
-void StoreUIController::ResetClassState() {
-    CurrentProductType = StoreProductType::CharacterSkin;
-    isAnimationRunning = false;
-    pagesAmountForEachProductType.clear();
-    pagesAmount = currentPageIndex = 0;
-    productsByGroupDictionary.clear();
-    pagesList.clear();
-    pageDotsImagesList.clear();
-    skinsOnCurrentPageList.clear();
-    closedSkinsOnCurrentPageIndexes.clear();
-    storeItemPool = pagesPool = pageDotsPool = {};
-    pageDotsLayout = nullptr;
-    canvasScalerRef = nullptr;
-    canvasWidth = 0;
-    pagesHolderLocalPosition = {};
-    hops = 0;
-}
-
 void StoreUIController::Awake() {
     KeepBannerOffStoreScreens();
     canvasScalerRef = canvasRect ? canvasRect->object().GetComponent<engine::CanvasScaler>() : nullptr;
@@ -120,39 +102,41 @@ void StoreUIController::OpenStore() {
 void StoreUIController::InitStoreUI(StoreProductType type) {
     StoreUIController* self = instance;
     if (!self) return;
-    CurrentProductType = type;
+    self->currentProductType = type;
     self->CancelRandomUnlock();
-    if (storeItemPool) {
-        storeItemPool->ReturnToPoolEverything(true);
-        for (const engine::ObjectRef& cell : storeItemPool->pooledObjects)
+    if (const auto& cells = self->storeItemPool) {
+        cells->ReturnToPoolEverything(true);
+        for (const engine::ObjectRef& cell : cells->pooledObjects)
             if (cell) cell->SetName("StoreItem (free)");
     }
-    if (pagesPool) pagesPool->ReturnToPoolEverything(false);
-    if (pageDotsPool) pageDotsPool->ReturnToPoolEverything(false);
-    pageDotsImagesList.clear();
-    pagesList.clear();
-    isAnimationRunning = false;
+    if (self->pagesPool) self->pagesPool->ReturnToPoolEverything(false);
+    if (self->pageDotsPool) self->pageDotsPool->ReturnToPoolEverything(false);
+    self->pageDotsImagesList.clear();
+    self->pagesList.clear();
+    self->isAnimationRunning = false;
 
     const size_t slot = IsCharacterSkin(type) ? 0 : 1;
-    pagesAmount = slot < pagesAmountForEachProductType.size() ? pagesAmountForEachProductType[slot] : 0;
+    const std::vector<int>& pagesPerType = self->pagesAmountForEachProductType;
+    self->pagesAmount = slot < pagesPerType.size() ? pagesPerType[slot] : 0;
     const StoreDatabase& database = StoreController::Database();
     self->unlockRandomPriceText->SetText(std::to_string(database.GetProductPrice(type)));
     self->coinsForAdsText->SetText("+" + std::to_string(database.CoinsForAdsAmount()));
-    productsByGroupDictionary = database.GetProductsByPageDictionary(type);
+    self->productsByGroupDictionary = database.GetProductsByPageDictionary(type);
     const StoreProduct* selected = StoreController::GetProduct(StoreController::GetSelectedProductSkinID(type));
-    currentPageIndex = selected ? static_cast<int>(selected->Page()) : 0;
+    const int currentPageIndex = self->currentPageIndex = selected ? static_cast<int>(selected->Page()) : 0;
     // A tab whose products all lie on Page2 counts one page; the page shown is built all the same.
-    const int pagesToBuild = std::max(pagesAmount, currentPageIndex + 1);
+    const int pagesToBuild = std::max(self->pagesAmount, currentPageIndex + 1);
 
     // Pages lie side by side, one screen apart; the holder shows the current one.
-    const float visibleWidth = canvasScalerRef && canvasScalerRef->ScaleFactor() > 0
-                                   ? static_cast<float>(engine::Screen::Width()) / canvasScalerRef->ScaleFactor()
+    const engine::CanvasScaler* scaler = self->canvasScalerRef;
+    const float visibleWidth = scaler && scaler->ScaleFactor() > 0
+                                   ? static_cast<float>(engine::Screen::Width()) / scaler->ScaleFactor()
                                    : static_cast<float>(engine::Screen::Width());
-    const float pageWidth = std::max(canvasWidth, visibleWidth);
-    pagesHolderLocalPosition = {-pageWidth * static_cast<float>(currentPageIndex), PAGE_HOLDER_Y, 0};
-    self->pagesHolder->SetAnchoredPosition({pagesHolderLocalPosition.x, pagesHolderLocalPosition.y});
+    const float pageWidth = std::max(self->canvasWidth, visibleWidth);
+    self->pagesHolderLocalPosition = {-pageWidth * static_cast<float>(currentPageIndex), PAGE_HOLDER_Y, 0};
+    self->pagesHolder->SetAnchoredPosition({self->pagesHolderLocalPosition.x, self->pagesHolderLocalPosition.y});
     for (int i = 0; i < pagesToBuild; ++i) {
-        engine::SceneObject* pageObject = pagesPool ? pagesPool->GetPooledObject(true) : nullptr;
+        engine::SceneObject* pageObject = self->pagesPool ? self->pagesPool->GetPooledObject(true) : nullptr;
         auto* page = pageObject ? pageObject->GetComponent<StorePage>() : nullptr;
         if (!page) {
             engine::Log::Error("[Store Module] The \"StorePage\" pool gives no page; the store shows fewer pages.");
@@ -161,24 +145,24 @@ void StoreUIController::InitStoreUI(StoreProductType type) {
         engine::Vec3 position = pageObject->transform().LocalPosition();
         position.x = pageWidth * static_cast<float>(i);
         pageObject->transform().SetLocalPosition(position);
-        pagesList.push_back(page);
-        if (pagesToBuild > 1 && pageDotsLayout) {
-            pageDotsLayout->SetEnabled(true);
-            engine::SceneObject* dot = pageDotsPool ? pageDotsPool->GetPooledObject(true) : nullptr;
+        self->pagesList.push_back(page);
+        if (pagesToBuild > 1 && self->pageDotsLayout) {
+            self->pageDotsLayout->SetEnabled(true);
+            engine::SceneObject* dot = self->pageDotsPool ? self->pageDotsPool->GetPooledObject(true) : nullptr;
             if (auto* image = dot ? dot->GetComponent<engine::Image>() : nullptr) {
                 image->SetColor({1, 1, 1, i == currentPageIndex ? 1.0f : 0.4f});
-                pageDotsImagesList.push_back(image);
+                self->pageDotsImagesList.push_back(image);
             }
         }
         self->InitPage(i);
     }
-    NameCells();
+    self->NameCells();
     UpdateProductPreview();
     UpdateCurrentPage(false);
     UpdateTabsState();
     KillIfRunning(self->dotsLayoutCase);
     self->dotsLayoutCase = Tween::DelayedCall(0.1f, [] {
-        if (instance && pageDotsLayout) pageDotsLayout->SetEnabled(true);
+        if (instance && instance->pageDotsLayout) instance->pageDotsLayout->SetEnabled(true);
     });
 }
 
@@ -200,38 +184,45 @@ void StoreUIController::NameCells() {
 }
 
 StorePage* StoreUIController::CurrentPage() {
-    if (currentPageIndex < 0 || static_cast<size_t>(currentPageIndex) >= pagesList.size()) return nullptr;
-    return pagesList[static_cast<size_t>(currentPageIndex)];
+    const StoreUIController* self = instance;
+    if (!self || self->currentPageIndex < 0 || static_cast<size_t>(self->currentPageIndex) >= self->pagesList.size())
+        return nullptr;
+    return self->pagesList[static_cast<size_t>(self->currentPageIndex)];
 }
 
 void StoreUIController::UpdateCurrentPage(bool redrawStorePage) {
+    StoreUIController* self = instance;
+    if (!self) return;
     UpdatePagePoints();
-    const auto products = productsByGroupDictionary.find(static_cast<StorePageName>(currentPageIndex));
-    skinsOnCurrentPageList = products != productsByGroupDictionary.end() ? products->second
-                                                                          : std::vector<StoreProduct*>{};
-    closedSkinsOnCurrentPageIndexes.clear();
-    for (size_t i = 0; i < skinsOnCurrentPageList.size(); ++i) {
-        const StoreProduct* product = skinsOnCurrentPageList[i];
-        if (!product->IsUnlocked() && !product->IsDummy()) closedSkinsOnCurrentPageIndexes.push_back(static_cast<int>(i));
+    const auto& pages = self->productsByGroupDictionary;
+    const auto products = pages.find(static_cast<StorePageName>(self->currentPageIndex));
+    self->skinsOnCurrentPageList = products != pages.end() ? products->second : std::vector<StoreProduct*>{};
+    std::vector<int>& closed = self->closedSkinsOnCurrentPageIndexes;
+    closed.clear();
+    for (size_t i = 0; i < self->skinsOnCurrentPageList.size(); ++i) {
+        const StoreProduct* product = self->skinsOnCurrentPageList[i];
+        if (!product->IsUnlocked() && !product->IsDummy()) closed.push_back(static_cast<int>(i));
     }
-    if (instance) instance->unlockRandomButtonObject->SetActive(!closedSkinsOnCurrentPageIndexes.empty());
+    self->unlockRandomButtonObject->SetActive(!closed.empty());
     if (redrawStorePage)
         if (StorePage* page = CurrentPage()) page->UpdatePage();
 }
 
 void StoreUIController::UpdatePagePoints() {
-    for (size_t i = 0; i < pageDotsImagesList.size(); ++i)
-        pageDotsImagesList[i]->SetColor({1, 1, 1, static_cast<int>(i) == currentPageIndex ? 1.0f : 0.4f});
+    const StoreUIController* self = instance;
+    if (!self) return;
+    for (size_t i = 0; i < self->pageDotsImagesList.size(); ++i)
+        self->pageDotsImagesList[i]->SetColor({1, 1, 1, static_cast<int>(i) == self->currentPageIndex ? 1.0f : 0.4f});
 }
 
 void StoreUIController::UpdateTabsState() {
     if (!instance) return;
-    for (StoreTab* tab : instance->tabsList) tab->SetActiveState(tab->Type() == CurrentProductType);
+    for (StoreTab* tab : instance->tabsList) tab->SetActiveState(tab->Type() == instance->currentProductType);
 }
 
 void StoreUIController::UpdateProductPreview() {
     if (!instance) return;
-    const StoreProduct* selected = StoreController::GetSelectedProduct(CurrentProductType);
+    const StoreProduct* selected = StoreController::GetSelectedProduct(instance->currentProductType);
     instance->previewImage->SetTexture(selected ? selected->UnlockedIcon() : nullptr);
 }
 
@@ -241,7 +232,7 @@ void StoreUIController::OnNewSkinSelected(StoreProduct* /*product*/) {
 }
 
 void StoreUIController::OnTabPressed(StoreProductType type) {
-    if (isAnimationRunning || type == CurrentProductType) return;
+    if (isAnimationRunning || type == currentProductType) return;
     InitStoreUI(type);
 }
 
@@ -251,7 +242,7 @@ void StoreUIController::UnlockRandomButton() {
         PlayClickSound();
         return;
     }
-    const int price = StoreController::Database().GetProductPrice(CurrentProductType);
+    const int price = StoreController::Database().GetProductPrice(currentProductType);
     if (GameController::CoinsCount() < price) return;
     GameController::SetCoinsCount(GameController::CoinsCount() - price);
     coinsAmountText->SetText(std::to_string(GameController::CoinsCount()));

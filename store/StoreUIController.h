@@ -73,29 +73,34 @@ public:
     engine::CanvasGroup* previewGroup = nullptr;
     engine::RectTransform* slidingPanel = nullptr;
 
-    inline static StoreProductType CurrentProductType = StoreProductType::CharacterSkin;
-    inline static bool isAnimationRunning = false;
-    inline static std::vector<int> pagesAmountForEachProductType;
-    inline static int pagesAmount = 0;
-    inline static int currentPageIndex = 0;
-    inline static std::map<StorePageName, std::vector<StoreProduct*>> productsByGroupDictionary;
-    inline static std::vector<StorePage*> pagesList;
-    inline static std::vector<engine::Image*> pageDotsImagesList;
-    inline static std::vector<StoreProduct*> skinsOnCurrentPageList;
+    // The screen's state; each scene's screen starts on the ball-skin tab.
+    StoreProductType currentProductType = StoreProductType::CharacterSkin;
+    bool isAnimationRunning = false;
+    std::vector<int> pagesAmountForEachProductType;
+    int pagesAmount = 0;
+    int currentPageIndex = 0;
+    std::map<StorePageName, std::vector<StoreProduct*>> productsByGroupDictionary;
+    std::vector<StorePage*> pagesList;
+    std::vector<engine::Image*> pageDotsImagesList;
+    std::vector<StoreProduct*> skinsOnCurrentPageList;
     // Positions in skinsOnCurrentPageList that the random unlock may buy.
-    inline static std::vector<int> closedSkinsOnCurrentPageIndexes;
-    inline static std::shared_ptr<Pool> storeItemPool, pagesPool, pageDotsPool;
-    inline static engine::HorizontalLayoutGroup* pageDotsLayout = nullptr;
-    inline static engine::CanvasScaler* canvasScalerRef = nullptr;
-    inline static float canvasWidth = 0;
-    inline static engine::Vec3 pagesHolderLocalPosition;
+    std::vector<int> closedSkinsOnCurrentPageIndexes;
+    std::shared_ptr<Pool> storeItemPool, pagesPool, pageDotsPool;
+    engine::HorizontalLayoutGroup* pageDotsLayout = nullptr;
+    engine::CanvasScaler* canvasScalerRef = nullptr;
+    float canvasWidth = 0;
+    engine::Vec3 pagesHolderLocalPosition;
     // Hops of the running (or the last) random unlock.
-    inline static int hops = 0;
+    int hops = 0;
 
     engine::Vec2 defaultPanelAnchoredPosition, hidePanelAnchoredPosition;
     TweenCaseCollectionPtr animationTweenCaseCollection;
 
-    static bool IsAnimationRunning() { return isAnimationRunning; }
+    static bool IsAnimationRunning() { return instance && instance->isAnimationRunning; }
+    // The tab shown (the ball skins' while there is no screen).
+    static StoreProductType CurrentProductType() {
+        return instance ? instance->currentProductType : StoreProductType::CharacterSkin;
+    }
     static bool IsStoreOpened();
 
     static void OpenStore();
@@ -119,7 +124,6 @@ public:
     void Update() override;
     void OnDestroy() override;
     bool OnBack() override;
-    static void ResetClassState();
 
 private:
     engine::Task RandomUnlockAnimation();
@@ -127,7 +131,7 @@ private:
     void CancelRandomUnlock();
     void InitPage(int index);
     // The cells of the page shown are "StoreItem0", "StoreItem1", ...; the others say where they are.
-    static void NameCells();
+    void NameCells();
 
     engine::TaskHandle randomUnlockTask;
     TweenCasePtr delayCase;

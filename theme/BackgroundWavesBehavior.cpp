@@ -49,9 +49,11 @@ void BackgroundWavesBehavior::ChangeBackgroundHeight(float newHeight) {
 }
 
 void BackgroundWavesBehavior::SetGradientBackground(const engine::ColorGradient& gradient) {
-    if (!texture) texture = std::make_shared<engine::Texture2D>(1, TEXTURE_HEIGHT);
-    DrawGradient(*texture, gradient);
-    if (engine::RawImage* image = TrueBackground()) image->SetTexture(texture);
+    BackgroundWavesBehavior* self = instance;
+    if (!self) return;
+    if (!self->texture) self->texture = std::make_shared<engine::Texture2D>(1, TEXTURE_HEIGHT);
+    DrawGradient(*self->texture, gradient);
+    if (self->trueBackground) self->trueBackground->SetTexture(self->texture);
 }
 
 void BackgroundWavesBehavior::DrawGradient(engine::Texture2D& target, const engine::ColorGradient& gradient) {

@@ -29,7 +29,7 @@ public:
     static constexpr int TEXTURE_HEIGHT = 200;
 
     // 1 x 200, made on first use and drawn over by every skin change.
-    inline static std::shared_ptr<engine::Texture2D> texture;
+    std::shared_ptr<engine::Texture2D> texture;
 
     std::shared_ptr<engine::Material> backgroundMaterial;
     engine::RawImage* trueBackground = nullptr;

@@ -7,6 +7,13 @@
 #include "engine/core/Scene.h"
 
 EnvironmentSkin* EnvironmentController::SetEnvironment(engine::Scene& scene, const std::string& environmentTemplate) {
+    EnvironmentController* controller = instance;
+    if (!controller) {
+        engine::Log::Error("[Environment]: no environment controller in the scene to apply '" + environmentTemplate +
+                           "' with");
+        return nullptr;
+    }
+    engine::Ref<EnvironmentSkin>& currentEnvironment = controller->currentEnvironment;
     if (EnvironmentSkin* old = currentEnvironment.Get()) scene.Destroy(&old->object());
     currentEnvironment = {};
     engine::SceneObject* made = scene.Instantiate(environmentTemplate);
@@ -16,7 +23,7 @@ EnvironmentSkin* EnvironmentController::SetEnvironment(engine::Scene& scene, con
         scene.Destroy(made);
     }
     currentEnvironment = skin;
-    if (skin && currentLevel) InitLevel(*currentLevel);
+    if (skin && controller->currentLevel) InitLevel(*controller->currentLevel);
     return skin;
 }
 
@@ -30,7 +37,7 @@ EnvironmentSkin* EnvironmentController::SetEnvironment(const std::string& enviro
 }
 
 void EnvironmentController::InitLevel(BoardSize size) {
-    if (EnvironmentSkin* env = currentEnvironment.Get()) LayOut(*env, size);
+    if (EnvironmentSkin* env = CurrentEnvironment()) LayOut(*env, size);
 }
 
 void EnvironmentController::LayOut(EnvironmentSkin& environment, BoardSize size) {
@@ -50,6 +57,7 @@ void EnvironmentController::LayOut(EnvironmentSkin& environment, BoardSize size)
 }
 
 void EnvironmentController::OnLevelStarted(BoardSize size) {
-    currentLevel = size;
+    if (!instance) return;
+    instance->currentLevel = size;
     InitLevel(size);
 }

@@ -2,19 +2,22 @@
 // Applies environment skins: keeps the one environment instance of the
 // scene and anchors its side pieces at the corners of the board, sized for
 // it. The board tells the controller its size at every level start, so the
-// scenery follows the board from level to level.
+// scenery follows the board from level to level. The scene holds one
+// controller (on the theme's object), which keeps both; without one an
+// environment is not applied (logged).
 
 #include <optional>
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/SceneSingleton.h"
 #include "theme/EnvironmentSkin.h"
 
 namespace engine {
 class Scene;
 }
 
-class EnvironmentController {
+class EnvironmentController : public engine::SceneSingleton<EnvironmentController> {
 public:
     struct BoardSize {
         int x = 0;  // columns
@@ -22,11 +25,11 @@ public:
     };
 
     // None until an environment skin is first applied.
-    inline static engine::Ref<EnvironmentSkin> currentEnvironment;
+    engine::Ref<EnvironmentSkin> currentEnvironment;
     // The board on the scene; none before the first level starts.
-    inline static std::optional<BoardSize> currentLevel;
+    std::optional<BoardSize> currentLevel;
 
-    static EnvironmentSkin* CurrentEnvironment() { return currentEnvironment.Get(); }
+    static EnvironmentSkin* CurrentEnvironment() { return instance ? instance->currentEnvironment.Get() : nullptr; }
 
     // Destroys the current instance, makes the template in `scene` and lays
     // it out when a level is on the board. Returns the new skin (nullptr when

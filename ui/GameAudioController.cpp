@@ -1,7 +1,5 @@
 #include "ui/GameAudioController.h"
 
-#include <limits>
-
 #include "engine/core/Time.h"
 #include "framework/audio/AudioController.h"
 #include "framework/audio/Vibration.h"
@@ -11,10 +9,6 @@
 
 using Zandrel::AudioController;
 using Zandrel::GameSettingsPrefs;
-
-float GameAudioController::lastCoinPickupTime = 0;
-float GameAudioController::coinPitch = 1;
-float GameAudioController::lastVibrationTime = std::numeric_limits<float>::lowest();
 
 namespace {
 
@@ -52,17 +46,18 @@ float GameAudioController::SoundVolume() { return GameSettingsPrefs::Get<float>(
 void GameAudioController::SetSoundVolume(float volume) { AudioController::SetVolume(volume); }
 
 void GameAudioController::PlayPickingCoinAudio() {
+    GameAudioController* self = instance;
     // A silent coin does not take part in the run of rising pitches.
-    if (SoundVolume() == 0) return;
+    if (!self || SoundVolume() == 0) return;
     const float now = GameTime();
-    const float elapsed = now - lastCoinPickupTime;
+    const float elapsed = now - self->lastCoinPickupTime;
     if (elapsed < COIN_SILENT_GAP - TIME_TOLERANCE) return;
     if (elapsed <= COIN_RUN_GAP + TIME_TOLERANCE)
-        coinPitch += COIN_PITCH_STEP;
+        self->coinPitch += COIN_PITCH_STEP;
     else
-        coinPitch = 1;
-    lastCoinPickupTime = now;
-    PlayGameSound(&Zandrel::Sounds::coinAudioClip, coinPitch);
+        self->coinPitch = 1;
+    self->lastCoinPickupTime = now;
+    PlayGameSound(&Zandrel::Sounds::coinAudioClip, self->coinPitch);
 }
 
 void GameAudioController::PlayPickingKeyAudio() { PlayGameSound(&Zandrel::Sounds::keyAudioClip); }
@@ -74,13 +69,14 @@ void GameAudioController::PlayWinAudio() { PlayGameSound(&Zandrel::Sounds::winAu
 void GameAudioController::PlayButtonAudio() { PlayGameSound(&Zandrel::Sounds::buttonSound); }
 
 void GameAudioController::Vibrate() {
-    if (!VibrationEnabled()) return;
+    GameAudioController* self = instance;
+    if (!self || !VibrationEnabled()) return;
     const float now = GameTime();
-    if (lastVibrationTime > now + TIME_TOLERANCE) return;
+    if (self->lastVibrationTime > now + TIME_TOLERANCE) return;
     const Zandrel::AudioSettings* settings = AudioController::AudioSettings();
     if (!settings) return;  // no lengths to vibrate for
     Zandrel::Vibration::Vibrate(settings->vibrations.shortVibration);
-    lastVibrationTime = now + VIBRATION_COOLDOWN;
+    self->lastVibrationTime = now + VIBRATION_COOLDOWN;
 }
 
 void GameAudioController::BindSettings() {
@@ -90,7 +86,6 @@ void GameAudioController::BindSettings() {
 }
 
 void GameAudioController::Awake() {
-    lastVibrationTime = std::numeric_limits<float>::lowest();
     subscriptions.Add(GameEvents::onSwipe, &PlaySwipeAudio);
     subscriptions.Add(GameEvents::onCoinCollected, &PlayPickingCoinAudio);
     subscriptions.Add(GameEvents::onKeyCollected, &PlayPickingKeyAudio);

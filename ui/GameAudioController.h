@@ -2,19 +2,22 @@
 // The game's sound and haptic cues: which clip plays on which game event,
 // the rising pitch of coins picked up in quick succession, a cooldown on
 // vibration, and the music started with the scene. Class-wide operations;
-// the scene's object subscribes them to the game's cues (GameEvents) while
-// it is awake.
+// the scene's one instance keeps the coin run and the cooldown (without it
+// neither a coin nor a vibration is played) and subscribes the cues to the
+// game's events (GameEvents) while it is awake.
 
-#include "engine/core/Component.h"
+#include <limits>
+
 #include "engine/core/Event.h"
+#include "engine/core/SceneSingleton.h"
 
-class GameAudioController : public engine::Component {
+class GameAudioController : public engine::SceneSingleton<GameAudioController> {
 public:
     static constexpr float VIBRATION_COOLDOWN = 0.05f;
 
-    static float lastCoinPickupTime;
-    static float coinPitch;
-    static float lastVibrationTime;  // earliest game time of the next vibration
+    float lastCoinPickupTime = 0;
+    float coinPitch = 1;
+    float lastVibrationTime = std::numeric_limits<float>::lowest();  // earliest game time of the next vibration
 
     // The "vibration" setting.
     static bool VibrationEnabled();
@@ -35,7 +38,6 @@ public:
     // services start.
     static void BindSettings();
 
-    // A new scene's clock starts again at 0: the cooldown starts afresh too.
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

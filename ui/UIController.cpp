@@ -30,7 +30,7 @@ void UIController::ShowReplayAndSkipButtons() {
         hud->ShowReplayButton();
         hud->ShowSkipButton();
     }
-    isReplayAndSkipButtonShown = true;
+    if (instance) instance->isReplayAndSkipButtonShown = true;
 }
 
 void UIController::HideReplayAndSkipButton() {
@@ -38,7 +38,7 @@ void UIController::HideReplayAndSkipButton() {
         hud->HideReplayButton();
         hud->HideSkipButton();
     }
-    isReplayAndSkipButtonShown = false;
+    if (instance) instance->isReplayAndSkipButtonShown = false;
 }
 
 void UIController::OpenLevelComplete(int /*coinsAmount*/, bool watchedAds) {
@@ -48,13 +48,13 @@ void UIController::OpenLevelComplete(int /*coinsAmount*/, bool watchedAds) {
 }
 
 void UIController::OnLevelStarted(int levelNumber) {
-    if (isReplayAndSkipButtonShown) HideReplayAndSkipButton();
+    if (IsReplayAndSkipButtonShown()) HideReplayAndSkipButton();
     Init(levelNumber);
 }
 
 void UIController::OnMove() {
     DismissStartOverlay();
-    if (!isReplayAndSkipButtonShown) ShowReplayAndSkipButtons();
+    if (!IsReplayAndSkipButtonShown()) ShowReplayAndSkipButtons();
 }
 
 // A swipe into a wall tells the player no less than a roll that the game is on.

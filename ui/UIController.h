@@ -20,7 +20,7 @@ public:
     static ::GameUIController* GameUIController();
     static ::LevelCompleteUIController* LevelCompleteUIController();
     // The replay and skip pair has been shown since the level started.
-    static bool IsReplayAndSkipButtonShown() { return isReplayAndSkipButtonShown; }
+    static bool IsReplayAndSkipButtonShown() { return instance && instance->isReplayAndSkipButtonShown; }
 
     // `levelNumber` is the number the player sees (stored level index + 1).
     static void Init(int levelNumber);
@@ -34,7 +34,6 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    static void ResetClassState() { isReplayAndSkipButtonShown = false; }
 
 private:
     // A new level starts with the pair hidden, however it was reached (the
@@ -44,6 +43,7 @@ private:
     static void OnMove();
     static void DismissStartOverlay();
 
-    inline static bool isReplayAndSkipButtonShown = false;
+    // Since the level started; each scene's hub starts with the pair hidden.
+    bool isReplayAndSkipButtonShown = false;
     engine::Subscriptions subscriptions;
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/RawImage.h"
 #include "theme/BackgroundWavesBehavior.h"
 #include "theme/ColorController.h"
+#include "theme/EnvironmentController.h"
 #include "theme/SkinLibrary.h"
 
 namespace app::scene {
@@ -39,6 +40,7 @@ void BuildTheme(engine::Scene& scene, const BoardMaterials& materials) {
     auto* waves = theme->AddComponent<Zandrel::BackgroundWavesBehavior>();
     waves->backgroundMaterial = materials.background;
     waves->trueBackground = gradient;
+    theme->AddComponent<EnvironmentController>();
 }
 
 }  // namespace app::scene

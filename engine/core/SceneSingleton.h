@@ -6,7 +6,8 @@
 //   public:
 //       static void InitLevel(const RollerLevel& level);  // reaches `instance`
 //       void Awake() override;                            // `instance` is set by now
-//       static void ResetClassState();                    // optional, see below
+//   private:
+//       int framedColumns = 0;  // the scene's state: each copy starts afresh
 //   };
 //
 // Rules:
@@ -15,10 +16,12 @@
 // - NewestWins: a copy that wakes later takes over (the next scene's copy
 //   replaces the last one's). FirstStays: the first copy keeps the place
 //   for the whole run and a later one stays idle (IsInstance() is false).
-// - Class-wide state other than `instance` outlives a scene. A class with
-//   such state gives it a `static void ResetClassState()`, run as a copy
-//   takes the place, so each scene starts from scratch and no caller (test
-//   or host) resets it by hand.
+// - `instance` is the class's only class-wide state: what the class-wide
+//   operations work on lives in the instance, so it lasts as long as the
+//   instance's scene (or, for a FirstStays service on the start-up object,
+//   the run), a new scene starts from scratch and nobody resets anything.
+//   With no instance an operation does nothing and a query gives its empty
+//   answer.
 
 #include "engine/core/Component.h"
 
@@ -37,7 +40,6 @@ protected:
     void BeforeAwake() override {
         if (Rule == SingletonRule::FirstStays && instance) return;
         instance = static_cast<T*>(this);
-        if constexpr (requires { T::ResetClassState(); }) T::ResetClassState();
     }
     void AfterDestroy() override {
         if (instance == this) instance = nullptr;

@@ -121,7 +121,7 @@ TEST_F(BackgroundWavesTest, GradientIsDrawnTopToBottomIntoOneTexture) {
     engine::ColorGradient gradient;
     gradient.colorKeys = {{{0, 0, 0}, 0}, {{1, 1, 1}, 1}};
     BackgroundWavesBehavior::SetGradientBackground(gradient);
-    const auto texture = BackgroundWavesBehavior::texture;
+    const auto texture = BackgroundWavesBehavior::instance->texture;
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->Width(), 1);
     EXPECT_EQ(texture->Height(), 200);
@@ -132,7 +132,7 @@ TEST_F(BackgroundWavesTest, GradientIsDrawnTopToBottomIntoOneTexture) {
     const uint64_t version = texture->Version();
     gradient.colorKeys[1].color = {1, 0, 0};
     BackgroundWavesBehavior::SetGradientBackground(gradient);
-    EXPECT_EQ(BackgroundWavesBehavior::texture, texture);  // drawn over, not made again
+    EXPECT_EQ(BackgroundWavesBehavior::instance->texture, texture);  // drawn over, not made again
     EXPECT_GT(texture->Version(), version);
     EXPECT_EQ(texture->GetPixel(0, 0).g, 0.0f);
 }

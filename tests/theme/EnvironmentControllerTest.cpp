@@ -13,8 +13,7 @@ class EnvironmentControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetSink(nullptr);
-        EnvironmentController::currentEnvironment = {};
-        EnvironmentController::currentLevel.reset();
+        engine.GetScene().CreateObject("Theme")->AddComponent<EnvironmentController>();
         // Sides start where the template puts them: one unit up its own axis.
         engine::Templates::Register("park", [](engine::Scene& s, engine::SceneObject* parent) {
             engine::SceneObject* root = s.CreateObject("park", parent);

@@ -124,8 +124,8 @@ TEST_F(GameAudioControllerTest, TheGamesCuesPlayTheirSoundsWhileTheSceneHasTheGa
 TEST_F(GameAudioControllerTest, VolumeZeroSilencesEverySoundAndTheMusic) {
     EXPECT_EQ(AudioController::PlayingMusic(), std::vector<std::string>{"tune"});  // started with the scene
     Coins({0.5f, 0.1f});  // pitch now 1.05
-    const float pitch = GameAudioController::coinPitch;
-    const float time = GameAudioController::lastCoinPickupTime;
+    const float pitch = GameAudioController::instance->coinPitch;
+    const float time = GameAudioController::instance->lastCoinPickupTime;
 
     GameAudioController::SetSoundVolume(0);
     EXPECT_EQ(Zandrel::GameSettingsPrefs::Get<float>("volume"), 0.0f);
@@ -142,8 +142,8 @@ TEST_F(GameAudioControllerTest, VolumeZeroSilencesEverySoundAndTheMusic) {
     GameAudioController::PlayWinAudio();
     GameAudioController::PlayButtonAudio();
     EXPECT_TRUE(AudioController::TakePlayedAudio().empty());
-    EXPECT_EQ(GameAudioController::coinPitch, pitch);
-    EXPECT_EQ(GameAudioController::lastCoinPickupTime, time);
+    EXPECT_EQ(GameAudioController::instance->coinPitch, pitch);
+    EXPECT_EQ(GameAudioController::instance->lastCoinPickupTime, time);
 
     GameAudioController::SetSoundVolume(1);
     for (auto* source : engine_.GetScene().FindObjectsOfType<engine::AudioSource>())
@@ -176,11 +176,11 @@ TEST_F(GameAudioControllerTest, VibrationHasACooldownAndFollowsItsSetting) {
 }
 
 TEST_F(GameAudioControllerTest, SceneStartResetsTheCoinPitchAndStartsOneTrack) {
-    GameAudioController::coinPitch = 1.5f;
+    GameAudioController::instance->coinPitch = 1.5f;
     engine_.GetScene().CreateObject("Audio 2")->AddComponent<GameAudioController>();
     Frame(0.25f);
-    EXPECT_EQ(GameAudioController::coinPitch, 1.0f);
-    EXPECT_FLOAT_EQ(GameAudioController::lastCoinPickupTime, 0.25f);  // the starting frame's length
+    EXPECT_EQ(GameAudioController::instance->coinPitch, 1.0f);
+    EXPECT_FLOAT_EQ(GameAudioController::instance->lastCoinPickupTime, 0.25f);  // the starting frame's length
     EXPECT_EQ(AudioController::PlayingMusic().size(), 2u);  // one more track for the new scene start
 }
 

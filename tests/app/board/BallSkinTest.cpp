@@ -57,7 +57,7 @@ TEST_F(BallSkinTest, AChangeMidLevelRecoloursWhatIsPaintedAlready) {
     EXPECT_EQ(Tint(ColorController::TopMaterial()), lava.TopColor());
     EXPECT_EQ(ColorController::BackgroundImage()->Color(), lava.BackgroundColor());
     // The gradient's start at the top of the background.
-    const auto& gradient = Zandrel::BackgroundWavesBehavior::texture;
+    const auto& gradient = Zandrel::BackgroundWavesBehavior::instance->texture;
     const ColorRGBA top = gradient->GetPixel(0, gradient->Height() - 1), expected = lava.BackgroundGradient().Evaluate(0.0025f);
     EXPECT_NEAR(top.r, expected.r, 1 / 255.0f);
     EXPECT_NEAR(top.g, expected.g, 1 / 255.0f);

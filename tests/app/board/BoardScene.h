@@ -38,7 +38,6 @@ protected:
     static constexpr float kDt = 1.0f / 60.0f;
 
     BoardScene() {
-        LevelController::selectedBallSkin = [] { return ShippedSkins().ballSkins.front().value.get(); };
         auto note = [this](const char* name) { return [this, name] { raised.push_back(name); }; };
         heard.Add(GameEvents::onLevelStarted, [this](int number) {
             raised.push_back("started");
@@ -58,10 +57,7 @@ protected:
         heard.Add(GameEvents::onCoinTouched, note("touch"));
         heard.Add(GameEvents::onWin, note("win"));
     }
-    ~BoardScene() override {
-        session_.reset();
-        LevelController::selectedBallSkin = nullptr;
-    }
+    ~BoardScene() override { session_.reset(); }
 
     // A fresh launch of the game over `database`, with settings as an earlier
     // run left them; the first frame has run when this returns.
@@ -77,6 +73,9 @@ protected:
         config.startup->initModules.push_back(std::make_shared<Zandrel::TweenInitModule>());
         config.build = [database](engine::Scene& scene) {
             app::scene::BuildBoardScene(scene, ShippedSkins());
+            scene.FindObjectOfType<LevelController>(true)->selectedBallSkin = [] {
+                return ShippedSkins().ballSkins.front().value.get();
+            };
             app::scene::BuildTouchArea(scene);
             app::scene::BuildGameFlow(scene, database);
         };
@@ -100,7 +99,7 @@ protected:
 
     static PlayerController& Ball() { return *LevelController::Ball(); }
     static GridPos Cell() { return Ball().LevelPosition(); }
-    static int Unpainted() { return static_cast<int>(LevelController::unpaintedCells.size()); }
+    static int Unpainted() { return static_cast<int>(LevelController::UnpaintedCells().size()); }
     // A roll asked of the board directly, as a swipe would.
     static void Roll(int x, int z) { LevelController::TryMovePlayer({x, 0, z}); }
     void RollAndRest(int x, int z) {

@@ -35,7 +35,7 @@ TEST_F(CameraControllerTest, FramesTheBoardByItsProportionsInSinglePrecision) {
         // distance where the view spans the board's width plus 5.
         const float hfov = 2 * std::atan(std::tan(camera->FieldOfView() * 0.5f * engine::Mathf::Deg2Rad) *
                                          camera->Aspect());
-        EXPECT_NEAR(CameraController::hfov, hfov, 1e-5f);
+        EXPECT_NEAR(CameraController::instance->hfov, hfov, 1e-5f);
         const float distance = (c.w + 5) / (2 * std::tan(hfov / 2));
         const engine::Vec3 focus{c.w / 2.0f, 0, c.h * c.k / 2};
         const engine::Vec3 seen = CameraController::Position() + CameraController::Forward() * distance;

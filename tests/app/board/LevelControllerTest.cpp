@@ -33,13 +33,13 @@ TEST_F(LevelControllerTest, CoinsAndKeyFollowTheLevelIdAndNeverShareACellOrTheSt
         SCOPED_TRACE("level id " + std::to_string(c.id));
         Start(RawLevel(kOpenBoard), c.id);
         const auto events = Raised();
-        ASSERT_EQ(LevelController::unpaintedCellsAmountOverall, 23);
-        EXPECT_EQ(static_cast<int>(LevelController::coins.size()), c.coins);
-        EXPECT_EQ(LevelController::keyOnLevel != nullptr, c.key);
+        ASSERT_EQ(LevelController::UnpaintedCellsAmountOverall(), 23);
+        EXPECT_EQ(static_cast<int>(LevelController::Coins().size()), c.coins);
+        EXPECT_EQ(LevelController::KeyOnLevel() != nullptr, c.key);
         std::set<GridPos> cells;
-        for (const Coin* coin : LevelController::coins) cells.insert(coin->Position());
-        if (LevelController::keyOnLevel) cells.insert(LevelController::keyOnLevel->Position());
-        EXPECT_EQ(cells.size(), LevelController::coins.size() + (c.key ? 1 : 0));
+        for (const Coin* coin : LevelController::Coins()) cells.insert(coin->Position());
+        if (LevelController::KeyOnLevel()) cells.insert(LevelController::KeyOnLevel()->Position());
+        EXPECT_EQ(cells.size(), LevelController::Coins().size() + (c.key ? 1 : 0));
         EXPECT_FALSE(cells.count(levels->levels[0].StartingPosition()));
         for (GridPos p : cells) EXPECT_TRUE(LevelController::IsUnpainted(p));
         // Right after set-up exactly the start is painted.
@@ -54,8 +54,8 @@ TEST_F(LevelControllerTest, CoinsAndKeyFollowTheLevelIdAndNeverShareACellOrTheSt
 TEST_F(LevelControllerTest, ABoardTooSmallForItsPickupsGetsWhatFits) {
     // Two floor cells (below what content allows): one coin fits, no key.
     Start(RawLevel({"#S.#"}), 0);
-    EXPECT_EQ(LevelController::coins.size(), 1u);
-    EXPECT_EQ(LevelController::keyOnLevel, nullptr);
+    EXPECT_EQ(LevelController::Coins().size(), 1u);
+    EXPECT_EQ(LevelController::KeyOnLevel(), nullptr);
 }
 
 TEST_F(LevelControllerTest, ASwipeIntoAWallOrTheEdgeOrNowhereChangesNothing) {
@@ -93,12 +93,12 @@ TEST_F(LevelControllerTest, ARollStopsOnTheLastFloorCellBeforeAWallOrTheEdge) {
 
 TEST_F(LevelControllerTest, PaintingCollectsACoinOrTheKeyOnceAndCountsIt) {
     Start({"S......"}, 0);  // id 0: a coin or the key on every free cell
-    ASSERT_NE(LevelController::keyOnLevel, nullptr);
+    ASSERT_NE(LevelController::KeyOnLevel(), nullptr);
     RollAndRest(1, 0);
     EXPECT_EQ(GameController::CoinsCollected(), 5);
     EXPECT_EQ(GameController::KeysCollected(), 1);
-    EXPECT_TRUE(LevelController::coins.empty());
-    EXPECT_EQ(LevelController::keyOnLevel, nullptr);
+    EXPECT_TRUE(LevelController::Coins().empty());
+    EXPECT_EQ(LevelController::KeyOnLevel(), nullptr);
     RollAndRest(-1, 0);
     EXPECT_EQ(GameController::CoinsCollected(), 5);
     EXPECT_EQ(GameController::KeysCollected(), 1);
@@ -106,7 +106,7 @@ TEST_F(LevelControllerTest, PaintingCollectsACoinOrTheKeyOnceAndCountsIt) {
 
 TEST_F(LevelControllerTest, ALeftOverTimerNeverTakesAPickupHandedOutAgain) {
     Start({"S.", "..", ".."}, 0);  // a coin or the key on every free cell
-    Coin* coin = LevelController::coins.front();
+    Coin* coin = LevelController::Coins().front();
     ASSERT_NE(coin, nullptr);
     coin->Collect();  // its 0.5 s return is pending...
     GameController::ReplayLevel();  // ...when the board is rebuilt and hands it out again

@@ -18,7 +18,7 @@ class PickupTest : public BoardScene {};
 
 TEST_F(PickupTest, ACollectedCoinHidesAtOnceAndGoesBackToItsPoolHalfASecondLater) {
     Start({"S..."}, 0);
-    Coin* coin = LevelController::coins.front();
+    Coin* coin = LevelController::Coins().front();
     coin->Collect();
     EXPECT_TRUE(coin->Collecting());
     EXPECT_FALSE(coin->meshRenderer->Enabled());
@@ -58,13 +58,13 @@ TEST_F(PickupTest, AnIdleCoinMovesAtThePhaseOfItsCellWhereverItIsPlaced) {
         EXPECT_NEAR(facing.z, expected.z, 1e-3f);
     };
     Wait(0.7);
-    for (const Coin* coin : LevelController::coins) expectIdleMotion(*coin);
-    Coin* moved = LevelController::coins.front();
+    for (const Coin* coin : LevelController::Coins()) expectIdleMotion(*coin);
+    Coin* moved = LevelController::Coins().front();
     moved->Init({3, 1});
     Wait(0.4);
     expectIdleMotion(*moved);
     // Back from its pool, a collected coin moves again, and so do the others.
-    Coin* collected = LevelController::coins[1];
+    Coin* collected = LevelController::Coins()[1];
     collected->Collect();
     Wait(0.6);
     ASSERT_FALSE(collected->object().ActiveSelf());
@@ -74,16 +74,16 @@ TEST_F(PickupTest, AnIdleCoinMovesAtThePhaseOfItsCellWhereverItIsPlaced) {
     collected->object().SetActive(true);
     collected->Init({1, 1});
     // Every pickup placed anew, each on the cell of the next one.
-    Key* key = LevelController::keyOnLevel;
+    Key* key = LevelController::KeyOnLevel();
     ASSERT_NE(key, nullptr);
     std::vector<GridPos> cells{key->Position()};
-    for (const Coin* coin : LevelController::coins) cells.push_back(coin->Position());
+    for (const Coin* coin : LevelController::Coins()) cells.push_back(coin->Position());
     key->Init(cells[1]);
-    for (size_t i = 0; i < LevelController::coins.size(); ++i)
-        LevelController::coins[i]->Init(cells[(i + 2) % cells.size()]);
+    for (size_t i = 0; i < LevelController::Coins().size(); ++i)
+        LevelController::Coins()[i]->Init(cells[(i + 2) % cells.size()]);
     Wait(0.3);
     expectIdleMotion(*key);
-    for (const Coin* coin : LevelController::coins) expectIdleMotion(*coin);
+    for (const Coin* coin : LevelController::Coins()) expectIdleMotion(*coin);
 }
 
 TEST_F(PickupTest, ADelayedDisablerStartsAFreshWaitOnEveryActivation) {

@@ -135,11 +135,11 @@ TEST_F(PlayerControllerTest, ACoinTouchedAndPaintedCountsOnceButTouchingIsAlways
     Start({"S......."}, 0);  // a coin or the key on every free cell
     Coin* painted = nullptr;
     Coin* touched = nullptr;
-    for (Coin* c : LevelController::coins) {
+    for (Coin* c : LevelController::Coins()) {
         if (c->Position() == GridPos{1, 0}) painted = c;
         if (c->Position() == GridPos{2, 0}) touched = c;
     }
-    Key* key = LevelController::keyOnLevel;
+    Key* key = LevelController::KeyOnLevel();
     ASSERT_TRUE(painted && touched && key);
     Raised();
 
@@ -158,7 +158,7 @@ TEST_F(PlayerControllerTest, ACoinTouchedAndPaintedCountsOnceButTouchingIsAlways
     Ball().OnTriggerEnter(key->object());
     LevelController::PaintCell(key->Position());
     EXPECT_EQ(GameController::KeysCollected(), 1);
-    EXPECT_EQ(LevelController::keyOnLevel, nullptr);
+    EXPECT_EQ(LevelController::KeyOnLevel(), nullptr);
     const auto events = Raised();
     EXPECT_EQ(Count("touch", events), 1);  // the key's touch is none
     EXPECT_EQ(Count("coin", events), 1);
@@ -167,7 +167,7 @@ TEST_F(PlayerControllerTest, ACoinTouchedAndPaintedCountsOnceButTouchingIsAlways
 
 TEST_F(PlayerControllerTest, ARollOverPickupsCollectsEachOnceAndTheTouchesAreTold) {
     Start({"S........"}, 0);  // 7 coins and the key
-    ASSERT_EQ(LevelController::coins.size(), 7u);
+    ASSERT_EQ(LevelController::Coins().size(), 7u);
     Raised();
     RollAndRest(1, 0);
     EXPECT_EQ(GameController::CoinsCollected(), 7);

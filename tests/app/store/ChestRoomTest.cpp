@@ -40,7 +40,7 @@ protected:
 
 TEST_F(ChestRoomTest, TheFirstVisitGivesTheLockedSkinOnTheLastKeyAndLaterVisitsDrawByChance) {
     Start(40);
-    EXPECT_FALSE(Room::wasLaunched);
+    EXPECT_FALSE(Room::instance->wasLaunched);
     StoreProduct* prize = StoreController::GetProduct(5);
     Open(prize);
     EXPECT_FALSE(Shown("MainPrizeCoins"));
@@ -101,7 +101,7 @@ TEST_F(ChestRoomTest, WithEverythingOwnedTheMainPrizeIsAThousandCoins) {
 
 TEST_F(ChestRoomTest, ARewardedOfferRefillsTheKeysAndTheRoomClosesItselfAfterThem) {
     Start(0);
-    Room::wasLaunched = true;  // the guarantee is spent
+    Room::instance->wasLaunched = true;  // the guarantee is spent
     room().mainPrizeChance = 0;
     Open(nullptr);
     EXPECT_FALSE(room().closeChestRoomButton->Interactable());

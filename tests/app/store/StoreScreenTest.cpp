@@ -39,7 +39,7 @@ protected:
         session->Wait(1);
     }
     static std::string CoinsText() { return UI::instance->coinsAmountText->GetText(); }
-    static float DotAlpha(size_t i) { return UI::pageDotsImagesList.at(i)->Color().a; }
+    static float DotAlpha(size_t i) { return UI::instance->pageDotsImagesList.at(i)->Color().a; }
 };
 
 TEST_F(StoreScreenTest, OpensOnTheBallTabAtThePageOfTheSelectedSkinWithItsPreviewAndTheBalance) {
@@ -47,26 +47,26 @@ TEST_F(StoreScreenTest, OpensOnTheBallTabAtThePageOfTheSelectedSkinWithItsPrevie
     EXPECT_FALSE(UI::IsStoreOpened());
     OpenStore();
     ASSERT_TRUE(UI::IsStoreOpened());
-    EXPECT_EQ(UI::CurrentProductType, StoreProductType::CharacterSkin);
+    EXPECT_EQ(UI::CurrentProductType(), StoreProductType::CharacterSkin);
     EXPECT_EQ(CoinsText(), "123");
-    EXPECT_EQ(UI::currentPageIndex, 1) << "skin 12 lies on the second page";
+    EXPECT_EQ(UI::instance->currentPageIndex, 1) << "skin 12 lies on the second page";
     EXPECT_EQ(UI::instance->previewImage->Texture(), StoreController::GetProduct(12)->UnlockedIcon());
     EXPECT_EQ(UI::instance->unlockRandomPriceText->GetText(), "30");
     EXPECT_EQ(UI::instance->coinsForAdsText->GetText(), "+15");
     // Two pages, two dots: the current one bright, the other dim; the page sits in view.
-    ASSERT_EQ(UI::pageDotsImagesList.size(), 2u);
+    ASSERT_EQ(UI::instance->pageDotsImagesList.size(), 2u);
     EXPECT_EQ(DotAlpha(0), 0.4f);
     EXPECT_EQ(DotAlpha(1), 1.0f);
-    EXPECT_LT(UI::pagesHolderLocalPosition.x, 0);
+    EXPECT_LT(UI::instance->pagesHolderLocalPosition.x, 0);
     const engine::Rect cell = engine::RectTransform::Of(Cells().front()->object()).ScreenRect();
     EXPECT_GT(cell.Center().x, 0);
     EXPECT_LT(cell.Center().x, engine::Screen::Width());
     // Opened again from the environment tab it is the ball tab once more.
     Tap("EnvironmentSkinsTab");
-    EXPECT_EQ(UI::CurrentProductType, StoreProductType::EnvironmentSkin);
-    EXPECT_TRUE(UI::pageDotsImagesList.empty()) << "one page, no dots";
+    EXPECT_EQ(UI::CurrentProductType(), StoreProductType::EnvironmentSkin);
+    EXPECT_TRUE(UI::instance->pageDotsImagesList.empty()) << "one page, no dots";
     UI::OpenStore();
-    EXPECT_EQ(UI::CurrentProductType, StoreProductType::CharacterSkin);
+    EXPECT_EQ(UI::CurrentProductType(), StoreProductType::CharacterSkin);
 }
 
 TEST_F(StoreScreenTest, CellTapsSelectOwnedProductsAndApplyThemLockedOnesDoNothing) {
@@ -142,15 +142,15 @@ TEST_F(StoreScreenTest, TheRouletteHopsBetweenTheLockedCellsAlwaysMovingAndBuysW
     EXPECT_FALSE(UI::IsAnimationRunning());
     EXPECT_NEAR(seconds, 3.25, 0.4) << "3 s of slowing hops, then a quarter second";
     EXPECT_EQ(visited, (std::set<int>{6, 7, 8}));
-    EXPECT_GE(UI::hops, 12);
-    EXPECT_EQ(changes + 1, UI::hops) << "every hop after the first moved to another cell";
+    EXPECT_GE(UI::instance->hops, 12);
+    EXPECT_EQ(changes + 1, UI::instance->hops) << "every hop after the first moved to another cell";
 
     const int bought = Cells()[static_cast<size_t>(last)]->ProductRef->id;
     EXPECT_TRUE(StoreController::IsProductUnlocked(bought));
     EXPECT_EQ(StoreController::SelectedCharacterSkinId(), bought);
     EXPECT_EQ(UI::instance->previewImage->Texture(), StoreController::GetProduct(bought)->UnlockedIcon());
     EXPECT_EQ(BallSkinOnBoard(), StoreController::GetProduct<CharacterSkinProduct>(bought)->SkinData()->BallObject());
-    EXPECT_EQ(UI::closedSkinsOnCurrentPageIndexes.size(), 2u);
+    EXPECT_EQ(UI::instance->closedSkinsOnCurrentPageIndexes.size(), 2u);
 }
 
 TEST_F(StoreScreenTest, WithOneLockedCellTheTapBuysAtOnceAndWithNoneTheButtonHides) {
@@ -180,16 +180,16 @@ TEST_F(StoreScreenTest, TooFewCoinsBuyNothingAndMakeNoSound) {
 TEST_F(StoreScreenTest, DuringTheRouletteTabsAreIgnoredAndReopeningGivesTheCoinsBack) {
     Start(50);
     OpenStore();
-    const std::vector<StorePage*> pages = UI::pagesList;
+    const std::vector<StorePage*> pages = UI::instance->pagesList;
     Tap("BallSkinsTab");  // the tab shown: nothing is rebuilt
-    EXPECT_EQ(UI::pagesList, pages);
-    EXPECT_EQ(UI::pagesList.front()->StoreItemsList().size(), 9u);
+    EXPECT_EQ(UI::instance->pagesList, pages);
+    EXPECT_EQ(UI::instance->pagesList.front()->StoreItemsList().size(), 9u);
 
     Tap("UnlockRandomButton");
     ASSERT_TRUE(UI::IsAnimationRunning());
     EXPECT_EQ(Coins(), 20);
     Tap("EnvironmentSkinsTab");
-    EXPECT_EQ(UI::CurrentProductType, StoreProductType::CharacterSkin);
+    EXPECT_EQ(UI::CurrentProductType(), StoreProductType::CharacterSkin);
     ButtonSounds();
     Tap("UnlockRandomButton");  // running: only the sound
     EXPECT_EQ(ButtonSounds(), 1);
@@ -251,11 +251,11 @@ TEST_F(StoreScreenTest, ATabWhoseProductsAllLieOnThePageTwoBuildsThatPage) {
     const StorePageName was = product->page;
     for (const auto& p : StoreController::Database().Products())
         if (p->type == StoreProductType::EnvironmentSkin) p->page = StorePageName::Page2;
-    UI::pagesAmountForEachProductType = StoreController::Database().GetPagesAmountPerProducts();
+    UI::instance->pagesAmountForEachProductType = StoreController::Database().GetPagesAmountPerProducts();
     StoreController::UnlockProduct(104);
     UI::OpenStore();
     Tap("EnvironmentSkinsTab");
-    EXPECT_EQ(UI::currentPageIndex, 1);
+    EXPECT_EQ(UI::instance->currentPageIndex, 1);
     ASSERT_NE(UI::CurrentPage(), nullptr);
     EXPECT_EQ(Cells().size(), 6u);
     EXPECT_TRUE(Shown("StoreItem0"));

@@ -13,8 +13,7 @@ namespace {
 
 std::vector<std::string> journal;
 
-// Writes down whether it is the instance in its Awake and OnDestroy, and
-// keeps class-wide state that each scene starts without.
+// Writes down whether it is the instance in its Awake and OnDestroy.
 class Hub : public SceneSingleton<Hub> {
 public:
     explicit Hub(std::string id) : name(std::move(id)) {}
@@ -22,11 +21,6 @@ public:
     void OnDestroy() override {
         journal.push_back(name + " destroyed, instance " + (IsInstance() ? "me" : "other"));
     }
-    static void ResetClassState() {
-        journal.push_back("reset " + std::to_string(visits));
-        visits = 0;
-    }
-    inline static int visits = 0;
     std::string name;
 };
 
@@ -39,27 +33,23 @@ protected:
     Scene& scene = eng.GetScene();
 };
 
-TEST_F(SceneSingletonTest, TheInstanceIsSetBeforeAwakeAndClearedAfterOnDestroyWithFreshClassState) {
+TEST_F(SceneSingletonTest, TheInstanceIsSetBeforeAwakeAndClearedAfterOnDestroy) {
     SceneObject* sleeping = scene.CreateObject("sleeping");
     sleeping->SetActive(false);
     Hub* first = sleeping->AddComponent<Hub>("first");
     EXPECT_EQ(Hub::instance, nullptr);  // not awake yet
-    Hub::visits = 3;                    // left over from an earlier scene
     sleeping->SetActive(true);
     EXPECT_EQ(Hub::instance, first);
-    EXPECT_EQ(Hub::visits, 0);
 
     // A newer copy (the next scene's) takes over; the old one, destroyed, leaves it alone.
-    Hub::visits = 2;
     Hub* second = scene.CreateObject("newer")->AddComponent<Hub>("second");
     EXPECT_EQ(Hub::instance, second);
     scene.DestroyImmediate(sleeping);
     EXPECT_EQ(Hub::instance, second);
     scene.DestroyImmediate(&second->object());
     EXPECT_EQ(Hub::instance, nullptr);
-    EXPECT_EQ(journal, (std::vector<std::string>{
-                           "reset 3", "first awake, instance me", "reset 2", "second awake, instance me",
-                           "first destroyed, instance other", "second destroyed, instance me"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"first awake, instance me", "second awake, instance me",
+                                                 "first destroyed, instance other", "second destroyed, instance me"}));
 }
 
 TEST_F(SceneSingletonTest, WithFirstStaysALaterCopyStaysIdle) {
