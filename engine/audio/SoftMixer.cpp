@@ -1,6 +1,7 @@
 #include "engine/audio/SoftMixer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -91,12 +92,36 @@ void SoftMixer::Mix(float* out, size_t frames) {
     std::fill(out, out + frames * 2, 0.0f);
     std::lock_guard lock(mutex_);
     std::erase_if(voices_, [&](Voice& v) { return !MixVoice(v, out, frames); });
-    const float step = 1.0f / (RAMP_SECONDS * static_cast<float>(outputRate_));
+    // The limiter looks ahead within a block; a block bounds its work on the stack.
+    constexpr size_t kBlock = 256;
+    for (size_t done = 0; done < frames; done += kBlock) Master(out + 2 * done, std::min(kBlock, frames - done));
+}
+
+void SoftMixer::Master(float* out, size_t frames) {
+    const float rate = static_cast<float>(outputRate_);
+    const float step = 1.0f / (RAMP_SECONDS * rate);
+    std::array<float, 256> gain;
     for (size_t i = 0; i < frames; ++i) {
         if (masterGain_ < master_) masterGain_ = std::min(master_, masterGain_ + step);
         if (masterGain_ > master_) masterGain_ = std::max(master_, masterGain_ - step);
-        out[2 * i] = std::clamp(out[2 * i] * masterGain_, -1.0f, 1.0f);
-        out[2 * i + 1] = std::clamp(out[2 * i + 1] * masterGain_, -1.0f, 1.0f);
+        out[2 * i] *= masterGain_;
+        out[2 * i + 1] *= masterGain_;
+        const float peak = std::max(std::fabs(out[2 * i]), std::fabs(out[2 * i + 1]));
+        // The gain each frame may have at most; exactly 1 within full scale.
+        gain[i] = peak > 1.0f ? 1.0f / peak : 1.0f;
+    }
+    // Back up over the release from the last block, then down ahead of each peak.
+    const float release = 1.0f / (LIMIT_RELEASE_SECONDS * rate);
+    const float attack = 1.0f / (LIMIT_ATTACK_SECONDS * rate);
+    float g = limitGain_;
+    for (size_t i = 0; i < frames; ++i) g = gain[i] = std::min(gain[i], g + release);
+    for (size_t i = frames - 1; i-- > 0;) gain[i] = std::min(gain[i], gain[i + 1] + attack);
+    if (frames > 0) limitGain_ = gain[frames - 1];
+    for (size_t i = 0; i < frames; ++i) {
+        // Below full scale the gain is 1 and the mix passes as it is; the
+        // clamp only catches what rounding leaves over.
+        out[2 * i] = std::clamp(out[2 * i] * gain[i], -1.0f, 1.0f);
+        out[2 * i + 1] = std::clamp(out[2 * i + 1] * gain[i], -1.0f, 1.0f);
     }
 }
 

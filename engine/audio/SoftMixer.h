@@ -3,6 +3,9 @@
 // pulls from it): voices of clips mixed to interleaved stereo (mono clips
 // to both sides, extra channels dropped). Pitch resamples (linear), volume
 // and every start and stop ramp over a few milliseconds so nothing clicks.
+// A limiter on the output keeps every sample within full scale: below it
+// the mix passes untouched; a louder one turns the gain down ahead of its
+// peaks (within the block being mixed) and back up over a tenth of a second.
 // Commands come from the main thread, Mix() from the audio thread; one
 // mutex guards both. A voice of a clip whose samples are not made yet waits
 // silently where it starts until they are (see AudioClip).
@@ -20,6 +23,10 @@ class SoftMixer {
 public:
     using VoiceId = uint64_t;
     static constexpr float RAMP_SECONDS = 0.004f;
+    // The limiter's gain falls at most this fast ahead of a peak and rises
+    // back (a whole unit of gain) over the release.
+    static constexpr float LIMIT_ATTACK_SECONDS = 0.002f;
+    static constexpr float LIMIT_RELEASE_SECONDS = 0.1f;
 
     explicit SoftMixer(int outputRate = 48000) : outputRate_(outputRate) {}
 
@@ -57,12 +64,15 @@ private:
     const Voice* Find(VoiceId id) const;
     // False once the voice has ended.
     bool MixVoice(Voice& v, float* out, size_t frames);
+    // Master volume and limiter over `frames` mixed frames, in place.
+    void Master(float* out, size_t frames);
 
     mutable std::mutex mutex_;
     std::vector<Voice> voices_;
     VoiceId nextId_ = 1;
     int outputRate_;
     float master_ = 1, masterGain_ = 1;
+    float limitGain_ = 1;  // the limiter's gain at the end of the last block
 };
 
 }  // namespace engine

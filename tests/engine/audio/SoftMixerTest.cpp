@@ -67,6 +67,34 @@ TEST(SoftMixerTest, VolumeScalesAndVoicesAdd) {
     EXPECT_NEAR(Left(loud, 50).back(), 0.9f, 1e-5f);
 }
 
+TEST(SoftMixerTest, ALoudMixIsTurnedDownToFullScaleNotClippedAndPassesUntouchedOnceQuiet) {
+    constexpr int rate = 48000;
+    std::vector<float> wave;  // 100 Hz at 0.7
+    for (int i = 0; i < 480; ++i) wave.push_back(0.7f * std::sin(static_cast<float>(i) * 6.2831853f / 480.0f));
+    auto sine = std::make_shared<engine::AudioClip>("sine", wave, 1, rate);
+    SoftMixer mixer(rate);
+    mixer.Play(sine, 1.0f, 1.0f, true);
+    std::vector<float> stereo(2 * 9600);
+    mixer.Mix(stereo.data(), 960);
+    EXPECT_EQ(stereo[2 * 600], 0.7f);  // a crest, untouched below full scale
+    // A second voice in step: 1.4 at the crests asked for.
+    auto second = mixer.Play(sine, 1.0f, 1.0f, true, 960.0 / rate);
+    mixer.Mix(stereo.data(), 9600);
+    float loudest = 0;
+    int flat = 0;  // samples at full scale: a clipped wave has a flat top there
+    for (size_t i = 0; i < stereo.size(); ++i) {
+        loudest = std::max(loudest, std::fabs(stereo[i]));
+        flat += i >= stereo.size() / 2 && std::fabs(stereo[i]) > 0.995f;  // clipped: about 4700
+    }
+    EXPECT_LE(loudest, 1.0f);
+    EXPECT_GT(loudest, 0.95f);
+    EXPECT_LT(flat, 2400) << "of 9600";
+    // Quiet again: after the release the mix is exactly what the voice gives.
+    mixer.Stop(second);
+    mixer.Mix(stereo.data(), 9600);
+    EXPECT_EQ(stereo[stereo.size() - 2 * 360], 0.7f);  // a crest again
+}
+
 TEST(SoftMixerTest, PitchAndSampleRateResample) {
     struct Case {
         int clipRate;
