@@ -46,3 +46,8 @@ if(NOT ROLLER_HAS_STD_COROUTINE)
   target_include_directories(roller_warnings SYSTEM INTERFACE ${PROJECT_SOURCE_DIR}/cmake/web-compat)
   target_compile_options(roller_warnings INTERFACE -Wno-deprecated-experimental-coroutine)
 endif()
+
+# A page is a download: the program is built for size, across its whole
+# (link-time optimised).
+target_compile_options(roller_warnings INTERFACE -Oz -flto)
+target_link_options(roller_warnings INTERFACE -Oz -flto)

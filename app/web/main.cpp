@@ -1,6 +1,6 @@
 // The browser's entry point: the game scene on the web host. The page hands
 // over the options it takes from its address as arguments (see roller.html),
-// and asks the running game what it shows through the two functions below.
+// and asks the running game what it shows through the functions below.
 
 #include <emscripten.h>
 
@@ -13,6 +13,11 @@
 #include "app/StateDump.h"
 #include "engine/ui/TapPoint.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "game/LevelController.h"
+#include "game/PlayerController.h"
+#include "engine/web/ConsoleLog.h"
 #include "engine/web/WebHost.h"
 
 namespace {
@@ -50,9 +55,21 @@ EMSCRIPTEN_KEEPALIVE const char* roller_screen_point(const char* name) {
     return Reply(nlohmann::json::array({x, y}).dump());
 }
 
+// Where the ball is drawn: [x, y] as fractions of the canvas's width and
+// height from its top-left corner; null before there is a ball and a camera.
+EMSCRIPTEN_KEEPALIVE const char* roller_ball_screen_point() {
+    const engine::Camera* camera = engine::web::RunningScene() ? engine::Camera::Main() : nullptr;
+    const PlayerController* ball = LevelController::Ball();
+    if (!camera || !ball || engine::Screen::Width() <= 0 || engine::Screen::Height() <= 0) return Reply("null");
+    const engine::Vec3 p = camera->WorldToScreenPoint(ball->transform().Position());
+    const double x = p.x / engine::Screen::Width(), y = 1.0 - p.y / engine::Screen::Height();
+    return Reply(nlohmann::json::array({x, y}).dump());
+}
+
 }  // extern "C"
 
 int main(int argc, char** argv) {
+    engine::web::LogToConsole();
     app::Options options;
     if (auto code = app::ParseOptions(argc, argv, options)) return *code;
     const engine::Scene::Builder buildScene = app::PlayerSceneBuilder(options);

@@ -14,7 +14,7 @@ bool GlPrograms::Build(bool gles, std::string& error) {
         !build(unlit, "unlit", shaders::UNLIT_VERTEX, shaders::UNLIT_FRAGMENT) ||
         !build(ui, "ui", shaders::UI_VERTEX, shaders::UI_FRAGMENT))
         return false;
-    litU = {lit.Uniform("u_mvp"),       lit.Uniform("u_normalMatrix"), lit.Uniform("u_tint"),
+    litU = {lit.Uniform("u_viewProjection"), lit.Uniform("u_model"), lit.Uniform("u_normalMatrix"), lit.Uniform("u_tint"),
             lit.Uniform("u_texture"),   lit.Uniform("u_keyDir"),       lit.Uniform("u_keyColor"),
             lit.Uniform("u_fillDir"),   lit.Uniform("u_fillColor"),    lit.Uniform("u_ambient"),
             lit.Uniform("u_groundShade")};

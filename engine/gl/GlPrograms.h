@@ -11,7 +11,7 @@ namespace engine::gl {
 struct GlPrograms {
     GlProgram lit, unlit, ui;
     struct LitUniforms {
-        GLint mvp, normalMatrix, tint, texture, keyDir, keyColor, fillDir, fillColor, ambient, groundShade;
+        GLint viewProjection, model, normalMatrix, tint, texture, keyDir, keyColor, fillDir, fillColor, ambient, groundShade;
     } litU{};
     struct UnlitUniforms {
         GLint viewProjection, shape;

@@ -142,12 +142,12 @@ void ScenePass::DrawMeshItems(const std::vector<MeshItem>& items, const Mat4& vi
     glUniform1f(u.groundShade, light_.groundShade);
     glUniform1i(u.texture, 0);
     glActiveTexture(GL_TEXTURE0);
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, viewProjection.Data());
     GLuint bound = 0;
     for (const MeshItem& item : items) {
         float normal[9];
         if (!NormalMatrix(item.model, normal)) continue;  // scaled flat to nothing
-        const Mat4 mvp = viewProjection * item.model;
-        glUniformMatrix4fv(u.mvp, 1, GL_FALSE, mvp.Data());
+        glUniformMatrix4fv(u.model, 1, GL_FALSE, item.model.Data());
         glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, normal);
         glUniform4f(u.tint, item.tint.r, item.tint.g, item.tint.b, item.tint.a);
         if (item.texture != bound) glBindTexture(GL_TEXTURE_2D, bound = item.texture);

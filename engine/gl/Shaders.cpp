@@ -6,14 +6,17 @@ const char* const LIT_VERTEX = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
-uniform mat4 u_mvp;
+uniform mat4 u_viewProjection;
+uniform mat4 u_model;
 uniform mat3 u_normalMatrix;
 out vec3 v_normal;
 out vec2 v_uv;
 void main() {
     v_normal = u_normalMatrix * a_normal;
     v_uv = a_uv;
-    gl_Position = u_mvp * vec4(a_position, 1.0);
+    // World first, then the view: corners that pieces on the grid share
+    // land on the same point, so no crack opens between blocks.
+    gl_Position = u_viewProjection * (u_model * vec4(a_position, 1.0));
 }
 )";
 

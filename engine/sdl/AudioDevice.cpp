@@ -40,7 +40,7 @@ private:
 
 }  // namespace
 
-AudioDevice::AudioDevice(SoftMixer& mixer, Start start) : mixer_(mixer) {
+AudioDevice::AudioDevice(SoftMixer& mixer, Start start) : mixer_(mixer), tried_(start == Start::Never) {
     if (start == Start::Now) Open();
 }
 

@@ -14,8 +14,10 @@ namespace engine::sdl {
 class AudioDevice {
 public:
     // Opens the device now, or with `Later` at the first Open(): a window
-    // can show its first frame before the sound system answers.
-    enum class Start { Now, Later };
+    // can show its first frame before the sound system answers. `Never`
+    // leaves the mixer to a host that plays it another way (a page's own
+    // audio output); Open() then does nothing.
+    enum class Start { Now, Later, Never };
     explicit AudioDevice(SoftMixer& mixer, Start start = Start::Now);
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;

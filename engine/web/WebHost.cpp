@@ -3,6 +3,8 @@
 #include <emscripten.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <memory>
 
 #include "engine/audio/DeviceAudioMixer.h"
@@ -20,6 +22,44 @@
 #include "engine/web/PageAudio.h"
 #include "engine/web/WebPlatform.h"
 
+// clang-format off
+EM_JS(char*, roller_unmasked_renderer, (), {
+    // WebGL names itself ("WebKit WebGL"); the rasteriser behind it is told
+    // only by the unmasked renderer, where the browser exposes it. A
+    // context of a canvas of its own asks, before the page's canvas has one.
+    var name = "";
+    try {
+        var gl = document.createElement("canvas").getContext("webgl2");
+        if (gl) {
+            var info = gl.getExtension("WEBGL_debug_renderer_info");
+            name = info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : gl.getParameter(gl.RENDERER);
+            var lose = gl.getExtension("WEBGL_lose_context");
+            if (lose) lose.loseContext();
+        }
+    } catch (e) {
+        name = "";
+    }
+    return stringToNewUTF8(String(name || ""));
+});
+
+EM_JS(int, roller_samples_asked, (), {
+    // A test may ask for a number of samples whatever the rasteriser.
+    return typeof rollerSamples === "number" ? rollerSamples : -1;
+});
+
+EM_JS(void, roller_paint_page_colour, (), {
+    // Until the game's first frame the canvas shows the page's background,
+    // not the black of an empty drawing buffer.
+    var c = (getComputedStyle(document.body).backgroundColor.match(/[0-9.]+/g) || [0, 0, 0]).map(Number);
+    GLctx.clearColor(c[0] / 255, c[1] / 255, c[2] / 255, 1);
+    GLctx.clear(GLctx.COLOR_BUFFER_BIT);
+});
+
+EM_JS(void, roller_page_first_frame, (), {
+    if (typeof Module.onFirstFrame === "function") Module.onFirstFrame();
+});
+// clang-format on
+
 namespace engine::web {
 namespace {
 
@@ -31,11 +71,24 @@ struct Page {
     std::unique_ptr<sdl::AudioDevice> audio;
     std::unique_ptr<HostEngine> host;
     std::unique_ptr<sdl::HostLoop> loop;
+    bool pageAudio = false;  // the page's own output plays the mixer
 };
 
 Page* g_page = nullptr;
 
-void Step(void* loop) { static_cast<sdl::HostLoop*>(loop)->Step(); }
+void Step(void* data) {
+    Page& page = *static_cast<Page*>(data);
+    page.loop->Step();
+    if (page.pageAudio) PageAudio::Pump(page.mixer);
+}
+
+// The rasteriser the page's WebGL draws with, "" where the browser hides it.
+std::string UnmaskedRenderer() {
+    char* name = roller_unmasked_renderer();
+    std::string text = name ? name : "";
+    std::free(name);
+    return text;
+}
 
 void LogFirstFrame() {
     // The page's clock starts at navigation.
@@ -43,20 +96,23 @@ void LogFirstFrame() {
     std::snprintf(text, sizeof text, "[Web]: first frame presented %.3f s after navigation",
                   emscripten_get_now() / 1000.0);
     Log::Info(text);
+    roller_page_first_frame();
 }
 
 void StartGame(Page& page, uint64_t seed, const Scene::Builder& buildScene, const Scene::Builder& startupScene) {
     Random::InitState(seed);
-    page.audio = std::make_unique<sdl::AudioDevice>(page.mixer);
+    page.pageAudio = PageAudio::Start(page.mixer);
+    page.audio = std::make_unique<sdl::AudioDevice>(page.mixer, page.pageAudio ? sdl::AudioDevice::Start::Never
+                                                                               : sdl::AudioDevice::Start::Later);
     page.host = std::make_unique<HostEngine>(std::make_shared<DeviceAudioMixer>(page.mixer));
     if (startupScene) page.host->GetScene().Load(startupScene);
     page.host->GetScene().Load(buildScene);
     page.loop = std::make_unique<sdl::HostLoop>(*page.window, page.renderer, *page.host, *page.audio);
     page.loop->quitAllowed = false;
     page.loop->onFirstFrame = LogFirstFrame;
-    ResumeSoundOnGesture();
+    if (!page.pageAudio) ResumeSoundOnGesture();
     // 0 frames per second: the browser's animation frame paces the loop.
-    emscripten_set_main_loop_arg(&Step, page.loop.get(), 0, false);
+    emscripten_set_main_loop_arg(&Step, &page, 0, false);
 }
 
 }  // namespace
@@ -65,6 +121,13 @@ bool StartWeb(const WebConfig& config, const Scene::Builder& buildScene, const S
     auto page = std::make_unique<Page>();
     sdl::WindowConfig wc;
     wc.preferGles = true;
+    // On the processor four samples cost about three times the frame.
+    if (const int asked = roller_samples_asked(); asked >= 0) {
+        wc.samples = asked;
+    } else if (const std::string renderer = UnmaskedRenderer(); gl::IsSoftwareRasteriser(renderer)) {
+        Log::Info("[Web]: " + renderer + " draws on the processor; edges are not smoothed");
+        wc.samples = 0;
+    }
     std::string error;
     page->window = sdl::Window::Create(wc, error);
     if (!page->window || !page->window->IsGles()) {
@@ -72,6 +135,7 @@ bool StartWeb(const WebConfig& config, const Scene::Builder& buildScene, const S
         return false;
     }
     Log::Info("[Web]: " + gl::DescribeContext());
+    roller_paint_page_colour();
     if (!page->renderer.Init(true, config.fontPath, error)) {
         Log::Error("[Web]: renderer: " + error);
         return false;

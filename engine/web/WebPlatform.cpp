@@ -1,13 +1,19 @@
 #include "engine/web/WebPlatform.h"
 
 #include <emscripten.h>
-#include <emscripten/html5.h>
 
 #include <algorithm>
 
 // clang-format off
 EM_JS(int, roller_has_touch_screen, (), {
     return navigator.maxTouchPoints > 0 ? 1 : 0;
+});
+
+EM_JS(void, roller_vibrate, (int milliseconds), {
+    // A browser refuses (with a console line) to vibrate before the page's
+    // first user activation; until then the buzz is left out.
+    var active = navigator.userActivation ? navigator.userActivation.hasBeenActive : false;
+    if (active && typeof navigator.vibrate === "function") navigator.vibrate(milliseconds);
 });
 
 EM_JS(void, roller_open_link, (const char* url), {
@@ -21,7 +27,7 @@ namespace engine::web {
 void WebPlatform::Vibrate(int64_t milliseconds) {
     // The browser takes an int; no buzz of the game's lasts anywhere near ten seconds.
     constexpr int64_t kLongest = 10000;
-    if (milliseconds > 0) emscripten_vibrate(static_cast<int>(std::min(milliseconds, kLongest)));
+    if (milliseconds > 0) roller_vibrate(static_cast<int>(std::min(milliseconds, kLongest)));
 }
 
 bool WebPlatform::IsMobile() const { return roller_has_touch_screen() != 0; }

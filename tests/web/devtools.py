@@ -1,22 +1,23 @@
-"""Headless Chromium driven through the DevTools protocol, and a static file
-server for the page, both on 127.0.0.1 only.
+"""Headless Chromium driven through the DevTools protocol, on 127.0.0.1 only.
 
-    with StaticServer("build-web") as server, Browser() as browser:
-        page = browser.open(server.url("roller.html"))
+    with Chromium(540, 960) as browser:
+        page = browser.open("http://127.0.0.1:8000/roller.html")
         page.evaluate("document.title")
+
+Each browser has a fresh profile of its own, removed when it closes. The
+page's console, uncaught exceptions and the browser's own messages about it
+(interventions, deprecations) are kept as (level, text) in `page.console`.
 """
 
 import base64
-import functools
-import http.server
 import io
 import json
 import os
 import shutil
 import subprocess
 import tempfile
-import threading
 import time
+import urllib.request
 
 import websocket  # Debian's python3-websocket
 from PIL import Image  # Debian's python3-pil
@@ -37,64 +38,38 @@ CHROMIUM_FLAGS = [
     "--remote-debugging-port=0",
 ]
 
+KEYS = {"up": ("ArrowUp", 38), "down": ("ArrowDown", 40), "left": ("ArrowLeft", 37), "right": ("ArrowRight", 39),
+        "escape": ("Escape", 27)}
 
-class DevToolsError(Exception):
+
+class DriverError(Exception):
     pass
 
 
-class StaticServer:
-    """Serves one folder on 127.0.0.1 at a free port, from a thread."""
+class Chromium:
+    """One headless Chromium: a viewport of `width` x `height` CSS pixels at
+    `density` device pixels each, a touch screen when `touch`."""
 
-    def __init__(self, folder):
-        handler = functools.partial(_QuietHandler, directory=os.path.abspath(folder))
-        self._httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        self._thread = threading.Thread(target=self._httpd.serve_forever, daemon=True)
+    name = "chromium"
 
-    def url(self, path):
-        return "http://127.0.0.1:%d/%s" % (self._httpd.server_address[1], path)
-
-    def __enter__(self):
-        self._thread.start()
-        return self
-
-    def __exit__(self, *exc):
-        self._httpd.shutdown()
-        self._httpd.server_close()
-
-
-class _QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
-
-    def log_message(self, *args):
-        pass
-
-    def end_headers(self):
-        # Every load reads the build as it is now.
-        self.send_header("Cache-Control", "no-store")
-        super().end_headers()
-
-
-class Browser:
-    """One headless Chromium with a fresh profile, removed when done."""
-
-    def __init__(self, width=540, height=960, timeout=30.0):
-        self.width, self.height, self.timeout = width, height, timeout
+    def __init__(self, width=540, height=960, density=1, touch=True, timeout=30.0):
+        self.width, self.height, self.density, self.touch, self.timeout = width, height, density, touch, timeout
         self.profile = tempfile.mkdtemp(prefix="roller-chromium-")
         self._process = None
         self._log = None
 
+    @staticmethod
+    def available():
+        return shutil.which("chromium") is not None
+
     def __enter__(self):
-        flags = CHROMIUM_FLAGS + [
-            "--user-data-dir=" + self.profile,
-            "--window-size=%d,%d" % (self.width, self.height),
-        ]
+        flags = CHROMIUM_FLAGS + ["--user-data-dir=" + self.profile, "--window-size=%d,%d" % (self.width, self.height)]
         # Chromium's sandbox refuses to start as root; elsewhere it stays on.
         if os.geteuid() == 0:
             flags.append("--no-sandbox")
         self._log = open(os.path.join(self.profile, "chromium.log"), "wb")
-        self._process = subprocess.Popen(
-            ["chromium", *flags, "about:blank"], stdout=self._log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL
-        )
+        self._process = subprocess.Popen(["chromium", *flags, "about:blank"], stdout=self._log,
+                                         stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
         self._port = self._wait_for_port()
         return self
 
@@ -120,7 +95,7 @@ class Browser:
         deadline = time.monotonic() + self.timeout
         while time.monotonic() < deadline:
             if self._process.poll() is not None:
-                raise DevToolsError("chromium exited with %s:\n%s" % (self._process.returncode, self.log_tail()))
+                raise DriverError("chromium exited with %s:\n%s" % (self._process.returncode, self.log_tail()))
             try:
                 with open(path) as f:
                     port = f.readline().strip()
@@ -129,38 +104,33 @@ class Browser:
             except FileNotFoundError:
                 pass
             time.sleep(0.05)
-        raise DevToolsError("chromium did not open its DevTools port:\n" + self.log_tail())
-
-    def _targets(self):
-        import urllib.request
-
-        with urllib.request.urlopen("http://127.0.0.1:%d/json/list" % self._port, timeout=self.timeout) as r:
-            return json.load(r)
+        raise DriverError("chromium did not open its DevTools port:\n" + self.log_tail())
 
     def open(self, url):
         """The browser's first tab, navigated to `url`."""
-        pages = [t for t in self._targets() if t.get("type") == "page"]
+        with urllib.request.urlopen("http://127.0.0.1:%d/json/list" % self._port, timeout=self.timeout) as r:
+            pages = [t for t in json.load(r) if t.get("type") == "page"]
         if not pages:
-            raise DevToolsError("chromium has no page open")
-        page = Page(pages[0]["webSocketDebuggerUrl"], self.timeout)
-        # The page's viewport is exactly the phone-sized window, one pixel per CSS pixel.
+            raise DriverError("chromium has no page open")
+        page = ChromiumPage(pages[0]["webSocketDebuggerUrl"], self.timeout)
         page.call("Emulation.setDeviceMetricsOverride", width=self.width, height=self.height,
-                  deviceScaleFactor=1, mobile=False)
+                  deviceScaleFactor=self.density, mobile=False)
+        if self.touch:
+            page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         page.navigate(url)
         return page
 
 
-class Page:
+class ChromiumPage:
     """One tab: protocol calls in order, events kept until asked for."""
 
     def __init__(self, ws_url, timeout):
         self._ws = websocket.create_connection(ws_url, timeout=timeout, suppress_origin=True)
         self._next_id = 0
         self.timeout = timeout
-        self.events = []
-        self.console = []
-        self.call("Page.enable")
-        self.call("Runtime.enable")
+        self.console = []  # (level, text): "log", "info", "warning", "error"
+        for domain in ("Page", "Runtime", "Log"):
+            self.call(domain + ".enable")
 
     def close(self):
         self._ws.close()
@@ -173,37 +143,44 @@ class Page:
             message = json.loads(self._ws.recv())
             if message.get("id") == ident:
                 if "error" in message:
-                    raise DevToolsError("%s: %s" % (method, message["error"].get("message")))
+                    raise DriverError("%s: %s" % (method, message["error"].get("message")))
                 return message.get("result", {})
             self._keep(message)
 
     def _keep(self, message):
-        method = message.get("method")
+        method, params = message.get("method"), message.get("params", {})
         if method == "Runtime.consoleAPICalled":
-            args = message["params"].get("args", [])
-            self.console.append(" ".join(str(a.get("value", a.get("description", ""))) for a in args))
-        elif method:
-            self.events.append(message)
+            text = " ".join(str(a.get("value", a.get("description", ""))) for a in params.get("args", []))
+            level = {"warning": "warning", "error": "error", "assert": "error", "info": "info"}.get(params["type"], "log")
+            self.console.append((level, text))
+        elif method == "Runtime.exceptionThrown":
+            details = params["exceptionDetails"]
+            text = details.get("exception", {}).get("description") or details.get("text", "")
+            self.console.append(("error", "uncaught: " + text))
+        elif method == "Log.entryAdded":
+            entry = params["entry"]
+            level = {"verbose": "log"}.get(entry["level"], entry["level"])
+            self.console.append((level, "%s: %s" % (entry.get("source", "browser"), entry.get("text", ""))))
+
+    def pump(self):
+        """Reads the events sent so far."""
+        self.evaluate("1")
 
     def navigate(self, url):
-        self.events.clear()
         self.call("Page.navigate", url=url)
 
     def reload(self):
         """Reloads the tab and returns once the new document is there."""
-        self.events.clear()
-        self.evaluate("window.__devtoolsOldDocument = true")
+        self.evaluate("window.__driverOldDocument = true")
         self.call("Page.reload", ignoreCache=True)
-        self.wait_for("!window.__devtoolsOldDocument && document.readyState !== 'loading'")
+        self.wait_for("!window.__driverOldDocument && document.readyState !== 'loading'")
 
-    def evaluate(self, expression, await_promise=False):
-        result = self.call(
-            "Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=await_promise
-        )
+    def evaluate(self, expression):
+        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True)
         if "exceptionDetails" in result:
             details = result["exceptionDetails"]
             text = details.get("exception", {}).get("description") or details.get("text")
-            raise DevToolsError("%s: %s" % (expression, text))
+            raise DriverError("%s: %s" % (expression, text))
         return result["result"].get("value")
 
     def wait_for(self, expression, timeout=None, interval=0.05):
@@ -212,47 +189,62 @@ class Page:
         while time.monotonic() < deadline:
             try:
                 value = self.evaluate(expression)
-            except DevToolsError:
+            except DriverError:
                 value = None  # a document on its way in or out
             if value:
                 return value
             time.sleep(interval)
-        raise DevToolsError("timed out waiting for: %s\nconsole:\n%s" % (expression, "\n".join(self.console[-20:])))
+        raise DriverError("timed out waiting for: %s\nconsole:\n%s" %
+                          (expression, "\n".join("%s: %s" % c for c in self.console[-20:])))
 
     def screenshot(self):
-        """What the tab shows now, as an RGB image."""
+        """What the tab shows now, as an RGB image in device pixels."""
         data = self.call("Page.captureScreenshot", format="png")["data"]
         return Image.open(io.BytesIO(base64.b64decode(data))).convert("RGB")
 
-    def touch(self, kind, x=None, y=None):
+    # Input, in CSS pixels of the page.
+    def _touch(self, kind, x=None, y=None):
         points = [] if x is None else [{"x": x, "y": y, "id": 1}]
         self.call("Input.dispatchTouchEvent", type=kind, touchPoints=points)
 
     def swipe(self, x0, y0, x1, y1, steps=6, frame=1 / 60):
         """One finger down at (x0, y0), dragged to (x1, y1) over `steps` frames, lifted."""
-        self.touch("touchStart", x0, y0)
+        self._touch("touchStart", x0, y0)
         for i in range(1, steps + 1):
             time.sleep(frame)
             t = i / steps
-            self.touch("touchMove", x0 + (x1 - x0) * t, y0 + (y1 - y0) * t)
+            self._touch("touchMove", x0 + (x1 - x0) * t, y0 + (y1 - y0) * t)
         time.sleep(frame)
-        self.touch("touchEnd")
+        self._touch("touchEnd")
 
     def tap(self, x, y):
-        self.touch("touchStart", x, y)
+        self._touch("touchStart", x, y)
         time.sleep(1 / 30)
-        self.touch("touchEnd")
+        self._touch("touchEnd")
 
     def mouse_drag(self, x0, y0, x1, y1, steps=6, frame=1 / 60):
         """The mouse moved to (x0, y0), pressed, dragged to (x1, y1) over `steps` frames, released."""
         self.call("Input.dispatchMouseEvent", type="mouseMoved", x=x0, y=y0)
         time.sleep(frame)
-        self.call("Input.dispatchMouseEvent", type="mousePressed", x=x0, y=y0, button="left", clickCount=1)
+        self.call("Input.dispatchMouseEvent", type="mousePressed", x=x0, y=y0, button="left", buttons=1, clickCount=1)
         for i in range(1, steps + 1):
             time.sleep(frame)
             t = i / steps
-            self.call(
-                "Input.dispatchMouseEvent", type="mouseMoved", x=x0 + (x1 - x0) * t, y=y0 + (y1 - y0) * t,
-                button="left", buttons=1,
-            )
-        self.call("Input.dispatchMouseEvent", type="mouseReleased", x=x1, y=y1, button="left", clickCount=1)
+            self.call("Input.dispatchMouseEvent", type="mouseMoved", x=x0 + (x1 - x0) * t, y=y0 + (y1 - y0) * t,
+                      button="left", buttons=1)
+        self.call("Input.dispatchMouseEvent", type="mouseReleased", x=x1, y=y1, button="left", buttons=0, clickCount=1)
+
+    def key(self, name):
+        """One press and release of a key by its name in KEYS."""
+        key, code = KEYS[name]
+        for kind in ("rawKeyDown", "keyUp"):
+            self.call("Input.dispatchKeyEvent", type=kind, key=key, code=key, windowsVirtualKeyCode=code,
+                      nativeVirtualKeyCode=code)
+            time.sleep(1 / 30)
+
+    def set_hidden(self, hidden):
+        """The tab as hidden (or shown again) as far as the page can tell."""
+        self.evaluate("""Object.defineProperty(document, 'hidden', {value: %s, configurable: true});
+            Object.defineProperty(document, 'visibilityState', {value: '%s', configurable: true});
+            document.dispatchEvent(new Event('visibilitychange'));""" % (
+            "true" if hidden else "false", "hidden" if hidden else "visible"))
