@@ -18,7 +18,11 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from devtools import Browser, StaticServer  # noqa: E402
+from devtools import Chromium as Browser  # noqa: E402
+import importlib.machinery  # noqa: E402
+
+StaticServer = importlib.machinery.SourceFileLoader(
+    "serve_web", os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve-web")).load_module().PageServer
 
 WEB_DIR = None
 ROLLER = None

@@ -17,7 +17,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser_test import Game  # noqa: E402
-from devtools import Browser, StaticServer  # noqa: E402
+from browser_test import Browser, StaticServer  # noqa: E402
 
 PAGE_FILES = ["roller.html", "roller.js", "roller.wasm", "roller.data"]
 FIRST_FRAME = re.compile(r"first frame presented ([0-9.]+) s after navigation")
