@@ -25,15 +25,67 @@ LogState& State() {
 
 thread_local std::vector<LogLine>* t_held = nullptr;
 
+// Length of the well-formed UTF-8 sequence at the start of `s`, or 0.
+size_t Utf8Length(std::string_view s) {
+    const auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+    const auto tail = [&](size_t i, unsigned char lo = 0x80, unsigned char hi = 0xBF) {
+        return i < s.size() && b(i) >= lo && b(i) <= hi;
+    };
+    const unsigned char c = b(0);
+    if (c < 0x80) return 1;
+    if (c >= 0xC2 && c <= 0xDF) return tail(1) ? 2 : 0;
+    if (c >= 0xE0 && c <= 0xEF) {
+        const bool second = c == 0xE0 ? tail(1, 0xA0) : c == 0xED ? tail(1, 0x80, 0x9F) : tail(1);
+        return second && tail(2) ? 3 : 0;
+    }
+    if (c >= 0xF0 && c <= 0xF4) {
+        const bool second = c == 0xF0 ? tail(1, 0x90) : c == 0xF4 ? tail(1, 0x80, 0x8F) : tail(1);
+        return second && tail(2) && tail(3) ? 4 : 0;
+    }
+    return 0;
+}
+
+// Lines often quote what a file held: control bytes and broken UTF-8 come
+// out as \xHH, so a line never carries a NUL, a terminal escape or half a
+// character to a console, a log file or a dump.
+std::string Printable(std::string_view text) {
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        const auto c = static_cast<unsigned char>(text[0]);
+        const size_t n = Utf8Length(text);
+        if (n > 1 || (n == 1 && (c >= 0x20 || c == '\t' || c == '\n') && c != 0x7F)) {
+            out.append(text.substr(0, n));
+            text.remove_prefix(n);
+            continue;
+        }
+        out += "\\x";
+        out += HEX[c >> 4];
+        out += HEX[c & 15];
+        text.remove_prefix(1);
+    }
+    return out;
+}
+
+bool IsPlain(std::string_view text) {
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 0x80 || (c < 0x20 && c != '\t' && c != '\n') || c == 0x7F) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view text) {
+void Log::Write(LogLevel level, std::string_view raw) {
+    std::string text = IsPlain(raw) ? std::string(raw) : Printable(raw);
     if (t_held) {
-        t_held->push_back({level, std::string(text)});
+        t_held->push_back({level, std::move(text)});
         return;
     }
     LogState& s = State();
-    LogLine line{level, std::string(text)};
+    LogLine line{level, std::move(text)};
     if (s.sink) s.sink(line);
     if (s.captured.size() >= kCaptureLimit) s.captured.erase(s.captured.begin());
     s.captured.push_back(std::move(line));

@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <set>
 
 #include "engine/core/Log.h"
 #include "engine/storage/PersistentData.h"
+#include "engine/storage/SaveTransaction.h"
 
 namespace engine {
 namespace {
@@ -46,6 +48,10 @@ int Sync(FileCall call, int fd, const std::string& path) {
 int Rename(const std::string& from, const std::string& to) {
     return Faulted(FileCall::Rename, from) ? -1 : ::rename(from.c_str(), to.c_str());
 }
+// unlink removes a link itself, never what it points to.
+int Unlink(const std::string& path) {
+    return Faulted(FileCall::Remove, path) ? -1 : ::unlink(path.c_str());
+}
 
 std::string Errno() { return std::strerror(errno); }
 
@@ -73,7 +79,17 @@ bool Exists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-// Makes the rename in `directory` durable. Empty when done, else why not.
+// What stands in a file's place when it is not a regular file.
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISLNK(mode)) return "a symbolic link";
+    return "not a regular file";
+}
+
+// Makes the renames and removals in `directory` durable. Empty when done, else why not.
 std::string SyncDirectory(const std::string& directory) {
     int dir = Open(FileCall::OpenDirectory, directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return Errno();
@@ -110,36 +126,40 @@ UnsureCommits& Unsure() {
     return unsure;
 }
 
-// True when `path` holds `bytes` and nothing says they might not last.
-bool HoldsAlready(const std::string& path, std::string_view bytes) {
-    if (Unsure().Has(path)) return false;
-    const FileBytes file = ReadWholeFile(path, bytes.size());
-    return file.ok() && std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()) == bytes;
-}
-
-}  // namespace
-
-void SetFileFaultHook(FileFaultHook hook) { Hook() = std::move(hook); }
-
-std::string TempPathFor(const std::string& path) { return path + ".tmp"; }
-
-FileBytes ReadWholeFile(const std::string& path, size_t maxBytes) {
+// The read itself, of what is on disk. The open never waits (a FIFO would
+// block it until a writer came) and only a regular file is read.
+FileBytes ReadFromDisk(const std::string& path, size_t maxBytes, bool followLinks) {
     FileBytes out;
-    int fd = Open(FileCall::Open, path, O_RDONLY | O_CLOEXEC);
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW);
+    int fd = Open(FileCall::Open, path, flags);
     if (fd < 0) {
-        out.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
-        out.error = "cannot open " + path + ": " + Errno();
+        const int error = errno;
+        struct stat st {};
+        if (error == ENOENT) {
+            out.status = ReadStatus::Missing;
+            out.error = "cannot open " + path + ": " + std::strerror(error);
+        } else if (error == ELOOP && !followLinks && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+            out.error = path + " is a symbolic link, not a regular file; it is not followed";
+        } else {
+            out.error = "cannot open " + path + ": " + std::strerror(error);
+        }
         return out;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        out.error = path + " is not a readable file";
+    if (::fstat(fd, &st) != 0) {
+        out.error = "cannot read " + path + ": " + Errno();
+        ::close(fd);
+        return out;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        out.error = path + " is " + KindOf(st.st_mode) + ", not a regular file";
         ::close(fd);
         return out;
     }
     if (static_cast<uint64_t>(st.st_size) > maxBytes) {
         out.status = ReadStatus::TooLarge;
-        out.error = path + " is too large (" + std::to_string(st.st_size) + " bytes)";
+        out.error = path + " is too large (" + std::to_string(st.st_size) + " bytes, at most " +
+                    std::to_string(maxBytes) + ")";
         ::close(fd);
         return out;
     }
@@ -171,9 +191,52 @@ FileBytes ReadWholeFile(const std::string& path, size_t maxBytes) {
     return out;
 }
 
+// What a save transaction holds for the file, if anything, as a read of it.
+std::optional<FileBytes> HeldBytes(const std::string& path, size_t maxBytes) {
+    const std::string* held = SaveTransaction::Held(path);
+    if (!held) return std::nullopt;
+    FileBytes out;
+    if (held->size() > maxBytes) {
+        out.status = ReadStatus::TooLarge;
+        out.error = path + " is too large (" + std::to_string(held->size()) + " bytes)";
+        return out;
+    }
+    out.status = ReadStatus::Ok;
+    out.bytes.assign(held->begin(), held->end());
+    return out;
+}
+
+}  // namespace
+
+void SetFileFaultHook(FileFaultHook hook) { Hook() = std::move(hook); }
+
+std::string TempPathFor(const std::string& path) { return path + ".tmp"; }
+
+FileBytes ReadWholeFile(const std::string& path, size_t maxBytes) {
+    if (auto held = HeldBytes(path, maxBytes)) return std::move(*held);
+    return ReadFromDisk(path, maxBytes, true);
+}
+
+FileBytes ReadSaveFile(const std::string& path, size_t maxBytes) {
+    if (auto held = HeldBytes(path, maxBytes)) return std::move(*held);
+    return ReadFromDisk(path, maxBytes, false);
+}
+
+bool FileHolds(const std::string& path, std::string_view bytes) {
+    if (Unsure().Has(path)) return false;
+    const FileBytes file = ReadFromDisk(path, bytes.size(), false);
+    return file.ok() && std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()) == bytes;
+}
+
 bool WriteTempFile(const std::string& path, std::string_view bytes) {
     const std::string tmp = TempPathFor(path);
-    int fd = Open(FileCall::Open, tmp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Whatever an earlier run left there (a cut-short file, a link) goes first:
+    // the temporary file is always one this write creates.
+    if (Unlink(tmp) != 0 && errno != ENOENT) {
+        Log::Error("[Storage]: cannot remove the stale " + tmp + ": " + Errno());
+        return false;
+    }
+    int fd = Open(FileCall::Open, tmp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         Log::Error("[Storage]: cannot write " + tmp + ": " + Errno());
         return false;
@@ -186,7 +249,7 @@ bool WriteTempFile(const std::string& path, std::string_view bytes) {
     }
     if (!ok) {
         Log::Error("[Storage]: cannot write " + tmp + ": " + why);
-        ::unlink(tmp.c_str());
+        Unlink(tmp);
     }
     return ok;
 }
@@ -195,7 +258,7 @@ bool CommitTempFile(const std::string& path) {
     const std::string tmp = TempPathFor(path);
     if (Rename(tmp, path) != 0) {
         Log::Error("[Storage]: cannot replace " + path + ": " + Errno());
-        ::unlink(tmp.c_str());
+        Unlink(tmp);
         return false;
     }
     // The rename itself lives in the directory; until that is flushed a power
@@ -210,13 +273,32 @@ bool CommitTempFile(const std::string& path) {
     return true;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    if (HoldsAlready(path, bytes)) {
+bool ReplaceFile(const std::string& path, std::string_view bytes) {
+    if (FileHolds(path, bytes)) {
         // As after a write: where files last only once the host is told, it still is.
         PersistentData::FileCommitted(path);
         return true;
     }
     return WriteTempFile(path, bytes) && CommitTempFile(path);
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    if (std::optional<bool> taken = SaveTransaction::Take(path, bytes)) return *taken;
+    return ReplaceFile(path, bytes);
+}
+
+bool RemoveFile(const std::string& path) {
+    if (Unlink(path) != 0) {
+        if (errno == ENOENT) return true;
+        Log::Error("[Storage]: cannot remove " + path + ": " + Errno());
+        return false;
+    }
+    if (std::string why = SyncDirectory(DirectoryOf(path)); !why.empty()) {
+        Log::Error("[Storage]: cannot flush the directory of " + path + ": " + why);
+        return false;
+    }
+    PersistentData::FileCommitted(path);
+    return true;
 }
 
 std::string MoveAside(const std::string& path) {

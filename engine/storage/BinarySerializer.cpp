@@ -259,7 +259,7 @@ bool BinarySerializer::Save(const std::string& path, const Record& record) {
 
 LoadResult BinarySerializer::Load(const std::string& path, std::string_view expectedType) {
     LoadResult out;
-    FileBytes file = ReadWholeFile(path, MAX_FILE_BYTES);
+    FileBytes file = ReadSaveFile(path, MAX_FILE_BYTES);
     if (file.status == ReadStatus::Missing) {
         out.status = LoadStatus::Missing;
         return out;

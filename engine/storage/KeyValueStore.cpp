@@ -1,12 +1,12 @@
 #include "engine/storage/KeyValueStore.h"
 
-#include <array>
 #include <cstdio>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/Crc32.h"
 
 namespace engine {
 namespace {
@@ -82,23 +82,10 @@ bool SplitFields(std::string_view line, std::string_view* fields, size_t n) {
     return count == n;
 }
 
-// CRC-32 (the polynomial of zip and PNG) as 8 lowercase hex digits. Written
-// out here rather than taken from zlib, which the phone, arm and browser
-// builds would each need a build of for these few lines.
+// The checksum of the end line: 8 lowercase hex digits.
 std::string ChecksumText(std::string_view bytes) {
-    static const std::array<uint32_t, 256> table = [] {
-        std::array<uint32_t, 256> t{};
-        for (uint32_t n = 0; n < 256; ++n) {
-            uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    uint32_t crc = 0xFFFFFFFFu;
-    for (char b : bytes) crc = table[(crc ^ static_cast<uint8_t>(b)) & 0xFF] ^ (crc >> 8);
     char hex[9];
-    std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(crc ^ 0xFFFFFFFFu));
+    std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(Crc32(bytes)));
     return hex;
 }
 
@@ -236,7 +223,7 @@ bool KeyValueStore::Parse(std::string_view text, Entries& out, std::string& erro
 }
 
 KeyValueStore::ReadOutcome KeyValueStore::ReadFile(Entries& out) const {
-    FileBytes file = ReadWholeFile(path_, MAX_FILE_BYTES);
+    FileBytes file = ReadSaveFile(path_, MAX_FILE_BYTES);
     if (file.status == ReadStatus::Missing) return ReadOutcome::Missing;
     if (file.status == ReadStatus::Failed) {
         // The bytes may be fine: never move them aside or write over them for this.

@@ -16,7 +16,7 @@ Serializer::Status Serializer::ReadRecord(const std::string& fileName, const cha
     const std::string base = PersistentDataPath();
     if (base.empty()) return Status::Missing;
     const std::string path = base + fileName;
-    engine::FileBytes file = engine::ReadWholeFile(path, engine::BinarySerializer::MAX_FILE_BYTES);
+    engine::FileBytes file = engine::ReadSaveFile(path, engine::BinarySerializer::MAX_FILE_BYTES);
     switch (file.status) {
         case engine::ReadStatus::Ok: break;
         case engine::ReadStatus::Missing:

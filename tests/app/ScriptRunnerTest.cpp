@@ -149,7 +149,7 @@ TEST_F(ScriptRunnerTest, ADumpQuotingStoredTextThatIsNotUtf8StillPrintsJson) {
     std::ostringstream out, err;
     ASSERT_EQ(app::RunScript("dump\n", session, out, err), 0) << err.str();
     ASSERT_EQ(Dumps(out.str()).size(), 1u);
-    EXPECT_NE(out.str().find("\xEF\xBF\xBD"), std::string::npos);  // U+FFFD in its place
+    EXPECT_NE(out.str().find(R"(\\xFF\\xFE)"), std::string::npos) << "the log line spells the bytes out";
 }
 
 TEST_F(ScriptRunnerTest, EachVibrationIsDumpedOnceAndALongRunKeepsOnlyTheLatest) {

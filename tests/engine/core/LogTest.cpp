@@ -24,6 +24,25 @@ protected:
     std::vector<std::string> printed;
 };
 
+// Lines quote what files held: whatever would not print as text is spelt out.
+TEST_F(LogTest, ControlBytesAndBrokenUtf8AreSpeltOut) {
+    const struct {
+        std::string in, out;
+    } cases[] = {
+        {"plain, with a tab\tand ünïcödé €", "plain, with a tab\tand ünïcödé €"},
+        {std::string("a NUL \0 here", 12), "a NUL \\x00 here"},
+        {"escape \x1b[31m and DEL \x7f", "escape \\x1B[31m and DEL \\x7F"},
+        {"half a character: \xc3", "half a character: \\xC3"},
+        {"a stray tail \x80 and an overlong \xc0\xaf", "a stray tail \\x80 and an overlong \\xC0\\xAF"},
+        {"a surrogate \xed\xa0\x80", "a surrogate \\xED\\xA0\\x80"},
+    };
+    for (const auto& c : cases) {
+        Log::Error(c.in);
+        EXPECT_EQ(printed.back(), c.out);
+        EXPECT_EQ(Log::Captured().back().text, c.out);
+    }
+}
+
 // Work on another thread holds its lines; the waiting thread writes them
 // where they belong among its own.
 TEST_F(LogTest, HeldLinesAreWrittenWhereTheWaitingThreadPutsThem) {

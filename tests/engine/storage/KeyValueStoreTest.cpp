@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -182,6 +183,51 @@ TEST_F(KeyValueStoreTest, ASecondDamagedFileDoesNotReplaceTheFirst) {
     KeyValueStore(file).Save();
     EXPECT_EQ(TempDir::Read(file + ".damaged"), "first damage");
     EXPECT_EQ(TempDir::Read(file + ".damaged-2"), "second damage");
+}
+
+// A kill in the middle of a save leaves its temporary file, perhaps longer
+// than the next save's bytes: the next save must not write into it and
+// leave its tail behind the new end line.
+TEST_F(KeyValueStoreTest, ALongerStaleTemporaryFileLeavesNothingBehind) {
+    KeyValueStore store(file);
+    store.SetInt("settings_coins_count", 500);
+    TempDir::Write(TempPathFor(file), std::string(4096, 'x'));
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(KeyValueStore(file).GetInt("settings_coins_count"), 500);
+    EXPECT_TRUE(Log::Captured().empty()) << "the next start found the file whole";
+}
+
+// A damaged file is the player's progress in a form we cannot read: when it
+// cannot be moved aside it must stay as it is, not give way to the defaults.
+TEST_F(KeyValueStoreTest, ADamagedFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    struct Case {
+        const char* what;
+        std::function<void()> block;
+    };
+    const Case cases[] = {
+        {"every aside name taken",
+         [&] {
+             TempDir::Write(file + ".damaged", "older");
+             for (int n = 2; n <= 1000; ++n) TempDir::Write(file + ".damaged-" + std::to_string(n), "older");
+         }},
+        {"a read-only directory", [] { SetFileFaultHook([](FileCall c, const std::string&) { return c == FileCall::Rename ? EROFS : 0; }); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string damaged = "roller-settings\t1\ni\tsettings_coins_count\t4x0\nend\t1\n";
+        TempDir::Write(file, damaged);
+        c.block();
+        Log::ClearCaptured();
+        {
+            KeyValueStore store(file);
+            EXPECT_TRUE(Log::CapturedContains("leaving the file untouched"));
+            EXPECT_FALSE(store.Writable());
+            store.SetInt("settings_coins_count", 0);
+            EXPECT_FALSE(store.Save());
+        }
+        SetFileFaultHook({});
+        EXPECT_EQ(TempDir::Read(file), damaged);
+    }
 }
 
 TEST_F(KeyValueStoreTest, FailedSaveReportsAndKeepsTheValues) {
