@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/SaveTransaction.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -121,6 +122,8 @@ void ChestRoomController::OnChestClick(ChestUIBehaviour* chestRef) {
     const bool mainPrizeHere = !room->isTopPrizeOwned && (!room->wasLaunched ? room->keysLeft == 1
                                                                               : engine::Random::Value() < room->mainPrizeChance);
     if (mainPrizeHere) {
+        // The prize and the flag that ends the first-visit guarantee land together.
+        engine::SaveTransaction prize;
         room->isTopPrizeOwned = true;
         if (mainPrize) {
             chestRef->OpenItemReward(room->mainPrizeImage->Texture());
@@ -133,8 +136,15 @@ void ChestRoomController::OnChestClick(ChestUIBehaviour* chestRef) {
             GameController::SetCoinsCount(GameController::CoinsCount() + MAIN_PRIZE_COINS);
             room->ShowCoins();
         }
-        engine::Prefs::SetInt(WAS_CHEST_ROOM_LAUNCHED, 1);
-        engine::Prefs::Save();
+        // A product the store cannot save is not kept: the guarantee is not spent on it either.
+        if (!mainPrize || StoreController::CanSave()) {
+            engine::Prefs::SetInt(WAS_CHEST_ROOM_LAUNCHED, 1);
+            engine::Prefs::Save();
+        } else {
+            engine::Log::Warning(std::string("[Chest Room] ") + StoreController::SAVE_FILE_NAME +
+                                 " cannot be saved; the prize lasts for this run only and the first-visit "
+                                 "guarantee stays.");
+        }
         room->wasLaunched = true;
     } else {
         const auto& rewards = room->coinsRewardsList;

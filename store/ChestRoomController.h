@@ -6,8 +6,9 @@
 // (a product, or 1000 coins when none is left). When the keys run out the
 // room offers extra keys for a rewarded advert, once a visit; after those
 // too are spent it closes itself 2.5 s later. With the guarantee on, the
-// first visit ever gives the main prize on its last key. One per scene;
-// the state of the visit is class-wide.
+// first visit ever gives the main prize on its last key; the prize and the
+// flag saying it was given are saved in one step, so a crash never keeps
+// one without the other. One per scene; the state of the visit is class-wide.
 
 #include <memory>
 #include <string>

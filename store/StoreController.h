@@ -93,6 +93,8 @@ public:
     static bool IsSavePending() { return savePending; }
     // The file could not be read and is not written over.
     static bool IsSaveHeld() { return saveHeld; }
+    // A save now would reach the file: a purchase can be kept.
+    static bool CanSave() { return !saveHeld; }
 
 private:
     template <class T>

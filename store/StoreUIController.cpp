@@ -53,6 +53,11 @@ void StoreUIController::Start() {
 }
 
 void StoreUIController::OnDestroy() {
+    // A roulette cut off by the end of the scene (its task is stopped by
+    // now) buys nothing and costs nothing.
+    randomUnlockTask.Stop();
+    GiveBackPrice();
+    EndPurchase();
     subscriptions.Clear();
     KillIfRunning(animationTweenCaseCollection);
     KillIfRunning(delayCase);
@@ -77,6 +82,7 @@ void StoreUIController::OpenStore() {
     StoreUIController* self = instance;
     if (!self) return;
     self->coinsAmountText->SetText(std::to_string(GameController::CoinsCount()));
+    if (self->saveProblemNotice) self->saveProblemNotice->SetActive(false);
     self->storeCanvas->SetActive(true);
     InitStoreUI(StoreProductType::CharacterSkin);
     SettingsPanel::HidePanel(true);
@@ -244,6 +250,14 @@ void StoreUIController::UnlockRandomButton() {
     }
     const int price = StoreController::Database().GetProductPrice(currentProductType);
     if (GameController::CoinsCount() < price) return;
+    if (!StoreController::CanSave()) {
+        engine::Log::Warning(std::string("[Store Module] ") + StoreController::SAVE_FILE_NAME +
+                             " cannot be saved; the random unlock is refused and no coins are taken.");
+        if (saveProblemNotice) saveProblemNotice->SetActive(true);
+        PlayClickSound();
+        return;
+    }
+    purchase.emplace();
     GameController::SetCoinsCount(GameController::CoinsCount() - price);
     coinsAmountText->SetText(std::to_string(GameController::CoinsCount()));
     paidPrice = price;
@@ -281,19 +295,31 @@ engine::Task StoreUIController::RandomUnlockAnimation() {
     if (static_cast<size_t>(itemToUnlockIndex) < skinsOnCurrentPageList.size() &&
         StoreController::TryToBuyProduct(skinsOnCurrentPageList[static_cast<size_t>(itemToUnlockIndex)]))
         UpdateCurrentPage(true);
+    EndPurchase();
     isAnimationRunning = false;
+}
+
+void StoreUIController::EndPurchase() {
+    if (!purchase) return;
+    purchase->Commit();
+    purchase.reset();
+}
+
+void StoreUIController::GiveBackPrice() {
+    if (paidPrice > 0) {
+        GameController::SetCoinsCount(GameController::CoinsCount() + paidPrice);
+        engine::Log::Info("[Store Module] Random unlock cancelled; " + std::to_string(paidPrice) + " coins given back.");
+    }
+    paidPrice = 0;
 }
 
 void StoreUIController::CancelRandomUnlock() {
     if (!randomUnlockTask.IsRunning()) return;
     randomUnlockTask.Stop();
     KillIfRunning(delayCase);
-    if (paidPrice > 0) {
-        GameController::SetCoinsCount(GameController::CoinsCount() + paidPrice);
-        coinsAmountText->SetText(std::to_string(GameController::CoinsCount()));
-        engine::Log::Info("[Store Module] Random unlock cancelled; " + std::to_string(paidPrice) + " coins given back.");
-    }
-    paidPrice = 0;
+    GiveBackPrice();
+    coinsAmountText->SetText(std::to_string(GameController::CoinsCount()));
+    EndPurchase();
     isAnimationRunning = false;
 }
 

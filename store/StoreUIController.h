@@ -9,10 +9,16 @@
 // in turn (never the same one twice running), slowing from 0.05 s to 0.5 s
 // apart over 3 s, and buys the last one 0.25 s later; with one candidate it
 // buys at once. Reopening the store cancels a running roulette and gives
-// the coins back (a tab switch is refused while it runs).
+// the coins back (a tab switch is refused while it runs), and so does the
+// end of the scene. The coins paid and the product bought are saved in one
+// step when the roulette ends (a save transaction holds the saves from the
+// tap), so a quit or a crash on the way keeps either both or neither. While
+// the store's save file cannot be written to, the unlock is refused and the
+// screen says why: the coins would be gone and the product not kept.
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +26,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/Task.h"
+#include "engine/storage/SaveTransaction.h"
 #include "engine/ui/BackHandler.h"
 #include "framework/tween/TweenCase.h"
 #include "framework/tween/TweenCaseCollection.h"
@@ -72,6 +79,8 @@ public:
     engine::CanvasGroup* topPanelGroup = nullptr;
     engine::CanvasGroup* previewGroup = nullptr;
     engine::RectTransform* slidingPanel = nullptr;
+    // Shown when a random unlock is refused because purchases cannot be saved.
+    engine::SceneObject* saveProblemNotice = nullptr;
 
     // The screen's state; each scene's screen starts on the ball-skin tab.
     StoreProductType currentProductType = StoreProductType::CharacterSkin;
@@ -129,6 +138,9 @@ private:
     engine::Task RandomUnlockAnimation();
     // Stops a running roulette without buying; the coins it took come back.
     void CancelRandomUnlock();
+    void GiveBackPrice();
+    // The coins paid and whatever was bought land on disk together.
+    void EndPurchase();
     void InitPage(int index);
     // The cells of the page shown are "StoreItem0", "StoreItem1", ...; the others say where they are.
     void NameCells();
@@ -139,6 +151,7 @@ private:
     float delay = 0;
     int itemToUnlockIndex = 0;
     int paidPrice = 0;  // coins taken for the roulette under way
+    std::optional<engine::SaveTransaction> purchase;  // from the tap to the end of the roulette
     engine::Subscriptions subscriptions;
 };
 

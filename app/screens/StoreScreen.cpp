@@ -180,6 +180,13 @@ void BuildStoreScreen(engine::Scene& scene) {
     controller->previewImage->SetRaycastTarget(false);
 
     BuildSlidingPanel(scene, canvas, *controller);
+    // Over the page dots, under the buttons, after a random unlock was refused.
+    SceneObject* notice = MakeElement(scene, "StoreSaveProblem", &controller->slidingPanel->object(), anchors::kTop,
+                                      {0, -290}, {820, 66});
+    AddImage(*notice, palette::kStore, "pill");
+    AddLabel(scene, "StoreSaveProblemText", notice, "PURCHASES CANNOT BE SAVED", 36, palette::kPaper);
+    notice->SetActive(false);
+    controller->saveProblemNotice = notice;
     canvas->SetActive(false);
 }
 

@@ -52,6 +52,12 @@ protected:
             auto bytes = engine::BinarySerializer::Encode(saved->ToRecord());
             enginetest::TempDir::Write(dir.File(StoreController::SAVE_FILE_NAME), std::string(bytes.begin(), bytes.end()));
         }
+        settings["settings_coins_count"] = std::to_string(coins);
+        Resume(std::move(settings));
+    }
+    // The game again on the data directory as it is (with `settings` written over it).
+    void Resume(std::map<std::string, std::string> settings = {}) {
+        session.reset();
         auto levels = std::make_shared<RollerLevelDatabase>();
         levels->levels.push_back(LevelFromRows({"#####", "#S..#", "###.#", "###.#", "#####"}));
         levels->levels.push_back(LevelFromRows({"#####", "#S..#", "#####"}));
@@ -61,7 +67,6 @@ protected:
         config.levels = levels;
         config.audio = SilentGameAudio();
         config.storedSettings = std::move(settings);
-        config.storedSettings["settings_coins_count"] = std::to_string(coins);
         session = std::make_unique<app::GameSession>(config);
         ASSERT_TRUE(session->Ready());
         session->Wait(advertsWait);  // the first adverts load, the banner among them
