@@ -1,85 +1,220 @@
 #include "game/level/LevelSolver.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <unordered_map>
 
 namespace {
 
 constexpr size_t kDirections = kRollDirections.size();
+// States whose rolls are worked out ahead of their turn, so the table's
+// slots they will look at are on their way from memory meanwhile.
+constexpr size_t kAhead = 4;
+constexpr size_t kFirstSlots = 1024;
 
-// Masks are a few words: a loop beats a call to memcmp.
-bool SameMask(const uint64_t* a, const uint64_t* b, size_t words) {
-    for (size_t w = 0; w < words; ++w)
-        if (a[w] != b[w]) return false;
-    return true;
+// A state is one key: the painted cells, one bit each, and above them the
+// ball's stop in a field of its own (within one word), so a state is
+// compared and hashed as a whole.
+struct KeyLayout {
+    size_t maskWords = 0;
+    size_t keyWords = 0;
+    size_t fieldWord = 0;
+    unsigned fieldShift = 0;
+    uint64_t fieldBits = 0;  // below the shift
+
+    KeyLayout(int floorCells, size_t stops) {
+        maskWords = (static_cast<size_t>(floorCells) + 63) / 64;
+        keyWords = maskWords;
+        const unsigned bits = static_cast<unsigned>(std::bit_width(stops - 1));
+        if (bits == 0) return;
+        size_t start = static_cast<size_t>(floorCells);
+        if (start % 64 + bits > 64) start = (start + 63) / 64 * 64;
+        fieldWord = start / 64;
+        fieldShift = static_cast<unsigned>(start % 64);
+        fieldBits = (uint64_t{1} << bits) - 1;
+        keyWords = std::max(maskWords, fieldWord + 1);
+    }
+    int StopOf(const uint64_t* key) const {
+        return static_cast<int>((key[fieldWord] >> fieldShift) & fieldBits);
+    }
+    uint64_t Field(int stop) const { return static_cast<uint64_t>(stop) << fieldShift; }
+};
+
+// Kept per thread from one solve to the next: a run of levels (autoplay,
+// the level tool) grows its tables once, not on every level, and a solve
+// takes the slots as the last one left them: each entry carries the solve
+// it belongs to, so none has to be cleared.
+struct Scratch {
+    std::vector<uint64_t> keys;  // the states in the order found
+    std::vector<int32_t> parent;
+    std::vector<uint8_t> dir;
+    std::vector<uint64_t> slots, spare;
+    uint64_t generation = 0;  // 16 bits
+    std::vector<uint64_t> ahead;
+};
+
+// One for every key size.
+Scratch& ThreadScratch() {
+    thread_local Scratch scratch;
+    return scratch;
 }
 
-// Every state's painted mask lives in one flat array; the hash table holds
-// indices into it, so a state costs its mask plus a few words.
+// KW is the key's words, or 0 for any number known at run time.
+template <size_t KW>
 class StateTable {
 public:
-    explicit StateTable(size_t words) : words_(words), slots_(1024, 0) {}
+    StateTable(Scratch& s, size_t words) : s_(s), words_(KW ? KW : words) {
+        if (s_.slots.empty()) s_.slots.assign(kFirstSlots, 0);
+        s_.generation = (s_.generation + 1) & 0xFFFF;
+        if (s_.generation == 0) {
+            std::fill(s_.slots.begin(), s_.slots.end(), 0);
+            s_.generation = 1;
+        }
+        generation_ = s_.generation;
+        // The keys may have been fewer words in the last solve.
+        if (s_.keys.size() < s_.parent.size() * Words()) s_.keys.resize(s_.parent.size() * Words());
+        bits_ = s_.slots.size() - 1;
+        shift_ = 64 - static_cast<unsigned>(std::countr_zero(s_.slots.size()));
+    }
 
-    size_t Count() const { return stop_.size(); }
-    const uint64_t* Mask(size_t i) const { return &masks_[i * words_]; }
-    int Stop(size_t i) const { return stop_[i]; }
-    int32_t Parent(size_t i) const { return parent_[i]; }
-    uint8_t Direction(size_t i) const { return dir_[i]; }
+    size_t Words() const { return KW ? KW : words_; }
+    size_t Count() const { return count_; }
+    const uint64_t* Key(size_t i) const { return &s_.keys[i * Words()]; }
+    int32_t Parent(size_t i) const { return s_.parent[i]; }
+    uint8_t Direction(size_t i) const { return s_.dir[i]; }
 
-    // Adds the state unless it is known; true when added.
-    bool Insert(int stop, const uint64_t* mask, int32_t parent, uint8_t dir) {
-        if ((Count() + 1) * 2 > slots_.size()) Grow();
-        size_t slot = Find(stop, mask);
-        if (slots_[slot] != 0) return false;
-        slots_[slot] = static_cast<uint32_t>(Count() + 1);
-        masks_.insert(masks_.end(), mask, mask + words_);
-        stop_.push_back(stop);
-        parent_.push_back(parent);
-        dir_.push_back(dir);
-        return true;
+    bool Same(const uint64_t* a, const uint64_t* b) const {
+        uint64_t differ = 0;
+        for (size_t w = 0; w < Words(); ++w) differ |= a[w] ^ b[w];
+        return differ == 0;
+    }
+
+    // Its top bits pick the first slot; bits 16 to 31 are the key's tag.
+    uint64_t Hash(const uint64_t* key) const {
+        uint64_t h = 0x9E3779B97F4A7C15ull;
+        for (size_t w = 0; w < Words(); ++w) h = (std::rotl(h, 23) ^ key[w]) * 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDull;
+        return h ^ (h >> 29);
+    }
+
+    void Prefetch(uint64_t hash) const { __builtin_prefetch(&s_.slots[hash >> shift_]); }
+
+    // Adds the state unless it is known; true when added. An entry is the
+    // solve's generation and the key's tag above the key's index, so a probe
+    // seldom reads a key that differs. Whether the key was known is half the
+    // time one way and half the other: past the probe nothing branches on it.
+    bool Insert(const uint64_t* key, uint64_t hash, int32_t parent, uint8_t dir) {
+        if ((count_ + 1) * 4 > bits_ + 1) Grow();
+        if (count_ == s_.parent.size()) {
+            s_.keys.resize(std::max<size_t>(1024, 2 * count_) * Words());
+            s_.parent.resize(std::max<size_t>(1024, 2 * count_));
+            s_.dir.resize(s_.parent.size());
+        }
+        const uint64_t mine = generation_ << 16 | ((hash >> 16) & 0xFFFF);
+        size_t slot = hash >> shift_;
+        uint64_t entry;
+        while (((entry = s_.slots[slot]) >> 48) == generation_ &&
+               !((entry >> 32) == mine && Same(Key((entry & 0xFFFFFFFFu) - 1), key)))
+            slot = (slot + 1) & bits_;
+        const bool added = (entry >> 48) != generation_;
+        std::copy_n(key, Words(), &s_.keys[count_ * Words()]);
+        s_.parent[count_] = parent;
+        s_.dir[count_] = dir;
+        s_.slots[slot] = added ? mine << 32 | (count_ + 1) : entry;
+        count_ += added;
+        return added;
     }
 
 private:
-    uint64_t Hash(int stop, const uint64_t* mask) const {
-        uint64_t h = static_cast<uint64_t>(stop) * 0x9E3779B97F4A7C15ull;
-        for (size_t w = 0; w < words_; ++w) {
-            h ^= mask[w] + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-            h *= 0xBF58476D1CE4E5B9ull;
-        }
-        return h ^ (h >> 31);
-    }
-
-    size_t Find(int stop, const uint64_t* mask) const {
-        const size_t bits = slots_.size() - 1;
-        for (size_t slot = Hash(stop, mask) & bits;; slot = (slot + 1) & bits) {
-            uint32_t entry = slots_[slot];
-            if (entry == 0) return slot;
-            size_t i = entry - 1;
-            if (stop_[i] == stop && SameMask(Mask(i), mask, words_)) return slot;
-        }
-    }
-
+    // Twice the slots, filled again from the states found so far.
     void Grow() {
-        std::vector<uint32_t> old = std::move(slots_);
-        slots_.assign(old.size() * 2, 0);
-        const size_t bits = slots_.size() - 1;
-        for (uint32_t entry : old) {
-            if (entry == 0) continue;
-            size_t i = entry - 1;
-            size_t slot = Hash(stop_[i], Mask(i)) & bits;
-            while (slots_[slot] != 0) slot = (slot + 1) & bits;
-            slots_[slot] = entry;
+        s_.spare.assign(s_.slots.size() * 2, 0);
+        s_.slots.swap(s_.spare);
+        bits_ = s_.slots.size() - 1;
+        --shift_;
+        for (size_t i = 0; i < count_; ++i) {
+            const uint64_t hash = Hash(Key(i));
+            size_t slot = hash >> shift_;
+            while (s_.slots[slot] != 0) slot = (slot + 1) & bits_;
+            s_.slots[slot] = (generation_ << 16 | ((hash >> 16) & 0xFFFF)) << 32 | (i + 1);
         }
+        s_.spare = {};
     }
 
+    Scratch& s_;
     size_t words_;
-    std::vector<uint64_t> masks_;
-    std::vector<int> stop_;
-    std::vector<int32_t> parent_;
-    std::vector<uint8_t> dir_;
-    std::vector<uint32_t> slots_;
+    uint64_t generation_ = 0;
+    size_t bits_ = 0;
+    unsigned shift_ = 0;
+    size_t count_ = 0;
 };
+
+// The rolls each stop can take (blocked ones left out), and what each does
+// to a key: the cells it paints with the stop it ends on, and the key that
+// means every cell is painted there.
+struct Rolls {
+    std::vector<size_t> begin;   // per stop, and one past the last: stop s has [begin[s], begin[s + 1])
+    std::vector<uint8_t> dir;    // per roll
+    std::vector<uint64_t> key;   // per roll: ORed into a key whose stop field is cleared
+    std::vector<uint64_t> done;  // per roll: the whole floor painted, the ball where it ends
+};
+
+template <size_t KW>
+LevelSolution Search(const KeyLayout& layout, const Rolls& rolls, const std::vector<uint64_t>& start,
+                     long maxStates) {
+    LevelSolution result;
+    Scratch& scratch = ThreadScratch();
+    StateTable<KW> table(scratch, layout.keyWords);
+    const size_t words = table.Words();
+    const size_t stride = words + 1;  // a child's key and hash
+    scratch.ahead.resize(kAhead * kDirections * stride);
+    uint64_t* ahead = scratch.ahead.data();
+    const uint64_t field = layout.fieldBits << layout.fieldShift;
+
+    // Works out the children of state i into its place ahead.
+    auto prepare = [&](size_t i) {
+        const uint64_t* key = table.Key(i);
+        const size_t stop = static_cast<size_t>(layout.StopOf(key));
+        uint64_t* out = &ahead[(i % kAhead) * kDirections * stride];
+        for (size_t r = rolls.begin[stop]; r < rolls.begin[stop + 1]; ++r, out += stride) {
+            const uint64_t* paint = &rolls.key[r * words];
+            for (size_t w = 0; w < words; ++w) out[w] = key[w] | paint[w];
+            out[layout.fieldWord] = (out[layout.fieldWord] & ~field) | paint[layout.fieldWord];
+            out[words] = table.Hash(out);
+            table.Prefetch(out[words]);
+        }
+    };
+
+    table.Insert(start.data(), table.Hash(start.data()), -1, 0);
+    size_t prepared = 0;
+    for (size_t i = 0; i < table.Count(); ++i) {
+        for (; prepared < table.Count() && prepared < i + kAhead; ++prepared) prepare(prepared);
+        const size_t stop = static_cast<size_t>(layout.StopOf(table.Key(i)));
+        const uint64_t* child = &ahead[(i % kAhead) * kDirections * stride];
+        for (size_t r = rolls.begin[stop]; r < rolls.begin[stop + 1]; ++r, child += stride) {
+            if (table.Same(child, &rolls.done[r * words])) {
+                result.status = SolveStatus::Solved;
+                result.moves.push_back(kRollDirections[rolls.dir[r]]);
+                for (int32_t s = static_cast<int32_t>(i); table.Parent(static_cast<size_t>(s)) >= 0;
+                     s = table.Parent(static_cast<size_t>(s)))
+                    result.moves.push_back(kRollDirections[table.Direction(static_cast<size_t>(s))]);
+                std::reverse(result.moves.begin(), result.moves.end());
+                result.statesExplored = static_cast<long>(table.Count());
+                return result;
+            }
+            const bool added = table.Insert(child, child[words], static_cast<int32_t>(i), rolls.dir[r]);
+            if (added & (static_cast<long>(table.Count()) >= maxStates)) {
+                result.status = SolveStatus::OutOfBudget;
+                result.statesExplored = static_cast<long>(table.Count());
+                return result;
+            }
+        }
+    }
+    result.statesExplored = static_cast<long>(table.Count());
+    return result;
+}
 
 }  // namespace
 
@@ -111,68 +246,63 @@ LevelSolution SolveLevel(const RollerLevel& level, const SolverOptions& options)
     const GridPos start = level.StartingPosition();
     if (!level.IsFloor(start)) return result;
 
-    // Number the floor cells; bit i of a mask is floor cell i.
+    // Number the floor cells; bit i of a key is floor cell i.
     std::vector<int> cellBit(static_cast<size_t>(size.x) * static_cast<size_t>(size.y), -1);
     int floorCells = 0;
     for (int y = 0; y < size.y; ++y)
         for (int x = 0; x < size.x; ++x)
             if (level.IsFloor({x, y})) cellBit[static_cast<size_t>(y) * size.x + x] = floorCells++;
-    const size_t words = (static_cast<size_t>(floorCells) + 63) / 64;
-    auto setBit = [&](uint64_t* mask, GridPos p) {
+    auto setBit = [&](uint64_t* key, GridPos p) {
         int bit = cellBit[static_cast<size_t>(p.y) * size.x + p.x];
-        mask[bit / 64] |= uint64_t{1} << (bit % 64);
+        key[bit / 64] |= uint64_t{1} << (bit % 64);
     };
 
     const RollGraph graph = BuildRollGraph(level);
     const size_t stops = graph.stops.size();
-    std::vector<uint64_t> rollMasks(stops * kDirections * words, 0);
-    for (size_t s = 0; s < stops; ++s)
-        for (size_t d = 0; d < kDirections; ++d)
-            for (GridPos p : graph.rolls[s][d].cells) setBit(&rollMasks[(s * kDirections + d) * words], p);
+    const KeyLayout layout(floorCells, stops);
+    const size_t words = layout.keyWords;
 
     std::vector<uint64_t> full(words, 0);
     for (int bit = 0; bit < floorCells; ++bit) full[bit / 64] |= uint64_t{1} << (bit % 64);
-
-    std::vector<uint64_t> current(words, 0), next(words, 0);
-    setBit(current.data(), start);
-    if (current == full) {
+    std::vector<uint64_t> first(words, 0);
+    setBit(first.data(), start);  // the start is stop 0: its field is zero
+    if (first == full) {
         result.status = SolveStatus::Solved;
         return result;
     }
 
-    const long maxStates = std::min<long>(
-        options.maxStates, static_cast<long>(options.maxMaskBytes / (words * sizeof(uint64_t))));
-    StateTable table(words);
-    table.Insert(0, current.data(), -1, 0);
-    for (size_t i = 0; i < table.Count(); ++i) {
-        const int stop = table.Stop(i);
-        std::copy_n(table.Mask(i), words, current.begin());
+    Rolls rolls;
+    for (size_t s = 0; s < stops; ++s) {
+        rolls.begin.push_back(rolls.dir.size());
         for (size_t d = 0; d < kDirections; ++d) {
-            const RollGraph::Roll& roll = graph.rolls[static_cast<size_t>(stop)][d];
+            const RollGraph::Roll& roll = graph.rolls[s][d];
             if (roll.to < 0) continue;
-            const uint64_t* paint = &rollMasks[(static_cast<size_t>(stop) * kDirections + d) * words];
-            for (size_t w = 0; w < words; ++w) next[w] = current[w] | paint[w];
-            if (SameMask(next.data(), full.data(), words)) {
-                result.status = SolveStatus::Solved;
-                result.moves.push_back(kRollDirections[d]);
-                for (int32_t s = static_cast<int32_t>(i); table.Parent(static_cast<size_t>(s)) >= 0;
-                     s = table.Parent(static_cast<size_t>(s)))
-                    result.moves.push_back(kRollDirections[table.Direction(static_cast<size_t>(s))]);
-                std::reverse(result.moves.begin(), result.moves.end());
-                result.statesExplored = static_cast<long>(table.Count());
-                return result;
-            }
-            if (!table.Insert(roll.to, next.data(), static_cast<int32_t>(i), static_cast<uint8_t>(d)))
-                continue;
-            if (static_cast<long>(table.Count()) >= maxStates) {
-                result.status = SolveStatus::OutOfBudget;
-                result.statesExplored = static_cast<long>(table.Count());
-                return result;
-            }
+            rolls.dir.push_back(static_cast<uint8_t>(d));
+            const size_t at = rolls.key.size();
+            rolls.key.resize(at + words, 0);
+            for (GridPos p : roll.cells) setBit(&rolls.key[at], p);
+            rolls.key[at + layout.fieldWord] |= layout.Field(roll.to);
+            rolls.done.insert(rolls.done.end(), full.begin(), full.end());
+            rolls.done[at + layout.fieldWord] |= layout.Field(roll.to);
         }
     }
-    result.statesExplored = static_cast<long>(table.Count());
-    return result;
+    rolls.begin.push_back(rolls.dir.size());
+
+    // The budget counts the painted cells' bytes, as a state's size.
+    const long maxStates = std::min<long>(
+        options.maxStates, static_cast<long>(options.maxMaskBytes / (layout.maskWords * sizeof(uint64_t))));
+    switch (words) {
+        case 1:
+            return Search<1>(layout, rolls, first, maxStates);
+        case 2:
+            return Search<2>(layout, rolls, first, maxStates);
+        case 3:
+            return Search<3>(layout, rolls, first, maxStates);
+        case 4:
+            return Search<4>(layout, rolls, first, maxStates);
+        default:
+            return Search<0>(layout, rolls, first, maxStates);
+    }
 }
 
 const char* SolveStatusName(SolveStatus status) {

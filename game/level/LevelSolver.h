@@ -1,7 +1,9 @@
 #pragma once
 // Finds a shortest list of rolls that paints every floor cell of a level:
 // a breadth-first search over (ball cell, painted cells). Used by the level
-// tool to prove content and by autoplay to play it.
+// tool to prove content and by autoplay to play it. Each thread keeps the
+// search's tables from one solve to the next, grown to the largest search
+// it has run.
 
 #include <array>
 #include <cstddef>
