@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 
 namespace {
@@ -12,6 +13,7 @@ constexpr size_t kDirections = kRollDirections.size();
 // slots they will look at are on their way from memory meanwhile.
 constexpr size_t kAhead = 4;
 constexpr size_t kFirstSlots = 1024;
+constexpr size_t kSmallTable = 16384;  // states
 
 // A state is one key: the painted cells, one bit each, and above them the
 // ball's stop in a field of its own (within one word), so a state is
@@ -41,14 +43,34 @@ struct KeyLayout {
     uint64_t Field(int stop) const { return static_cast<uint64_t>(stop) << fieldShift; }
 };
 
+// Grows without filling: what is never written takes no memory.
+template <class T>
+class Buffer {
+public:
+    size_t Size() const { return size_; }
+    T& operator[](size_t i) { return data_[i]; }
+    const T& operator[](size_t i) const { return data_[i]; }
+    // Keeps the first `keep`.
+    void Grow(size_t size, size_t keep) {
+        std::unique_ptr<T[]> more(new T[size]);
+        std::copy_n(data_.get(), keep, more.get());
+        data_ = std::move(more);
+        size_ = size;
+    }
+
+private:
+    std::unique_ptr<T[]> data_;
+    size_t size_ = 0;
+};
+
 // Kept per thread from one solve to the next: a run of levels (autoplay,
 // the level tool) grows its tables once, not on every level, and a solve
 // takes the slots as the last one left them: each entry carries the solve
 // it belongs to, so none has to be cleared.
 struct Scratch {
-    std::vector<uint64_t> keys;  // the states in the order found
-    std::vector<int32_t> parent;
-    std::vector<uint8_t> dir;
+    Buffer<uint64_t> keys;  // the states in the order found
+    Buffer<int32_t> parent;
+    Buffer<uint8_t> dir;
     std::vector<uint64_t> slots, spare;
     uint64_t generation = 0;  // 16 bits
     std::vector<uint64_t> ahead;
@@ -73,7 +95,7 @@ public:
         }
         generation_ = s_.generation;
         // The keys may have been fewer words in the last solve.
-        if (s_.keys.size() < s_.parent.size() * Words()) s_.keys.resize(s_.parent.size() * Words());
+        if (s_.keys.Size() < s_.parent.Size() * Words()) s_.keys.Grow(s_.parent.Size() * Words(), 0);
         bits_ = s_.slots.size() - 1;
         shift_ = 64 - static_cast<unsigned>(std::countr_zero(s_.slots.size()));
     }
@@ -106,19 +128,31 @@ public:
     // seldom reads a key that differs. Whether the key was known is half the
     // time one way and half the other: past the probe nothing branches on it.
     bool Insert(const uint64_t* key, uint64_t hash, int32_t parent, uint8_t dir) {
-        if ((count_ + 1) * 4 > bits_ + 1) Grow();
-        if (count_ == s_.parent.size()) {
-            s_.keys.resize(std::max<size_t>(1024, 2 * count_) * Words());
-            s_.parent.resize(std::max<size_t>(1024, 2 * count_));
-            s_.dir.resize(s_.parent.size());
+        // Half full at most while small, a quarter full once large: fewer
+        // slots probed where the table no longer sits in a nearby cache.
+        if ((count_ + 1) * 2 > bits_ + 1 || (count_ >= kSmallTable && (count_ + 1) * 4 > bits_ + 1)) Grow();
+        if (count_ == s_.parent.Size()) {
+            const size_t more = std::max<size_t>(1024, 2 * count_);
+            s_.keys.Grow(more * Words(), count_ * Words());
+            s_.parent.Grow(more, count_);
+            s_.dir.Grow(more, count_);
         }
         const uint64_t mine = generation_ << 16 | ((hash >> 16) & 0xFFFF);
         size_t slot = hash >> shift_;
-        uint64_t entry;
-        while (((entry = s_.slots[slot]) >> 48) == generation_ &&
-               !((entry >> 32) == mine && Same(Key((entry & 0xFFFFFFFFu) - 1), key)))
+        uint64_t entry = s_.slots[slot];
+        bool known;
+        for (;;) {
+            // Worked out without a branch: the key of an entry with the
+            // same tag, or any key, compared either way.
+            const bool live = (entry >> 48) == generation_;
+            const bool tagged = (entry >> 32) == mine;
+            const size_t index = tagged ? (entry & 0xFFFFFFFFu) - 1 : 0;
+            known = tagged & Same(Key(index), key);
+            if (!live | known) break;  // seldom not: most keys end their probe in their first slot
             slot = (slot + 1) & bits_;
-        const bool added = (entry >> 48) != generation_;
+            entry = s_.slots[slot];
+        }
+        const bool added = !known;
         std::copy_n(key, Words(), &s_.keys[count_ * Words()]);
         s_.parent[count_] = parent;
         s_.dir[count_] = dir;
