@@ -28,7 +28,7 @@ void OpenSettings(const SessionConfig& config) {
 }  // namespace
 
 GameSession::GameSession(SessionConfig config)
-    : HeadlessRun(engine::HeadlessConfig{config.seed, config.dt, nullptr}), config_(std::move(config)) {
+    : HeadlessRun(engine::HeadlessConfig{config.seed, config.dt, nullptr, config.onFed}), config_(std::move(config)) {
     OpenSettings(config_);
     Options options;
     options.contentDir = config_.contentDir;
@@ -44,7 +44,7 @@ GameSession::GameSession(SessionConfig config)
     ready_ = true;
     Scene().Load(StartupScene(startup_));
     Scene().Load(build);
-    Frame();
+    if (config_.runFirstFrame) Frame();
 }
 
 GameSession::~GameSession() {

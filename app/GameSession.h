@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,6 +43,10 @@ struct SessionConfig {
     std::shared_ptr<Zandrel::ProjectInitSettings> startup;
     // Adverts wait for the consent window (as --require-consent).
     bool requireConsent = false;
+    // Told everything the session feeds the game, from its first frame on (a recorder).
+    std::function<void(const engine::HostEvent&)> onFed;
+    // False: the scenes are loaded and the first frame is left to the caller (a replay).
+    bool runFirstFrame = true;
 };
 
 class GameSession : public engine::HeadlessRun {
@@ -49,7 +54,7 @@ public:
     // How long `UntilIdle` waits at most, in game time.
     static constexpr double kIdleLimitSeconds = 30.0;
 
-    // Builds the scene and runs its first frame, so the first level is set up.
+    // Builds the scene and runs its first frame (unless told not to), so the first level is set up.
     explicit GameSession(SessionConfig config = {});
     ~GameSession() override;
 

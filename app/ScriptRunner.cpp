@@ -7,7 +7,6 @@
 #include "app/ScriptCommand.h"
 #include "app/StateDump.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/Platform.h"
 
 namespace app {
 namespace {
@@ -22,8 +21,7 @@ std::string Tap(GameSession& session, const std::string& name) { return session.
 std::string PressKey(GameSession& session, const std::string& name) {
     const std::optional<engine::Key> key = engine::KeyFromName(name);
     if (!key) return "unknown key '" + name + "'";
-    engine::Platform::Current().PressKey(*key);
-    session.Frame();
+    session.PressKey(*key);
     return "";
 }
 

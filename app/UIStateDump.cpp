@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Scene.h"
-#include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -91,8 +90,7 @@ json DumpAudio() {
 
 json DumpVibrations(std::size_t& seen) {
     json j = json::array();
-    const auto* platform = dynamic_cast<const engine::HeadlessPlatform*>(&engine::Platform::Current());
-    if (!platform) return j;
+    const engine::Platform* platform = &engine::Platform::Current();
     // Only the latest are kept: of more new ones than that, the oldest are gone.
     // A count below `seen` is a platform put in since: all it kept is new.
     const auto& kept = platform->Vibrations();

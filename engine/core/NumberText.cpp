@@ -65,10 +65,16 @@ std::string NumberText(float value) {
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
     return ec == std::errc() ? std::string(buffer, end) : portable::NumberText(value);
 }
+std::string NumberText(double value) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, end) : portable::NumberText(value);
+}
 #else
 bool ParseNumber(std::string_view text, float& out) { return portable::ParseNumber(text, out); }
 bool ParseNumber(std::string_view text, double& out) { return portable::ParseNumber(text, out); }
 std::string NumberText(float value) { return portable::NumberText(value); }
+std::string NumberText(double value) { return portable::NumberText(value); }
 #endif
 
 namespace portable {
@@ -82,6 +88,16 @@ std::string NumberText(float value) {
     for (int digits = 1; digits <= 9; ++digits) {
         std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
         if (std::strtof(buffer, nullptr) == value) break;
+    }
+    return buffer;
+}
+
+std::string NumberText(double value) {
+    // Seventeen significant digits always read back.
+    char buffer[32];
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
+        if (std::strtod(buffer, nullptr) == value) break;
     }
     return buffer;
 }

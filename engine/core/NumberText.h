@@ -30,6 +30,7 @@ bool ParseNumber(std::string_view text, T& out) {
 bool ParseNumber(std::string_view text, float& out);
 bool ParseNumber(std::string_view text, double& out);
 std::string NumberText(float value);
+std::string NumberText(double value);
 
 // The floating-point half built on the C library, for C++ libraries without
 // floating-point std::from_chars / std::to_chars (the browser build's). The
@@ -38,6 +39,7 @@ namespace portable {
 bool ParseNumber(std::string_view text, float& out);
 bool ParseNumber(std::string_view text, double& out);
 std::string NumberText(float value);
+std::string NumberText(double value);
 }  // namespace portable
 
 }  // namespace engine

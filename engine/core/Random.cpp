@@ -4,12 +4,12 @@ namespace engine {
 namespace {
 
 // xoshiro128** seeded through splitmix64: small, fast and well distributed.
-struct State {
+struct Xoshiro {
     uint32_t s[4] = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x8AED2A6Bu};
 };
 
-State& S() {
-    static State state;
+Xoshiro& S() {
+    static Xoshiro state;
     return state;
 }
 
@@ -27,7 +27,7 @@ uint64_t SplitMix(uint64_t& x) {
 void Random::InitState(uint64_t seed) {
     uint64_t x = seed;
     uint64_t a = SplitMix(x), b = SplitMix(x);
-    State& st = S();
+    Xoshiro& st = S();
     st.s[0] = static_cast<uint32_t>(a);
     st.s[1] = static_cast<uint32_t>(a >> 32);
     st.s[2] = static_cast<uint32_t>(b);
@@ -46,6 +46,11 @@ uint32_t Random::NextU32() {
     s[2] ^= t;
     s[3] = Rotl(s[3], 11);
     return result;
+}
+
+std::array<uint32_t, 4> Random::State() {
+    const Xoshiro& st = S();
+    return {st.s[0], st.s[1], st.s[2], st.s[3]};
 }
 
 int Random::Range(int min, int max) {

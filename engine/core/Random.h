@@ -2,6 +2,7 @@
 // The one seedable random source. Own distributions (not <random>'s) so a
 // seed gives the same numbers with every standard library.
 
+#include <array>
 #include <cstdint>
 
 namespace engine {
@@ -16,6 +17,8 @@ public:
     // Uniform float in [0, 1].
     static float Value();
     static uint32_t NextU32();
+    // Where the source is: two runs that drew the same numbers are in the same state.
+    static std::array<uint32_t, 4> State();
 };
 
 }  // namespace engine

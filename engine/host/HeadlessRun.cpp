@@ -4,7 +4,6 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
-#include "engine/platform/HeadlessPlatform.h"
 #include "engine/ui/TapPoint.h"
 
 namespace engine {
@@ -19,16 +18,16 @@ HeadlessConfig Seeded(HeadlessConfig config) {
     return config;
 }
 
+HostEvent Pointer(InputAction action, Vec2 at) { return HostEvent::Input({action, at, {}, {}}); }
+
 }  // namespace
 
 HeadlessRun::HeadlessRun(HeadlessConfig config)
-    : config_(Seeded(std::move(config))), host_(config_.mixer), input_(host_.GetScene()) {}
-
-void HeadlessRun::Frame() {
-    // The time rules of the adverts read the platform's clock.
-    if (auto* headless = dynamic_cast<HeadlessPlatform*>(&Platform::Current())) headless->AdvanceClock(config_.dt);
-    host_.Frame(static_cast<float>(config_.dt));
+    : config_(Seeded(std::move(config))), host_(config_.mixer), driver_(host_) {
+    driver_.onFed = config_.onFed;
 }
+
+void HeadlessRun::Frame() { driver_.Apply(HostEvent::Frame(config_.dt)); }
 
 void HeadlessRun::Frames(long n) {
     for (long i = 0; i < n; ++i) Frame();
@@ -41,12 +40,12 @@ void HeadlessRun::Wait(double seconds) {
 
 void HeadlessRun::Drag(Vec2 from, Vec2 to, int frames) {
     if (frames < 1) frames = 1;
-    input_.PointerDown(from);
+    driver_.Apply(Pointer(InputAction::PointerDown, from));
     for (int i = 1; i <= frames; ++i) {
         Frame();
-        input_.PointerDrag(Vec2::LerpUnclamped(from, to, static_cast<float>(i) / frames));
+        driver_.Apply(Pointer(InputAction::PointerDrag, Vec2::LerpUnclamped(from, to, static_cast<float>(i) / frames)));
     }
-    input_.PointerUp(to);
+    driver_.Apply(Pointer(InputAction::PointerUp, to));
 }
 
 void HeadlessRun::SwipeFromMiddle(Vec2 offset, int frames) {
@@ -55,9 +54,14 @@ void HeadlessRun::SwipeFromMiddle(Vec2 offset, int frames) {
 }
 
 void HeadlessRun::Tap(Vec2 screenPosition) {
-    input_.PointerDown(screenPosition);
+    driver_.Apply(Pointer(InputAction::PointerDown, screenPosition));
     Frame();
-    input_.PointerUp(screenPosition);
+    driver_.Apply(Pointer(InputAction::PointerUp, screenPosition));
+    Frame();
+}
+
+void HeadlessRun::PressKey(Key key) {
+    driver_.Apply(HostEvent::Input({InputAction::KeyDown, {}, {}, key}));
     Frame();
 }
 
@@ -73,10 +77,10 @@ TapOutcome HeadlessRun::Tap(std::string_view name) {
         return outcome;
     }
     const SceneObject* target = Scene().Find(name, true);
-    input_.PointerDown(point);
-    for (const SceneObject* o = input_.PressedObject(); o; o = o->Parent()) outcome.onTarget |= o == target;
+    driver_.Apply(Pointer(InputAction::PointerDown, point));
+    for (const SceneObject* o = Input().PressedObject(); o; o = o->Parent()) outcome.onTarget |= o == target;
     Frame();
-    input_.PointerUp(point);
+    driver_.Apply(Pointer(InputAction::PointerUp, point));
     Frame();
     return outcome;
 }

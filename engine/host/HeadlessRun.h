@@ -2,7 +2,8 @@
 // The engine run headless, as tests, scripts, the bot and benchmarks drive
 // it: a fixed frame time, a seeded random source, the headless platform's
 // Unix clock moving with the frames, and one finger through the same
-// pointer routing a player's touches take. Each frame is the host's frame
+// pointer routing a player's touches take (a HostDriver, as every host's
+// input goes, so a run can be recorded). Each frame is the host's frame
 // (trigger contacts, the audio mixer, the back key), so what runs here runs
 // as it does on a phone.
 //
@@ -14,12 +15,14 @@
 // The game's own driver (app::GameSession) is built on it.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Math.h"
+#include "engine/host/HostDriver.h"
 #include "engine/host/HostEngine.h"
 #include "engine/ui/UIInput.h"
 
@@ -30,6 +33,8 @@ struct HeadlessConfig {
     double dt = 1.0 / 60.0;
     // None: the headless mixer (the playheads move and nothing sounds).
     std::shared_ptr<AudioMixer> mixer;
+    // Told everything the run feeds the engine (a recorder).
+    std::function<void(const HostEvent&)> onFed;
 };
 
 // Where a tap on a named widget went. True when the press reached it.
@@ -52,7 +57,8 @@ public:
 
     engine::Engine& Engine() { return host_.GetEngine(); }
     engine::Scene& Scene() { return host_.GetScene(); }
-    UIInput& Input() { return input_; }
+    UIInput& Input() { return driver_.Router().Pointer(); }
+    HostDriver& Driver() { return driver_; }
     double Dt() const { return config_.dt; }
 
     void Frame();
@@ -71,6 +77,8 @@ public:
     // scene object `name` (the middle of its layout rectangle); a point off
     // the screen is touched by no finger, and the two frames run all the same.
     TapOutcome Tap(std::string_view name);
+    // The key goes down for one frame.
+    void PressKey(Key key);
 
     // The app went to the background (false) or came back, as a phone tells it.
     void SetApplicationFocus(bool hasFocus) { Engine().SetApplicationFocus(hasFocus); }
@@ -81,7 +89,7 @@ public:
 private:
     HeadlessConfig config_;
     HostEngine host_;
-    UIInput input_;
+    HostDriver driver_;
 };
 
 // The middle of the screen in pixels.

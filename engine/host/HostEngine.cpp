@@ -13,9 +13,11 @@ HostEngine::HostEngine(std::shared_ptr<AudioMixer> mixer, EngineConfig config) :
     engine_.AddSystem(std::make_shared<PrefsAutoSave>());
 }
 
-void HostEngine::Frame(float unscaledDt) {
+void HostEngine::Frame(double unscaledDt) {
+    // The advert time rules read this clock; it moves with the frames.
+    Platform::Current().AdvanceClock(unscaledDt);
     if (Platform::Current().GetKeyDown(Key::Escape) && !DispatchBack(engine_.GetScene())) quitRequested_ = true;
-    engine_.Tick(unscaledDt);
+    engine_.Tick(static_cast<float>(unscaledDt));
     Platform::Current().ClearKeysDown();
 }
 

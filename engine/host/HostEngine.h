@@ -7,6 +7,8 @@
 //     engine::HostEngine host(std::make_shared<MyDeviceMixer>());
 //     host.GetScene().Load(build);
 //     while (running) host.Frame(clock.Next(now));
+//
+// A host with input feeds it through HostDriver, which runs the frames too.
 
 #include <memory>
 
@@ -29,8 +31,9 @@ public:
     // forgotten, so a key counts as down for one frame only. Escape pressed
     // for the frame is the back action (a phone's back key arrives as it):
     // it goes to the top-most screen that takes it before the frame runs,
-    // and when no screen does the host is asked to leave.
-    void Frame(float unscaledDt);
+    // and when no screen does the host is asked to leave. The platform's
+    // clock moves on by the frame's time first.
+    void Frame(double unscaledDt);
     bool QuitRequested() const { return quitRequested_; }
 
 private:

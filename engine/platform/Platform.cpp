@@ -1,6 +1,8 @@
 #include "engine/platform/Platform.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -46,6 +48,18 @@ bool Platform::GetKeyDown(Key key) const {
 
 void Platform::PressKey(Key key) {
     if (!GetKeyDown(key)) keysDown_.push_back(key);
+}
+
+void Platform::Vibrate(int64_t milliseconds) {
+    Keep(vibrations_, milliseconds);
+    ++vibrationCount_;
+    VibrateDevice(milliseconds);
+}
+
+double SystemUnixTime() {
+    using namespace std::chrono;
+    const auto micros = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    return static_cast<double>(micros) / 1e6;
 }
 
 bool Platform::IsOpenableURL(std::string_view url) {

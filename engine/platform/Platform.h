@@ -2,6 +2,10 @@
 // What the game asks of the device: screen size, vibrator, browser, clock,
 // keyboard, whether it is a phone, and where per-user files live. One current
 // platform per process; the headless one until a host installs another.
+//
+// The clock is the host's, not the system's: it moves only when the host
+// advances it (by each frame's time, and by the time the game was away), so
+// a recorded session reads the same times when it is replayed.
 
 #include <cstdint>
 #include <memory>
@@ -45,9 +49,18 @@ public:
     bool OpenURL(std::string_view url);
     static bool IsOpenableURL(std::string_view url);
 
-    virtual void Vibrate(int64_t milliseconds) = 0;
-    // Seconds since 1970-01-01 UTC.
-    virtual double UnixTime() const = 0;
+    // Asks the device to vibrate, and keeps the request: the latest
+    // RECORDS_KEPT of them, which state dumps report on every host.
+    void Vibrate(int64_t milliseconds);
+    static constexpr size_t RECORDS_KEPT = 256;
+    const std::vector<int64_t>& Vibrations() const { return vibrations_; }
+    // Every vibration since the platform was made.
+    size_t VibrationCount() const { return vibrationCount_; }
+
+    // Seconds since 1970-01-01 UTC on the host's clock.
+    double UnixTime() const { return unixTime_; }
+    void SetUnixTime(double seconds) { unixTime_ = seconds; }
+    void AdvanceClock(double seconds) { unixTime_ += seconds; }
     virtual bool IsMobile() const = 0;
     // Directory for this user's files of the game; empty when the platform has none.
     virtual std::string UserDataDirectory() const = 0;
@@ -55,12 +68,28 @@ public:
 protected:
     // Gets only links that passed IsOpenableURL.
     virtual void LaunchURL(const std::string& url) = 0;
+    // The device's own vibrator; nothing where there is none.
+    virtual void VibrateDevice(int64_t /*milliseconds*/) {}
+    void ForgetVibrations() { vibrations_.clear(); }
+    // Keeps only the latest RECORDS_KEPT, so a long run stays small.
+    template <class T>
+    static void Keep(std::vector<T>& records, T record) {
+        if (records.size() >= RECORDS_KEPT) records.erase(records.begin());
+        records.push_back(std::move(record));
+    }
 
 private:
     int width_ = 540;
     int height_ = 960;
     std::vector<Key> keysDown_;
+    double unixTime_ = 0;
+    std::vector<int64_t> vibrations_;
+    size_t vibrationCount_ = 0;
 };
+
+// The system's clock, in seconds since 1970-01-01 UTC, to whole
+// microseconds: where a desktop or browser host starts its clock.
+double SystemUnixTime();
 
 // The per-user data directory of a desktop: $XDG_DATA_HOME/<app>, else
 // $HOME/.local/share/<app>; empty when neither variable is set.

@@ -21,6 +21,7 @@
 #include "engine/render/FrameCapture.h"
 #include "engine/sdl/AudioDevice.h"
 #include "engine/sdl/HostLoop.h"
+#include "engine/sdl/ReplayLoop.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/Window.h"
 #include "engine/storage/PersistentData.h"
@@ -81,14 +82,30 @@ int RunCapture(const DesktopConfig& config, Window& window, gl::Renderer& render
 }
 
 // Steps until the player quits, resting while the game is away.
-int RunLoop(HostLoop& loop) {
+int RunLoop(HostLoop& loop, const HostHooks& hooks, Scene& scene) {
     loop.onFirstFrame = [] {
         std::chrono::duration<double> startup = std::chrono::steady_clock::now() - g_programStart;
         Log::Info("[Desktop]: first frame presented " + Seconds(startup.count()) + " after start");
     };
+    loop.Driver().onFed = hooks.onFed;
+    if (hooks.onToggleRecording) loop.onToggleRecording = [&] { hooks.onToggleRecording(scene); };
     while (loop.Step())
         if (loop.Paused()) SDL_WaitEventTimeout(nullptr, 100);
+    if (hooks.onEnd) hooks.onEnd(scene);
     LogPeakMemory();
+    return 0;
+}
+
+int RunReplay(ReplayLoop& loop, const HostHooks& hooks, Scene& scene) {
+    loop.Driver().onFed = hooks.onFed;
+    bool ended = false;
+    while (loop.Step()) {
+        if (loop.Finished() && !ended) {
+            ended = true;
+            if (hooks.onEnd) hooks.onEnd(scene);
+        }
+    }
+    if (!ended && hooks.onEnd) hooks.onEnd(scene);
     return 0;
 }
 
@@ -148,6 +165,7 @@ DesktopRun RunDesktop(const DesktopConfig& config, const Scene::Builder& buildSc
     Platform::Current().SetScreenSize(pw, ph);
 
     Random::InitState(config.seed);
+    if (config.hooks.beforeLoad) config.hooks.beforeLoad();
     if (screenshot) {
         // Sound plays nowhere, but playheads move exactly as in a headless run.
         HostEngine host;
@@ -161,8 +179,13 @@ DesktopRun RunDesktop(const DesktopConfig& config, const Scene::Builder& buildSc
     HostEngine host(std::make_shared<DeviceAudioMixer>(mixer));
     if (startupScene) host.GetScene().Load(startupScene);
     host.GetScene().Load(buildScene);
+    if (config.replay) {
+        ReplayLoop loop(*window, renderer, host, audio, *config.replay);
+        loop.closeAtEnd = config.closeAtEnd;
+        return {RunReplay(loop, config.hooks, host.GetScene()), false, {}};
+    }
     HostLoop loop(*window, renderer, host, audio);
-    return {RunLoop(loop), false, {}};
+    return {RunLoop(loop, config.hooks, host.GetScene()), false, {}};
 }
 
 }  // namespace engine::sdl

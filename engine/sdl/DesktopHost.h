@@ -3,9 +3,13 @@
 // renderer around one engine::HostEngine. No SDL or GL types leak out of here.
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/host/HostEvent.h"
+#include "engine/host/HostHooks.h"
 
 namespace engine::sdl {
 
@@ -27,6 +31,14 @@ struct DesktopConfig {
     // Settings, saves and F12 screenshots; empty: the user's data directory.
     std::string dataDir;
     std::string fontPath;  // empty: the default font
+    HostHooks hooks;
+    // With events: they are played in the window instead of the player's
+    // input, at the pace they were recorded (Space pauses, the right arrow
+    // steps a frame while paused, Escape closes); up to the first `mark`
+    // they run without waiting. The window stays open at the end unless
+    // `closeAtEnd`.
+    std::shared_ptr<const std::vector<HostEvent>> replay;
+    bool closeAtEnd = false;
 };
 
 struct DesktopRun {

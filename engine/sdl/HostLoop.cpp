@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include "engine/audio/AudioMixer.h"
 #include "engine/core/Screen.h"
 #include "engine/gl/Screenshot.h"
 #include "engine/platform/Platform.h"
@@ -23,17 +22,27 @@ double Now() {
 }
 
 HostLoop::HostLoop(Window& window, gl::Renderer& renderer, HostEngine& host, AudioDevice& audio)
-    : window_(window), renderer_(renderer), host_(host), audio_(audio), router_(host.GetScene()), clock_(Now()) {
-    UpdateScreen();
+    : window_(window), renderer_(renderer), host_(host), audio_(audio), driver_(host), clock_(Now()) {
+    driver_.wallClock = Now;
+    driver_.onPause = [this](bool paused) {
+        // Back from away: the time away does not reach the game's frames.
+        if (!paused) clock_.Reset(Now());
+        audio_.SetPaused(paused);
+    };
 }
 
 bool HostLoop::Step() {
+    // Measured at the first step, so a listener set up after the loop sees it.
+    if (!screenKnown_) {
+        screenKnown_ = true;
+        UpdateScreen();
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e))
         for (const InputEvent& ev : input_.Map(e)) Handle(ev);
     if (!running_) return false;
     if (Paused()) return true;
-    host_.Frame(clock_.Next(Now()));
+    driver_.Apply(HostEvent::Frame(clock_.Next(Now())));
     // The back action with no screen left to close leaves, where leaving is allowed.
     if (host_.QuitRequested() && quitAllowed) {
         running_ = false;
@@ -61,63 +70,28 @@ void HostLoop::UpdateScreen() {
     window_.PixelSize(pw, ph);
     window_.PointSize(ww, wh);
     input_.SetGeometry(ww, wh, pw, ph);
-    Platform::Current().SetScreenSize(pw, ph);
     float ddpi = 0;
     int display = SDL_GetWindowDisplayIndex(window_.Handle());
+    float dpi = 0;
     if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0 && ww > 0)
-        Screen::SetDpi(ddpi * static_cast<float>(pw) / static_cast<float>(ww));
-}
-
-void HostLoop::Pause() {
-    AudioMixer::SetPaused(true);
-    audio_.SetPaused(true);
-}
-
-void HostLoop::Resume() {
-    if (Paused()) return;
-    clock_.Reset(Now());  // the time away does not reach the game
-    AudioMixer::SetPaused(false);
-    audio_.SetPaused(false);
+        dpi = ddpi * static_cast<float>(pw) / static_cast<float>(ww);
+    driver_.Apply(HostEvent::Screen(pw, ph, dpi));
 }
 
 void HostLoop::Handle(const InputEvent& ev) {
-    switch (ev.action) {
-        case InputAction::Quit:
+    if (ev.action == InputAction::Resized) {
+        UpdateScreen();
+        return;
+    }
+    switch (driver_.Apply(HostEvent::Input(ev))) {
+        case InputRouter::HostAction::Quit:
             if (quitAllowed) running_ = false;
             break;
-        case InputAction::Resized: UpdateScreen(); break;
-        case InputAction::FocusLost:
-            if (!focused_) break;
-            focused_ = false;
-            host_.GetEngine().SetApplicationFocus(false);
-            Pause();
+        case InputRouter::HostAction::Screenshot: screenshotRequested_ = true; break;
+        case InputRouter::HostAction::ToggleRecording:
+            if (onToggleRecording) onToggleRecording();
             break;
-        case InputAction::FocusGained:
-            if (focused_) break;
-            focused_ = true;
-            host_.GetEngine().SetApplicationFocus(true);
-            Resume();
-            break;
-        case InputAction::Minimized:
-            minimized_ = true;
-            Pause();
-            break;
-        case InputAction::Restored:
-            if (!minimized_) break;
-            minimized_ = false;
-            Resume();
-            break;
-        default:
-            // While away nothing reaches the game but the way back.
-            if (Paused()) break;
-            switch (router_.Handle(ev)) {
-                case InputRouter::HostAction::Quit:
-                    if (quitAllowed) running_ = false;
-                    break;
-                case InputRouter::HostAction::Screenshot: screenshotRequested_ = true; break;
-                case InputRouter::HostAction::None: break;
-            }
-            break;
+        case InputRouter::HostAction::None: break;
     }
 }
 

@@ -3,17 +3,18 @@
 // events since the last pass, then unless the game is away (focus lost,
 // minimised, a hidden browser tab) one frame of real time, drawn and
 // presented. The desktop calls Step until the player quits; a browser calls
-// it from each animation frame.
+// it from each animation frame. What reaches the game goes through one
+// HostDriver, whose `onFed` sees it all (a recorder listens there).
 
 #include <functional>
 
 #include "engine/core/FrameClock.h"
 #include "engine/gl/Renderer.h"
+#include "engine/host/HostDriver.h"
 #include "engine/host/HostEngine.h"
 #include "engine/sdl/AudioDevice.h"
 #include "engine/sdl/InputMap.h"
 #include "engine/sdl/Window.h"
-#include "engine/ui/InputRouter.h"
 
 namespace engine::sdl {
 
@@ -24,17 +25,18 @@ public:
     // False once the player asked to quit (never where quitting is ignored).
     bool Step();
     // Away: nothing but the way back reaches the game, no frame runs, sound holds.
-    bool Paused() const { return !focused_ || minimized_; }
+    bool Paused() const { return driver_.Paused(); }
+    HostDriver& Driver() { return driver_; }
 
     // A page cannot close itself: there the quit action does nothing.
     bool quitAllowed = true;
     // Runs once, after the first frame is presented.
     std::function<void()> onFirstFrame;
+    // F9 was pressed.
+    std::function<void()> onToggleRecording;
 
 private:
     void UpdateScreen();
-    void Pause();
-    void Resume();
     void Handle(const InputEvent& event);
 
     Window& window_;
@@ -42,11 +44,10 @@ private:
     HostEngine& host_;
     AudioDevice& audio_;
     InputMap input_;
-    InputRouter router_;
+    HostDriver driver_;
     FrameClock clock_;
     bool running_ = true;
-    bool focused_ = true;
-    bool minimized_ = false;
+    bool screenKnown_ = false;
     bool screenshotRequested_ = false;
     bool presented_ = false;
 };

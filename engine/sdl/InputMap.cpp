@@ -101,6 +101,7 @@ std::vector<InputEvent> InputMap::MapKey(const SDL_KeyboardEvent& key) const {
         case SDL_SCANCODE_D: act(InputAction::Swipe, {1, 0}); break;
         case SDL_SCANCODE_AC_BACK: act(InputAction::Back); break;
         case SDL_SCANCODE_F12: act(InputAction::Screenshot); break;
+        case SDL_SCANCODE_F9: act(InputAction::ToggleRecording); break;
         default: break;
     }
     return out;

@@ -2,16 +2,9 @@
 
 #include <SDL.h>
 
-#include <chrono>
-
 #include "engine/core/Log.h"
 
 namespace engine::sdl {
-
-double SdlPlatform::UnixTime() const {
-    using namespace std::chrono;
-    return duration<double>(system_clock::now().time_since_epoch()).count();
-}
 
 std::string SdlPlatform::UserDataDirectory() const { return DesktopUserDataDirectory(APP_NAME); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop platform: links open in the system browser through SDL, the
-// clock is the system's, files live in the user's data directory. A desktop
-// has no vibrator, so vibrating does nothing.
+// host's clock starts at the system's time, files live in the user's data
+// directory. A desktop has no vibrator, so a vibration is only kept.
 
 #include "engine/platform/Platform.h"
 
@@ -11,8 +11,8 @@ class SdlPlatform : public Platform {
 public:
     static constexpr const char* APP_NAME = "roller";
 
-    void Vibrate(int64_t /*milliseconds*/) override {}
-    double UnixTime() const override;
+    SdlPlatform() { SetUnixTime(SystemUnixTime()); }
+
     bool IsMobile() const override { return false; }
     std::string UserDataDirectory() const override;
 

@@ -16,6 +16,7 @@ enum class InputAction {
     KeyDown,      // a press of a key the engine names; `key` says which
     Back,         // Esc / the phone's back key
     Screenshot,   // F12
+    ToggleRecording,  // F9: a recording of the session is started, or stopped and written
     Quit,
     FocusLost,
     FocusGained,

@@ -26,6 +26,7 @@ InputRouter::HostAction InputRouter::Handle(const InputEvent& e) {
         // The engine's frame takes the back action from the key (HostEngine).
         case InputAction::Back: Platform::Current().PressKey(Key::Escape); break;
         case InputAction::Screenshot: return HostAction::Screenshot;
+        case InputAction::ToggleRecording: return HostAction::ToggleRecording;
         case InputAction::Quit: return HostAction::Quit;
         default: break;
     }

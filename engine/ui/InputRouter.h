@@ -15,11 +15,13 @@ public:
     // Long enough for any swipe threshold, short enough to stay on a phone screen.
     static constexpr float KEY_SWIPE_PIXELS = 120;
 
-    enum class HostAction { None, Quit, Screenshot };
+    enum class HostAction { None, Quit, Screenshot, ToggleRecording };
 
     explicit InputRouter(Scene& scene) : scene_(scene), ui_(scene) {}
 
     HostAction Handle(const InputEvent& event);
+    // The pointer routing the pointer events take.
+    UIInput& Pointer() { return ui_; }
 
 private:
     void KeySwipe(Vec2 direction);

@@ -99,8 +99,10 @@ void LogFirstFrame() {
     roller_page_first_frame();
 }
 
-void StartGame(Page& page, uint64_t seed, const Scene::Builder& buildScene, const Scene::Builder& startupScene) {
+void StartGame(Page& page, uint64_t seed, const HostHooks& hooks, const Scene::Builder& buildScene,
+               const Scene::Builder& startupScene) {
     Random::InitState(seed);
+    if (hooks.beforeLoad) hooks.beforeLoad();
     page.pageAudio = PageAudio::Start(page.mixer);
     page.audio = std::make_unique<sdl::AudioDevice>(page.mixer, page.pageAudio ? sdl::AudioDevice::Start::Never
                                                                                : sdl::AudioDevice::Start::Later);
@@ -109,6 +111,9 @@ void StartGame(Page& page, uint64_t seed, const Scene::Builder& buildScene, cons
     page.host->GetScene().Load(buildScene);
     page.loop = std::make_unique<sdl::HostLoop>(*page.window, page.renderer, *page.host, *page.audio);
     page.loop->quitAllowed = false;
+    page.loop->Driver().onFed = hooks.onFed;
+    if (hooks.onToggleRecording)
+        page.loop->onToggleRecording = [&page, toggle = hooks.onToggleRecording] { toggle(page.host->GetScene()); };
     page.loop->onFirstFrame = LogFirstFrame;
     if (!page.pageAudio) ResumeSoundOnGesture();
     // 0 frames per second: the browser's animation frame paces the loop.
@@ -147,8 +152,8 @@ bool StartWeb(const WebConfig& config, const Scene::Builder& buildScene, const S
 
     g_page = page.release();
     BrowserStore::Load(PersistentData::ResolveDirectory(config.dataDir),
-                       [seed = config.seed, buildScene, startupScene] {
-                           StartGame(*g_page, seed, buildScene, startupScene);
+                       [seed = config.seed, hooks = config.hooks, buildScene, startupScene] {
+                           StartGame(*g_page, seed, hooks, buildScene, startupScene);
                        });
     return true;
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "engine/host/HostHooks.h"
 
 namespace engine::web {
 
@@ -17,6 +18,7 @@ struct WebConfig {
     uint64_t seed = 1;
     std::string dataDir;   // empty: the platform's (WebPlatform::DATA_DIRECTORY)
     std::string fontPath;  // empty: the default font, packed at its usual path
+    HostHooks hooks;  // onEnd never comes: a page is closed, not quit
 };
 
 // Sets the host up and returns; the browser then runs the frames. False

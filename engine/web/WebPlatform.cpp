@@ -24,7 +24,7 @@ EM_JS(void, roller_open_link, (const char* url), {
 
 namespace engine::web {
 
-void WebPlatform::Vibrate(int64_t milliseconds) {
+void WebPlatform::VibrateDevice(int64_t milliseconds) {
     // The browser takes an int; no buzz of the game's lasts anywhere near ten seconds.
     constexpr int64_t kLongest = 10000;
     if (milliseconds > 0) roller_vibrate(static_cast<int>(std::min(milliseconds, kLongest)));

@@ -12,13 +12,13 @@ public:
     // Where the page's persistent store is mounted.
     static constexpr const char* DATA_DIRECTORY = "/roller";
 
-    void Vibrate(int64_t milliseconds) override;
     // A browser on a touch screen stands in for the phone.
     bool IsMobile() const override;
     std::string UserDataDirectory() const override { return DATA_DIRECTORY; }
 
 protected:
     void LaunchURL(const std::string& url) override;
+    void VibrateDevice(int64_t milliseconds) override;
 };
 
 }  // namespace engine::web

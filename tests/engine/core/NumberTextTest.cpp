@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "engine/core/NumberText.h"
 
@@ -68,6 +69,16 @@ TEST(NumberTextTest, FloatsAreWrittenShortestAndReadBackExactly) {
         ASSERT_TRUE(engine::portable::ParseNumber(engine::portable::NumberText(value), back));
         EXPECT_EQ(back, value) << engine::portable::NumberText(value);
     }
+    // Doubles alike, in both halves.
+    for (double value : {0.1, 1.0 / 60.0, 16666.666666666668, -2.5e-300, 1700000000.016667,
+                         std::numeric_limits<double>::max()}) {
+        for (const std::string& text : {engine::NumberText(value), engine::portable::NumberText(value)}) {
+            double back = 0;
+            ASSERT_TRUE(engine::ParseNumber(text, back)) << text;
+            EXPECT_EQ(back, value) << text;
+        }
+    }
+    EXPECT_EQ(engine::portable::NumberText(0.25), "0.25");
 }
 
 TEST(NumberTextTest, IntegersTakeTheWholeTextWithinTheirRange) {

@@ -1,0 +1,17 @@
+#pragma once
+// A digest of where a run stands after a frame: the frame count and the
+// clocks, the random source, the screen, and every live object's activity
+// and local place, turn and scale. Two runs fed the same leave the same
+// digest; where they part, it differs from that frame on (almost always:
+// a recording keeps only its low byte). Cheap enough for every frame of a
+// recorded session: a word or two per object.
+
+#include <cstdint>
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+uint64_t StateFingerprint(const Scene& scene);
+
+}  // namespace engine
