@@ -43,6 +43,9 @@ std::vector<std::string_view> Words(std::string_view line) {
 
 // Microseconds when they read back to exactly `seconds`, else seconds after an `s`.
 std::string TimeText(double seconds) {
+    // Whole microseconds (a desktop's frames) first: 15998, not 15997.999999999998.
+    const double whole = std::round(seconds * 1e6);
+    if (whole / 1e6 == seconds && whole < 1e15) return std::to_string(static_cast<long long>(whole));
     const std::string micros = NumberText(seconds * 1e6);
     double back = 0;
     if (ParseNumber(micros, back) && back / 1e6 == seconds) return micros;
