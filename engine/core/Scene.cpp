@@ -14,7 +14,11 @@ Scene::~Scene() {
     UIChanges::Note();
     // Tasks first: their owners must still exist when they end.
     tasks_.StopAll();
-    // Every object leaves through OnDisable/OnDestroy, so singletons can let go of themselves.
+    // Every object leaves through OnDisable/OnDestroy, so singletons can let go
+    // of themselves: the scene's own first, then the objects kept across
+    // loads (the run's services), which the scene's objects may still call
+    // as they go.
+    DestroyRoots(true);
     DestroyRoots(false);
     tasks_.StopAll();
     objects_.clear();

@@ -21,9 +21,12 @@
 //   instance's scene (or, for a FirstStays service on the start-up object,
 //   the run), a new scene starts from scratch and nobody resets anything.
 //   With no instance an operation does nothing and a query gives its empty
-//   answer.
+//   answer; a run-long service says so once (ReportMissing).
+
+#include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -36,14 +39,27 @@ public:
 
     bool IsInstance() const { return instance == this; }
 
+    // For a class-wide operation that finds no instance: the first such call
+    // since the last instance woke logs `line` as a warning, later ones keep
+    // quiet, and the operation then does nothing.
+    static void ReportMissing(std::string_view line) {
+        if (missingReported) return;
+        missingReported = true;
+        Log::Warning(line);
+    }
+
 protected:
     void BeforeAwake() override {
         if (Rule == SingletonRule::FirstStays && instance) return;
         instance = static_cast<T*>(this);
+        missingReported = false;
     }
     void AfterDestroy() override {
         if (instance == this) instance = nullptr;
     }
+
+private:
+    inline static bool missingReported = false;
 };
 
 }  // namespace engine

@@ -14,11 +14,9 @@
 namespace Zandrel {
 namespace {
 
-constexpr int LIST_COUNT = 3;
-const char* const LIST_LABELS[LIST_COUNT] = {"update", "fixed", "late"};
+const char* const LIST_LABELS[] = {"update", "fixed", "late"};
 constexpr float ENDLESS = std::numeric_limits<float>::max();
-
-Tween::TweenList g_lists[LIST_COUNT];
+constexpr int DEFAULT_CAPACITIES[] = {300, 30, 0};
 
 // The time steps of a list's pass: scaled, then unscaled.
 std::pair<float, float> Steps(TweenType type) {
@@ -101,6 +99,13 @@ bool TweenCaseNextFrame::CheckFrameState() {
 
 // ---- Runner component -------------------------------------------------------
 
+Tween::Tween() { MakeLists(DEFAULT_CAPACITIES); }
+
+Tween::~Tween() {
+    // Cases outlive their runner when someone still holds them: a later Kill on one must find no slot.
+    MakeLists({0, 0, 0});
+}
+
 void Tween::Awake() {
     if (!IsInstance()) return;
     scene().DontDestroyOnLoad(&object());
@@ -123,19 +128,31 @@ void TweenLatePass::LateUpdate() {
 
 // ---- Lists ------------------------------------------------------------------
 
-Tween::TweenList* Tween::Lists() { return g_lists; }
-
 Tween::TweenList* Tween::FindList(TweenType tweenType) {
     int i = static_cast<int>(tweenType);
-    return i >= 0 && i < LIST_COUNT ? &g_lists[i] : nullptr;
+    return instance && i >= 0 && i < LIST_COUNT ? &instance->lists_[i] : nullptr;
+}
+
+const Tween::TweenList& Tween::Listed(TweenType tweenType) {
+    static const TweenList none;
+    const TweenList* list = FindList(tweenType);
+    return list ? *list : none;
 }
 
 const Tween::TweenList* Tween::List(TweenType tweenType) { return FindList(tweenType); }
 
 void Tween::Init(int updateCapacity, int fixedCapacity, int lateCapacity, bool logs) {
-    const int capacities[LIST_COUNT] = {updateCapacity, fixedCapacity, lateCapacity};
+    if (!instance) {
+        ReportMissing("[Tween]: There is no tween runner; tweens do not run");
+        return;
+    }
+    instance->MakeLists({updateCapacity, fixedCapacity, lateCapacity});
+    instance->systemLogs = logs;
+}
+
+void Tween::MakeLists(const int (&capacities)[LIST_COUNT]) {
     for (int i = 0; i < LIST_COUNT; ++i) {
-        TweenList& list = g_lists[i];
+        TweenList& list = lists_[i];
         // Cases of the old lists lose their slots: a later Kill on one must not touch the new lists.
         for (auto& slot : list.tweens) {
             if (!slot) continue;
@@ -147,7 +164,6 @@ void Tween::Init(int updateCapacity, int fixedCapacity, int lateCapacity, bool l
         list.tweens.resize(static_cast<size_t>(std::max(0, capacities[i])));
         list.killingTweens.reserve(list.tweens.size());
     }
-    systemLogs = logs;
 }
 
 void Tween::Grow(TweenList& list, int index) {
@@ -159,6 +175,10 @@ void Tween::Grow(TweenList& list, int index) {
 }
 
 void Tween::AddTween(const TweenCasePtr& tween, TweenType tweenType) {
+    if (!instance) {
+        ReportMissing("[Tween]: There is no tween runner; tweens do not run");
+        return;
+    }
     TweenList* found = FindList(tweenType);
     if (!tween || !found) return;
     // A case is registered once and never reused after it ended; a second
@@ -178,7 +198,8 @@ void Tween::AddTween(const TweenCasePtr& tween, TweenType tweenType) {
     ++list.count;
     list.hasActiveTweens = true;
 
-    if (isActiveTweenCaseCollectionEnabled && activeTweenCaseCollection) activeTweenCaseCollection->AddTween(tween);
+    if (instance->isActiveTweenCaseCollectionEnabled && instance->activeTweenCaseCollection)
+        instance->activeTweenCaseCollection->AddTween(tween);
 }
 
 void Tween::Reorganize(TweenList& list) {
@@ -215,8 +236,8 @@ void Tween::Reorganize(TweenList& list) {
 
 void Tween::MarkForKilling(TweenCase& tween) {
     // An unregistered case has no slot to give back.
-    if (tween.registeredList_ < 0) return;
-    g_lists[tween.registeredList_].killingTweens.push_back(&tween);
+    if (tween.registeredList_ < 0 || !instance) return;
+    instance->lists_[tween.registeredList_].killingTweens.push_back(&tween);
 }
 
 void Tween::RemoveKilled(TweenList& list) {
@@ -311,14 +332,17 @@ TweenCasePtr Tween::DoWaitForCondition(TweenCaseCondition::TweenConditionCallbac
 // ---- Collections and list-wide operations -----------------------------------
 
 TweenCaseCollectionPtr Tween::BeginTweenCaseCollection() {
-    activeTweenCaseCollection = std::make_shared<TweenCaseCollection>();
-    isActiveTweenCaseCollectionEnabled = true;
-    return activeTweenCaseCollection;
+    auto collection = std::make_shared<TweenCaseCollection>();
+    if (!instance) return collection;  // nothing will join it
+    instance->activeTweenCaseCollection = collection;
+    instance->isActiveTweenCaseCollectionEnabled = true;
+    return collection;
 }
 
 void Tween::EndTweenCaseCollection() {
-    activeTweenCaseCollection.reset();
-    isActiveTweenCaseCollectionEnabled = false;
+    if (!instance) return;
+    instance->activeTweenCaseCollection.reset();
+    instance->isActiveTweenCaseCollectionEnabled = false;
 }
 
 void Tween::ForEachRegistered(TweenType tweenType, void (*action)(TweenCase&)) {

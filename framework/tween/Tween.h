@@ -1,7 +1,9 @@
 #pragma once
 // The tween runner: three fixed-capacity lists of running cases, one per
-// update list, each advanced once per pass of the engine's frame loop. Its
-// state is class-wide; the component only drives the passes.
+// update list, each advanced once per pass of the engine's frame loop. The
+// lists belong to the runner on the start-up object, which lives for the
+// whole run; the class-wide operations reach it. With no runner a case is
+// not registered and never runs (logged once).
 
 #include <memory>
 #include <vector>
@@ -32,6 +34,9 @@ public:
     };
 
     static constexpr int GROWTH_STEP = 50;
+
+    Tween();
+    ~Tween() override;
 
     void Awake() override;
     void Update() override;
@@ -68,31 +73,36 @@ public:
     static void Remove(TweenType tweenType);
     static void RemoveAll();
 
-    static const std::vector<TweenCasePtr>& UpdateTweens() { return Lists()[0].tweens; }
-    static const std::vector<TweenCasePtr>& FixedTweens() { return Lists()[1].tweens; }
-    static const std::vector<TweenCasePtr>& LateTweens() { return Lists()[2].tweens; }
-    static int UpdateFramesCount() { return Lists()[0].framesCount; }
-    static int FixedFramesCount() { return Lists()[1].framesCount; }
-    static int LateFramesCount() { return Lists()[2].framesCount; }
-    // The whole list, for diagnostics and tests; nullptr for an unknown type.
+    static const std::vector<TweenCasePtr>& UpdateTweens() { return Listed(TweenType::Frame).tweens; }
+    static const std::vector<TweenCasePtr>& FixedTweens() { return Listed(TweenType::FixedStep).tweens; }
+    static const std::vector<TweenCasePtr>& LateTweens() { return Listed(TweenType::LateFrame).tweens; }
+    static int UpdateFramesCount() { return Listed(TweenType::Frame).framesCount; }
+    static int FixedFramesCount() { return Listed(TweenType::FixedStep).framesCount; }
+    static int LateFramesCount() { return Listed(TweenType::LateFrame).framesCount; }
+    // The whole list, for diagnostics and tests; nullptr for an unknown type or without a runner.
     static const TweenList* List(TweenType tweenType);
-    static bool SystemLogs() { return systemLogs; }
+    static bool SystemLogs() { return instance && instance->systemLogs; }
 
-    inline static TweenCaseCollectionPtr activeTweenCaseCollection;
-    inline static bool isActiveTweenCaseCollectionEnabled = false;
+    TweenCaseCollectionPtr activeTweenCaseCollection;
+    bool isActiveTweenCaseCollectionEnabled = false;
 
 private:
     friend class TweenCase;
+    static constexpr int LIST_COUNT = 3;
 
-    static TweenList* Lists();
+    // The runner's list; nullptr for an unknown type or without a runner.
     static TweenList* FindList(TweenType tweenType);
+    // The same, or an empty list.
+    static const TweenList& Listed(TweenType tweenType);
+    void MakeLists(const int (&capacities)[LIST_COUNT]);
     static void Grow(TweenList& list, int index);
     static void Reorganize(TweenList& list);
     static void RemoveKilled(TweenList& list);
     static void MarkForKilling(TweenCase& tween);
     static void ForEachRegistered(TweenType tweenType, void (*action)(TweenCase&));
 
-    inline static bool systemLogs = false;
+    TweenList lists_[LIST_COUNT];
+    bool systemLogs = false;
 };
 
 // Runs the runner's late list after every other late update of the frame:

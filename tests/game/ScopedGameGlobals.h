@@ -66,8 +66,6 @@ public:
 
 private:
     static void ClearServices() {
-        Zandrel::Tween::Init();
-        Zandrel::Tween::EndTweenCaseCollection();
         Zandrel::AudioController::Shutdown();
         Zandrel::AudioController::BindVolumeSetting(nullptr, nullptr);
         Zandrel::AudioController::SetVolume(1);

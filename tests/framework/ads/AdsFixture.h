@@ -49,7 +49,6 @@ protected:
         engine::Platform::SetCurrent(platform);
         engine::Prefs::Open({});
         Zandrel::RegisterAdsDummyCanvasTemplate();
-        Zandrel::Tween::Init();
         host = scene.CreateObject("Initialiser");
         host->AddComponent<Zandrel::Tween>();
     }
@@ -57,7 +56,6 @@ protected:
         AdsManager::Shutdown();
         Zandrel::NetworkAHandler::SetSdkFactory(nullptr);
         Zandrel::AudioController::Shutdown();
-        Zandrel::Tween::Init();
         engine::Prefs::Open({});
         engine::Platform::SetCurrent(nullptr);
         engine::Log::ResetSink();

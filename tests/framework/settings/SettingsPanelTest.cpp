@@ -37,7 +37,6 @@ protected:
         Log::SetSink(nullptr);
         Log::ClearCaptured();
         engine::Platform::SetCurrent(platform);
-        Zandrel::Tween::Init();
         engine::SceneObject* services = scene.CreateObject("Services");
         services->AddComponent<Zandrel::Tween>();
         audio->sounds.buttonSound = engine::AudioClip::Silent("click", 0.05);
@@ -52,7 +51,6 @@ protected:
         Zandrel::SettingsVibrationToggleButton::BindSetting(nullptr, nullptr);
         AudioController::Shutdown();
         AudioController::SetVolume(1);
-        Zandrel::Tween::Init();
         engine::Platform::SetCurrent(nullptr);
         Log::ResetSink();
     }

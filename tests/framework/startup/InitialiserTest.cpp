@@ -56,7 +56,6 @@ protected:
     void TearDown() override {
         Zandrel::AdsManager::Shutdown();
         Zandrel::AudioController::Shutdown();
-        Zandrel::Tween::Init();
         engine::Platform::SetCurrent(nullptr);
         Log::ResetSink();
     }

@@ -18,15 +18,8 @@ using Journal = std::vector<std::string>;
 class TweenFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Zandrel::Tween::Init();
-        Zandrel::Tween::EndTweenCaseCollection();
         runner = scene.CreateObject("Tween")->AddComponent<Zandrel::Tween>();
         engine::Log::ClearCaptured();
-    }
-    void TearDown() override {
-        // Cases hold callbacks into this test's locals: drop them with the test.
-        Zandrel::Tween::Init();
-        Zandrel::Tween::EndTweenCaseCollection();
     }
     // One engine frame: the per-frame pass, then the late pass.
     void Frame(float dt = 0.25f) { eng.Tick(dt); }
