@@ -62,8 +62,8 @@ engine::Scene::Builder StartupScene(std::shared_ptr<Zandrel::ProjectInitSettings
         // The services wake before anything that uses them, in this scene and the next.
         engine::ExecutionOrder::Set<Zandrel::Initialiser>(-2000);
         engine::ExecutionOrder::Set<Zandrel::Tween>(-1000);
-        // The framework's volume and vibration switches read and write the game's settings.
-        GameAudioController::BindSettings();
+        // The audio service's volume is the game's setting.
+        if (startup) GameAudioController::BindSettings(*startup);
         Zandrel::RegisterAdsDummyCanvasTemplate();
         scene::RegisterConsentWindowTemplate();
         scene.CreateObject("Initialiser")->AddComponent<Zandrel::Initialiser>()->initSettings = startup;
@@ -72,7 +72,6 @@ engine::Scene::Builder StartupScene(std::shared_ptr<Zandrel::ProjectInitSettings
 
 void EndStartup(Zandrel::ProjectInitSettings* startup) {
     Zandrel::AdsManager::Shutdown();
-    Zandrel::AudioController::Shutdown();
     if (startup) startup->Destroy();
 }
 

@@ -1,14 +1,14 @@
 #include "ui/AudioToggle.h"
 
 #include "engine/ui/Toggle.h"
-#include "framework/audio/AudioController.h"
+#include "ui/GameAudioController.h"
 
 void AudioToggle::Refresh() {
-    isActive = Zandrel::AudioController::GetVolume() == 1.0f;
+    isActive = GameAudioController::SoundVolume() > 0;
     toggle->SetIsOnWithoutNotify(isActive);
 }
 
 void AudioToggle::Toggle() {
     isActive = toggle->IsOn();
-    Zandrel::AudioController::SetVolume(isActive ? 1.0f : 0.0f);
+    GameAudioController::SetSoundVolume(isActive ? 1.0f : 0.0f);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The sound switch: on exactly when the stored volume is 1; switching it
-// stores 1 or 0 and applies it to the music and the playing sounds at once.
+// The sound switch: on for any stored volume above 0, as the settings
+// column's switch; switching it stores 1 or 0 and applies it to the music
+// and the playing sounds at once.
 
 #include "engine/core/Component.h"
 

@@ -3,7 +3,8 @@
 #include "engine/core/Time.h"
 #include "framework/audio/AudioController.h"
 #include "framework/audio/Vibration.h"
-#include "framework/settings/SettingsVibrationToggleButton.h"
+#include "framework/audio/AudioControllerInitModule.h"
+#include "framework/startup/ProjectInitSettings.h"
 #include "game/GameEvents.h"
 #include "game/GameSettingsPrefs.h"
 
@@ -43,7 +44,10 @@ void GameAudioController::SetVibrationEnabled(bool enabled) { GameSettingsPrefs:
 
 float GameAudioController::SoundVolume() { return GameSettingsPrefs::Get<float>(VOLUME_KEY); }
 
-void GameAudioController::SetSoundVolume(float volume) { AudioController::SetVolume(volume); }
+void GameAudioController::SetSoundVolume(float volume) {
+    GameSettingsPrefs::Set(VOLUME_KEY, volume);
+    AudioController::SetVolume(volume);
+}
 
 void GameAudioController::PlayPickingCoinAudio() {
     GameAudioController* self = instance;
@@ -79,10 +83,10 @@ void GameAudioController::Vibrate() {
     self->lastVibrationTime = now + VIBRATION_COOLDOWN;
 }
 
-void GameAudioController::BindSettings() {
-    AudioController::BindVolumeSetting([] { return GameSettingsPrefs::Get<float>(VOLUME_KEY); },
-                                       [](float volume) { GameSettingsPrefs::Set(VOLUME_KEY, volume); });
-    Zandrel::SettingsVibrationToggleButton::BindSetting(&VibrationEnabled, &SetVibrationEnabled);
+void GameAudioController::BindSettings(Zandrel::ProjectInitSettings& startup) {
+    for (const auto& module : startup.initModules)
+        if (auto* audio = dynamic_cast<Zandrel::AudioControllerInitModule*>(module.get()))
+            audio->volume.Bind(&SoundVolume, [](float volume) { GameSettingsPrefs::Set(VOLUME_KEY, volume); });
 }
 
 void GameAudioController::Awake() {

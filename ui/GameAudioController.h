@@ -11,6 +11,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/SceneSingleton.h"
 
+namespace Zandrel {
+class ProjectInitSettings;
+}
+
 class GameAudioController : public engine::SceneSingleton<GameAudioController> {
 public:
     static constexpr float VIBRATION_COOLDOWN = 0.05f;
@@ -22,7 +26,7 @@ public:
     // The "vibration" setting.
     static bool VibrationEnabled();
     static void SetVibrationEnabled(bool enabled);
-    // The "volume" setting; writing it goes through the audio service.
+    // The "volume" setting; writing it also has the audio service apply it at once.
     static float SoundVolume();
     static void SetSoundVolume(float volume);
 
@@ -33,10 +37,9 @@ public:
     static void PlayButtonAudio();
     static void Vibrate();
 
-    // Points the audio service's volume and the settings column's vibration
-    // switch at the game's settings store. The host calls it once before the
-    // services start.
-    static void BindSettings();
+    // Points the volume of the audio service that `startup` makes at the
+    // game's settings store. The host calls it before the services start.
+    static void BindSettings(Zandrel::ProjectInitSettings& startup);
 
     void Awake() override;
     void Start() override;

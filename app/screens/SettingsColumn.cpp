@@ -19,6 +19,7 @@
 #include "framework/settings/SettingsPositionAnimation.h"
 #include "framework/settings/SettingsSoundToggleButton.h"
 #include "framework/settings/SettingsVibrationToggleButton.h"
+#include "ui/GameAudioController.h"
 
 namespace app::scene {
 namespace {
@@ -38,13 +39,14 @@ T* AddColumnButton(engine::Scene& scene, Zandrel::SettingsPanel& panel, SceneObj
 }
 
 template <class T>
-void AddSwitch(engine::Scene& scene, Zandrel::SettingsPanel& panel, SceneObject* column, const std::string& name,
+T* AddSwitch(engine::Scene& scene, Zandrel::SettingsPanel& panel, SceneObject* column, const std::string& name,
                const std::string& caption) {
     T* toggle = AddColumnButton<T>(scene, panel, column, name, caption);
     toggle->imageRef = toggle->object().template GetComponent<engine::Image>();
     toggle->activeSprite = toggle->disableSprite = "pill";
     toggle->activeColor = palette::kGo;
     toggle->disableColor = palette::kMuted;
+    return toggle;
 }
 
 // A round ink button with a cog drawn in paper: eight teeth round a ring.
@@ -83,9 +85,11 @@ Zandrel::SettingsPanel* BuildSettingsColumn(engine::Scene& scene, SceneObject& c
     panel->yPanelPosition = -300;
     panel->elementSpace = 116;
 
-    AddSwitch<Zandrel::SettingsSoundToggleButton>(scene, *panel, column, "SettingsPanelSoundButton", "SOUND");
-    AddSwitch<Zandrel::SettingsVibrationToggleButton>(scene, *panel, column, "SettingsPanelVibrationButton",
-                                                     "VIBRATE");
+    // The quick switches over the game's own settings, the settings window's too.
+    AddSwitch<Zandrel::SettingsSoundToggleButton>(scene, *panel, column, "SettingsPanelSoundButton", "SOUND")
+        ->volume.Bind(&GameAudioController::SoundVolume, &GameAudioController::SetSoundVolume);
+    AddSwitch<Zandrel::SettingsVibrationToggleButton>(scene, *panel, column, "SettingsPanelVibrationButton", "VIBRATE")
+        ->setting.Bind(&GameAudioController::VibrationEnabled, &GameAudioController::SetVibrationEnabled);
     // The addresses are the advert settings' own, known once the start-up has run.
     const auto ads = Zandrel::AdsManager::Settings();
     AddColumnButton<Zandrel::SettingsLinkButton>(scene, *panel, column, "SettingsPanelPrivacyButton", "PRIVACY")->url =

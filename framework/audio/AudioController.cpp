@@ -4,24 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "framework/BoundSetting.h"
 
 namespace Zandrel {
 
-AudioController* AudioController::instance = nullptr;
-std::unique_ptr<AudioController> AudioController::owned;
-
 namespace {
-
-BoundSetting<float>& Volume() {
-    static BoundSetting<float> setting(1);
-    return setting;
-}
-
-std::vector<AudioController::PlayedAudio>& Played() {
-    static std::vector<AudioController::PlayedAudio> played;
-    return played;
-}
 
 template <class T>
 void AddOnce(std::vector<engine::Ref<T>>& list, T* item) {
@@ -32,11 +18,10 @@ void AddOnce(std::vector<engine::Ref<T>>& list, T* item) {
 
 void AudioController::Init(std::shared_ptr<const Zandrel::AudioSettings> settings,
                            engine::SceneObject* target) {
-    if (instance) {
+    if (instance && instance != this) {
         engine::Log::Info("[Audio Controller]: Module already exists!");
         return;
     }
-    instance = this;
     targetObject = target;
     audioSettings = std::move(settings);
     if (!audioSettings) {
@@ -93,7 +78,6 @@ void AudioController::Play(const AudioClipRef& clip, float volumePercentage, flo
     source->Play();
     AddOnce(type == AudioType::Music ? activeMusic : activeSounds, source);
 
-    auto& played = Played();
     if (played.size() >= PLAYED_AUDIO_KEPT) played.erase(played.begin());
     played.push_back({clip->Name(), source->Volume(), source->Pitch(), type});
 }
@@ -118,11 +102,11 @@ void AudioController::PlayRandomMusic() {
     PlayMusic(tracks[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(tracks.size())))], 1);
 }
 
-float AudioController::GetVolume() { return Volume().Get(); }
+float AudioController::GetVolume() { return instance ? instance->volume.Get() : 1.0f; }
 
 void AudioController::SetVolume(float volume) {
-    Volume().Set(volume);
     if (!instance) return;
+    instance->volume.Set(volume);
     for (auto* list : {&instance->activeSounds, &instance->activeMusic, &instance->customSources})
         for (const auto& ref : *list)
             if (engine::AudioSource* source = ref.Get()) source->SetVolume(volume);
@@ -145,13 +129,9 @@ bool AudioController::IsVibrationModuleEnabled() {
     return SettingsSwitch(&AudioSettings::isVibrationEnabled);
 }
 
-void AudioController::BindVolumeSetting(std::function<float()> get, std::function<void(float)> set) {
-    Volume().Bind(std::move(get), std::move(set));
-}
-
 std::vector<AudioController::PlayedAudio> AudioController::TakePlayedAudio() {
     std::vector<PlayedAudio> out;
-    out.swap(Played());
+    if (instance) out.swap(instance->played);
     return out;
 }
 
@@ -168,12 +148,6 @@ size_t AudioController::SourcesCount() {
     if (!instance) return 0;
     return static_cast<size_t>(std::count_if(instance->audioSources.begin(), instance->audioSources.end(),
                                              [](const auto& ref) { return ref.IsValid(); }));
-}
-
-void AudioController::Shutdown() {
-    instance = nullptr;
-    owned.reset();
-    Played().clear();
 }
 
 }  // namespace Zandrel

@@ -1,7 +1,8 @@
 #pragma once
 // The audio service: music and one-shot effects through a pool of audio
 // sources on one scene object, at the player's volume. One instance for the
-// whole run, reached through class-wide operations.
+// whole run, on the start-up object (a later one stays idle and is dropped),
+// reached through class-wide operations; with none they play nothing.
 
 #include <functional>
 #include <memory>
@@ -10,11 +11,13 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SceneSingleton.h"
+#include "framework/BoundSetting.h"
 #include "framework/audio/AudioSettings.h"
 
 namespace Zandrel {
 
-class AudioController {
+class AudioController : public engine::SceneSingleton<AudioController, engine::SingletonRule::FirstStays> {
 public:
     enum class AudioType { Music = 0, Sound = 1 };
 
@@ -29,12 +32,6 @@ public:
     };
     static constexpr size_t PLAYED_AUDIO_KEPT = 256;
 
-    static AudioController* instance;
-
-    AudioController() = default;
-    AudioController(const AudioController&) = delete;
-    AudioController& operator=(const AudioController&) = delete;
-
     void Init(std::shared_ptr<const Zandrel::AudioSettings> settings, engine::SceneObject* targetObject);
 
     // The instance's settings; nullptr when there is no instance or it has none.
@@ -48,9 +45,6 @@ public:
     static bool IsAudioModuleEnabled();
     static bool IsVibrationModuleEnabled();
 
-    // The "volume" setting lives in the game's settings store, above this
-    // layer; the game binds it here. Unbound, it is kept in memory from 1.
-    static void BindVolumeSetting(std::function<float()> get, std::function<void(float)> set);
 
     // Sounds and tracks started since the last call, oldest first (at most
     // PLAYED_AUDIO_KEPT), and the tracks playing now.
@@ -58,9 +52,10 @@ public:
     static std::vector<std::string> PlayingMusic();
     static size_t SourcesCount();
 
-    // Ends the service: the instance is deleted and its sources removed.
-    static void Shutdown();
-
+    // The "volume" setting lives in the game's settings store, above this
+    // layer; the start-up module binds it (AudioControllerInitModule::volume).
+    // Unbound, it is kept in memory from 1.
+    BoundSetting<float> volume{1};
     int lastSourceID = 0;
     engine::ObjectRef targetObject;
     std::shared_ptr<const Zandrel::AudioSettings> audioSettings;
@@ -70,14 +65,12 @@ public:
     std::vector<engine::Ref<engine::AudioSource>> customSources;
 
 private:
-    friend class AudioControllerInitModule;
-
     engine::AudioSource* CreateAudioSource();
     engine::AudioSource* GetAudioSource();
     void Play(const AudioClipRef& clip, float volumePercentage, float pitch, AudioType type);
     static void SetSourceDefaultSettings(engine::AudioSource& source, AudioType type);
 
-    static std::unique_ptr<AudioController> owned;
+    std::vector<PlayedAudio> played;  // the latest PLAYED_AUDIO_KEPT
 };
 
 }  // namespace Zandrel

@@ -1,17 +1,16 @@
 #pragma once
 // The column's vibration switch over the stored setting "vibration". That
-// setting lives in the game's settings store, above this layer: the game
-// binds it here. Unbound, it is kept in memory from true.
+// setting lives in the game's settings store, above this layer: the scene's
+// builder binds it here. Unbound, it is kept in memory from true.
 
-#include <functional>
-
+#include "framework/BoundSetting.h"
 #include "framework/settings/SettingsToggleButton.h"
 
 namespace Zandrel {
 
 class SettingsVibrationToggleButton : public SettingsToggleButton {
 public:
-    static void BindSetting(std::function<bool()> get, std::function<void(bool)> set);
+    BoundSetting<bool> setting{true};
 
     bool IsActive() override;
 

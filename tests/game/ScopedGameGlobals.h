@@ -66,10 +66,6 @@ public:
 
 private:
     static void ClearServices() {
-        Zandrel::AudioController::Shutdown();
-        Zandrel::AudioController::BindVolumeSetting(nullptr, nullptr);
-        Zandrel::AudioController::SetVolume(1);
-        Zandrel::SettingsVibrationToggleButton::BindSetting(nullptr, nullptr);
         Zandrel::AdsManager::Shutdown();
     }
 };

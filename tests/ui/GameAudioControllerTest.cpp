@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "framework/audio/AudioController.h"
 #include "framework/audio/AudioControllerInitModule.h"
+#include "framework/startup/ProjectInitSettings.h"
 #include "game/GameEvents.h"
 #include "game/GameSettingsPrefs.h"
 #include "tests/game/ScopedGameGlobals.h"
@@ -19,13 +20,15 @@ namespace {
 class GameAudioControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameAudioController::BindSettings();
         engine_.AddSystem(std::make_shared<engine::AudioSystem>());
 
-        Zandrel::AudioControllerInitModule module;
-        module.audioSettings = SilentGameAudio();
-        module.playRandomMusik = false;
-        module.CreateComponent(*engine_.GetScene().CreateObject("Initialiser"));
+        Zandrel::ProjectInitSettings startup;
+        auto module = std::make_shared<Zandrel::AudioControllerInitModule>();
+        module->audioSettings = SilentGameAudio();
+        module->playRandomMusik = false;
+        startup.initModules.push_back(module);
+        GameAudioController::BindSettings(startup);
+        module->CreateComponent(*engine_.GetScene().CreateObject("Initialiser"));
 
         audio_ = engine_.GetScene().CreateObject("Audio");
         audio_->AddComponent<GameAudioController>();

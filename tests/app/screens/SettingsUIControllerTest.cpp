@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "framework/settings/SettingsSoundToggleButton.h"
+#include "framework/settings/SettingsVibrationToggleButton.h"
 #include "tests/app/screens/GameUIFixture.h"
 #include "ui/AudioToggle.h"
 #include "ui/SettingsUIController.h"
@@ -71,19 +73,27 @@ TEST_F(SettingsUIControllerTest, ReopeningWhileClosingKeepsTheWindowOnScreen) {
     EXPECT_TRUE(Tap("SettingsCloseButton"));
 }
 
+// The window's switches and the settings column's agree: sound is on at any volume above 0.
 TEST_F(SettingsUIControllerTest, SwitchesShowTheStoredSettings) {
     struct Case {
         float volume;
         bool vibration;
         bool soundOn;
     };
-    for (const Case c : {Case{1, true, true}, Case{0, false, false}, Case{0.5f, true, false}}) {
+    for (const Case c : {Case{1, true, true}, Case{0, false, false}, Case{0.5f, true, true}}) {
         StartGame(3, {{"volume", c.volume}, {"vibration", c.vibration}});
         auto* sound = scene().FindObjectOfType<AudioToggle>(true);
         auto* vibration = scene().FindObjectOfType<VibrationToggle>(true);
         EXPECT_EQ(sound->toggle->IsOn(), c.soundOn) << "volume " << c.volume;
         EXPECT_EQ(sound->isActive, c.soundOn);
         EXPECT_EQ(vibration->toggle->IsOn(), c.vibration);
+        ASSERT_TRUE(Tap("SettingsPanelButton"));
+        Wait(0.6);
+        auto* columnSound = scene().FindObjectOfType<Zandrel::SettingsSoundToggleButton>();
+        auto* columnVibration = scene().FindObjectOfType<Zandrel::SettingsVibrationToggleButton>();
+        ASSERT_TRUE(columnSound && columnVibration);
+        EXPECT_EQ(columnSound->isActive, c.soundOn) << "volume " << c.volume;
+        EXPECT_EQ(columnVibration->isActive, c.vibration);
     }
 }
 

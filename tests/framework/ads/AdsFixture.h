@@ -55,7 +55,6 @@ protected:
     void TearDown() override {
         AdsManager::Shutdown();
         Zandrel::NetworkAHandler::SetSdkFactory(nullptr);
-        Zandrel::AudioController::Shutdown();
         engine::Prefs::Open({});
         engine::Platform::SetCurrent(nullptr);
         engine::Log::ResetSink();

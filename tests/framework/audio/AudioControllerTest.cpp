@@ -27,16 +27,16 @@ protected:
         settings_->musicAudioClips = {AudioClip::Silent("tune", 2.0)};
         settings_->vibrations = {20, 80};
     }
-    void TearDown() override {
-        AudioController::Shutdown();
-        AudioController::BindVolumeSetting(nullptr, nullptr);
-        AudioController::SetVolume(1);
-        Log::ResetSink();
-    }
-    void Start(std::shared_ptr<const AudioSettings> settings) {
+    void TearDown() override { Log::ResetSink(); }
+    // The service on the start-up object, its volume the setting `stored` when given.
+    void Start(std::shared_ptr<const AudioSettings> settings, float* stored = nullptr) {
         Zandrel::AudioControllerInitModule module;
         module.audioSettings = std::move(settings);
         module.playRandomMusik = false;
+        if (stored) module.volume.Bind([stored] { return *stored; }, [this, stored](float v) {
+            *stored = v;
+            volumeWrites.push_back(v);
+        });
         module.CreateComponent(*target_);
     }
     std::vector<AudioSource*> Sources() const { return target_->GetComponentsInChildren<AudioSource>(); }
@@ -46,11 +46,12 @@ protected:
     engine::SceneObject* target_ = nullptr;
     std::shared_ptr<AudioClip> beep_ = AudioClip::Silent("beep", 0.5);
     std::shared_ptr<AudioSettings> settings_ = std::make_shared<AudioSettings>();
+    std::vector<float> volumeWrites;
 };
 
 TEST_F(AudioControllerTest, StartsWithFourQuietDefaultSourcesAndRefusesASecondInstance) {
-    AudioController::SetVolume(0.5f);
-    Start(settings_);
+    float stored = 0.5f;
+    Start(settings_, &stored);
     AudioController* first = AudioController::instance;
     ASSERT_TRUE(first);
     ASSERT_EQ(Sources().size(), 4u);
@@ -109,12 +110,7 @@ TEST_F(AudioControllerTest, MusicLoopsAndItsSourceIsNeverTakenForEffects) {
 
 TEST_F(AudioControllerTest, VolumeScalesNewSoundsAndReachesPlayingMusicAndEffectsAtOnce) {
     float stored = 0;  // as the game's settings store would hold it
-    std::vector<float> writes;
-    AudioController::BindVolumeSetting([&] { return stored; }, [&](float v) {
-        stored = v;
-        writes.push_back(v);
-    });
-    Start(settings_);
+    Start(settings_, &stored);
     AudioController::PlayRandomMusic();
     AudioController::PlaySound(beep_, 1, 1);
     const std::vector<AudioSource*> sources = Sources();
@@ -124,7 +120,7 @@ TEST_F(AudioControllerTest, VolumeScalesNewSoundsAndReachesPlayingMusicAndEffect
     EXPECT_FLOAT_EQ(effect->Volume(), 0);
 
     AudioController::SetVolume(1);
-    EXPECT_EQ(writes, std::vector<float>{1});
+    EXPECT_EQ(volumeWrites, std::vector<float>{1});
     EXPECT_FLOAT_EQ(AudioController::GetVolume(), 1);
     EXPECT_FLOAT_EQ(music->Volume(), 1);
     EXPECT_FLOAT_EQ(effect->Volume(), 1);
@@ -206,7 +202,7 @@ TEST_F(AudioControllerTest, StartUpModulePlaysARandomTrackOnlyWhenAsked) {
     module.audioSettings = settings_;
     module.CreateComponent(*target_);
     EXPECT_EQ(AudioController::PlayingMusic(), std::vector<std::string>{"tune"});
-    AudioController::Shutdown();
+    engine_.GetScene().DestroyImmediate(target_);  // the run ends
 
     module.playRandomMusik = false;
     module.CreateComponent(*engine_.GetScene().CreateObject("Initialiser 2"));

@@ -44,13 +44,8 @@ protected:
         module.audioSettings = audio;
         module.playRandomMusik = false;
         module.CreateComponent(*services);
-        Zandrel::SettingsVibrationToggleButton::BindSetting([this] { return vibration; },
-                                                            [this](bool on) { vibration = on; });
     }
     void TearDown() override {
-        Zandrel::SettingsVibrationToggleButton::BindSetting(nullptr, nullptr);
-        AudioController::Shutdown();
-        AudioController::SetVolume(1);
         engine::Platform::SetCurrent(nullptr);
         Log::ResetSink();
     }
@@ -80,7 +75,9 @@ protected:
         panel->yPanelPosition = -300;
         panel->elementSpace = 130;
         sound = AddButton<Zandrel::SettingsSoundToggleButton>("Sound");
+        sound->volume.Bind([this] { return volume; }, [this](float v) { volume = v; });
         vibrationButton = AddButton<Zandrel::SettingsVibrationToggleButton>("Vibration");
+        vibrationButton->setting.Bind([this] { return vibration; }, [this](bool on) { vibration = on; });
         link = AddButton<Zandrel::SettingsLinkButton>("Privacy");
         link->url = "https://roller.example/privacy";
         AddButton<Zandrel::SettingsGDPRButton>("Consent");
@@ -107,6 +104,8 @@ protected:
 
     std::shared_ptr<engine::HeadlessPlatform> platform = std::make_shared<engine::HeadlessPlatform>();
     std::shared_ptr<Zandrel::AudioSettings> audio = std::make_shared<Zandrel::AudioSettings>();
+    // The settings as the game's store would hold them.
+    float volume = 1;
     bool vibration = true;
     engine::Engine eng;
     engine::Scene& scene = eng.GetScene();
@@ -186,7 +185,7 @@ TEST_F(SettingsPanelTest, TheStoreClosesTheColumnAtOnceEvenWhileItOpens) {
 }
 
 TEST_F(SettingsPanelTest, TheSwitchesFollowTheirStoredSettingsEachTimeTheyShow) {
-    AudioController::SetVolume(0.5f);  // any sound at all counts as on here
+    volume = 0.5f;  // any sound at all counts as on
     vibration = false;
     BuildPanel(Slide());
     panel->Show();
@@ -199,7 +198,8 @@ TEST_F(SettingsPanelTest, TheSwitchesFollowTheirStoredSettingsEachTimeTheyShow) 
     sound->OnClick();
     vibrationButton->OnClick();
     link->OnClick();
-    EXPECT_FLOAT_EQ(AudioController::GetVolume(), 0);
+    EXPECT_FLOAT_EQ(volume, 0);
+    EXPECT_FLOAT_EQ(AudioController::GetVolume(), 0) << "the audio service applies it at once";
     EXPECT_TRUE(vibration);
     EXPECT_EQ(sound->imageRef->Sprite(), "off");
     EXPECT_EQ(platform->OpenedURLs(), std::vector<std::string>{"https://roller.example/privacy"});
@@ -207,7 +207,7 @@ TEST_F(SettingsPanelTest, TheSwitchesFollowTheirStoredSettingsEachTimeTheyShow) 
 
     // Changed elsewhere (the settings window) while the column was shut.
     panel->Hide(true);
-    AudioController::SetVolume(1);
+    volume = 1;
     vibration = false;
     panel->Show();
     Wait(0.6);

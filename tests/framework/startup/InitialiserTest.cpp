@@ -55,7 +55,6 @@ protected:
     }
     void TearDown() override {
         Zandrel::AdsManager::Shutdown();
-        Zandrel::AudioController::Shutdown();
         engine::Platform::SetCurrent(nullptr);
         Log::ResetSink();
     }
