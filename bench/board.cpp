@@ -1,5 +1,8 @@
-// Board play headless: game-logic time per frame while the ball rolls, the
-// simulated frame rate of the autoplay bot, and setting up a large board.
+// Board play headless: game-logic time per frame while the ball rolls and
+// while it rests, the simulated frame rate of the autoplay bot, and setting
+// up a board. The board figures run from 12 x 20 to 200 x 200 cells, each
+// with a coin per ten cells (third argument 0) and with a coin on every free
+// cell (1); ns_per_cell shows how they grow with the board.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "game/GameController.h"
 #include "game/LevelController.h"
+#include "game/PickupIdlePass.h"
 #include "game/PlayerController.h"
 #include "game/level/RollerLevelDatabase.h"
 
@@ -35,6 +39,20 @@ RollerLevel Board(int w, int h) {
     return level;
 }
 
+// The board sizes of the growth figures, each without and with coins everywhere.
+void Sizes(benchmark::internal::Benchmark* b) {
+    for (auto [w, h] : {std::pair{12, 20}, {50, 50}, {100, 100}, {200, 200}})
+        for (int coins : {0, 1}) b->Args({w, h, coins});
+}
+
+void CountPerCell(benchmark::State& state) {
+    state.counters["ns_per_cell"] =
+        benchmark::Counter(static_cast<double>(state.range(0) * state.range(1)),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["idle_pickups"] =
+        PickupIdlePass::instance ? static_cast<double>(PickupIdlePass::instance->Count()) : 0;
+}
+
 std::unique_ptr<app::GameSession> SessionOn(RollerLevel level, const char* currentLevelId = "1") {
     auto database = std::make_shared<RollerLevelDatabase>();
     database->levels.push_back(std::move(level));
@@ -51,7 +69,7 @@ std::unique_ptr<app::GameSession> SessionOn(RollerLevel level, const char* curre
 void BM_RollFrame(benchmark::State& state) {
     engine::Log::SetSink(nullptr);
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    auto session = SessionOn(Board(w, h));
+    auto session = SessionOn(Board(w, h), state.range(2) ? "0" : "1");
     const RollerLevel& level = *LevelController::CurrentLevel();
     long frames = 0;
     bool rolling = false;
@@ -71,8 +89,24 @@ void BM_RollFrame(benchmark::State& state) {
     }
     (void)level;
     state.counters["frames"] = static_cast<double>(frames);
+    CountPerCell(state);
 }
-BENCHMARK(BM_RollFrame)->Args({12, 20})->Args({100, 100})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RollFrame)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+
+// One frame of a board at rest: what its idle pickups cost, against the
+// same board with fewer of them.
+void BM_RestFrame(benchmark::State& state) {
+    engine::Log::SetSink(nullptr);
+    auto session = SessionOn(Board(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))),
+                             state.range(2) ? "0" : "1");
+    session->Frames(2);
+    for (auto _ : state) {
+        session->Frame();
+        engine::Log::ClearCaptured();
+    }
+    CountPerCell(state);
+}
+BENCHMARK(BM_RestFrame)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 
 // The bot playing the shipped levels through swipes; the counter is
 // simulated frames per second of wall time, solving included.
@@ -123,8 +157,9 @@ void BM_PaintWholeBoard(benchmark::State& state) {
         engine::Log::ClearCaptured();
         state.ResumeTiming();
     }
-    state.counters["ns_per_cell"] = benchmark::Counter(
-        static_cast<double>(cells), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_cell"] =
+        benchmark::Counter(static_cast<double>(cells),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PaintWholeBoard)->Args({12, 20})->Args({100, 100})->Unit(benchmark::kMillisecond);
 
@@ -142,18 +177,20 @@ void BM_StartAndCloseFirstLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_StartAndCloseFirstLevel)->Args({100, 100})->Args({200, 200})->Unit(benchmark::kMillisecond);
 
-// Setting up a 100 x 100 board once the pools have grown to fit it.
+// Setting up a board once the pools have grown to fit it.
 void BM_InitLevelWarmPools(benchmark::State& state) {
     engine::Log::SetSink(nullptr);
-    auto session = SessionOn(Board(100, 100));
+    auto session = SessionOn(Board(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))),
+                             state.range(2) ? "0" : "1");
     const RollerLevel& level = *LevelController::CurrentLevel();
     for (auto _ : state) {
         LevelController::DisposeLevel();
         LevelController::InitLevel(level);
         engine::Log::ClearCaptured();
     }
+    CountPerCell(state);
 }
-BENCHMARK(BM_InitLevelWarmPools)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InitLevelWarmPools)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -58,7 +58,12 @@ void PickupIdlePass::Remove(size_t slot) {
     idlers_.pop_back();
 }
 
+void PickupIdlePass::Awake() {
+    object().scene().AddDrawPreparer(*this);
+}
+
 void PickupIdlePass::OnDestroy() {
+    object().scene().RemoveDrawPreparer(*this);
     for (Idler& idler : idlers_) idler.idle->pass_ = nullptr;
     idlers_.clear();
 }
@@ -76,7 +81,14 @@ void PickupIdlePass::LearnPhase(Idler& idler, const engine::Transform* parent) {
 }
 
 void PickupIdlePass::Update() {
-    const double time = engine::Time::TimeSinceStart();
+    time_ = engine::Time::TimeSinceStart();
+    moved_ = false;
+}
+
+void PickupIdlePass::BeforeDraw() {
+    if (moved_) return;
+    moved_ = true;
+    const double time = time_;
     Sweeps sweeps(time);
     for (Idler& idler : idlers_) {
         engine::Transform& mesh = *idler.mesh;

@@ -1,14 +1,17 @@
 #pragma once
-// Moves every idle pickup of the scene (PickupIdle) once a frame, in one
-// loop over plain data: a large board holds hundreds of pickups, and an
-// Update each, over components scattered in memory, was most of a frame.
-// Each pickup costs a few multiplications: the sines of its phase are kept
-// until it is placed anew, and those of the time are worked out once a
-// frame for each kind of pickup (spin and period).
+// Moves every idle pickup of the scene (PickupIdle) in one loop over plain
+// data, when the scene is about to be drawn after a frame: the motion is
+// only seen, nothing else reads it, so a host that draws nothing (headless
+// play, autoplay, tests) never moves them. A large board holds hundreds of
+// pickups, and an Update each was most of a frame. Each pickup costs a few
+// multiplications: the sines of its phase are kept until it is placed anew,
+// and those of the time are worked out once for each kind of pickup (spin
+// and period). The time is the last frame's, as an Update would have seen it.
 
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/Scene.h"
 #include "engine/core/SceneSingleton.h"
 
 namespace engine {
@@ -16,8 +19,9 @@ class Transform;
 }
 class PickupIdle;
 
-class PickupIdlePass : public engine::SceneSingleton<PickupIdlePass> {
+class PickupIdlePass : public engine::SceneSingleton<PickupIdlePass>, private engine::DrawPreparer {
 public:
+    void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -41,6 +45,9 @@ private:
     void Remove(size_t slot);
     void ForgetPhase(size_t slot) { idlers_[slot].phaseKnown = false; }
     static void LearnPhase(Idler& idler, const engine::Transform* parent);
+    void BeforeDraw() override;
 
     std::vector<Idler> idlers_;
+    double time_ = 0;    // of the last frame
+    bool moved_ = true;  // for that frame
 };

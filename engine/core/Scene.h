@@ -14,6 +14,17 @@
 
 namespace engine {
 
+// Told just before the scene is drawn: what only a picture needs (decoration
+// that moves every frame) is worked out there, so a host that never draws
+// never pays for it. Added and removed by its owner, which goes first.
+class DrawPreparer {
+public:
+    virtual void BeforeDraw() = 0;
+
+protected:
+    ~DrawPreparer() = default;
+};
+
 class Scene {
 public:
     using Builder = std::function<void(Scene&)>;
@@ -74,6 +85,13 @@ public:
 
     TaskScheduler& Tasks() { return tasks_; }
 
+    // Whoever draws the scene calls PrepareDraw before it reads a placement.
+    void AddDrawPreparer(DrawPreparer& preparer) { drawPreparers_.push_back(&preparer); }
+    void RemoveDrawPreparer(DrawPreparer& preparer) { std::erase(drawPreparers_, &preparer); }
+    void PrepareDraw() {
+        for (DrawPreparer* preparer : drawPreparers_) preparer->BeforeDraw();
+    }
+
     // The passes of a frame, run by Engine::Tick.
     void RunStarts();
     void RunFixedUpdate();
@@ -129,6 +147,7 @@ private:
     std::vector<ObjectRef> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     TaskScheduler tasks_;
+    std::vector<DrawPreparer*> drawPreparers_;
     Builder builder_;
     uint64_t nextSeq_ = 0;
     uint64_t nextObjectSerial_ = 0;

@@ -46,6 +46,7 @@ BakedGlyphs BakeGlyphs(const std::string& fontPath) {
 
 void Renderer::Render(Scene& scene, int pixelWidth, int pixelHeight) {
     stats_ = {};
+    scene.PrepareDraw();
     viewportWidth_ = pixelWidth;
     viewportHeight_ = pixelHeight;
     glViewport(0, 0, pixelWidth, pixelHeight);

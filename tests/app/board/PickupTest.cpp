@@ -37,11 +37,13 @@ TEST_F(PickupTest, ACollectedCoinHidesAtOnceAndGoesBackToItsPoolHalfASecondLater
     EXPECT_TRUE(coin->Collecting());
 }
 
-// The mesh bobs and turns at the phase of the cell the pickup lies on; a
-// pickup placed again, or back from its pool, takes the phase of its new cell.
+// The mesh bobs and turns at the phase of the cell the pickup lies on, as
+// drawn after a frame; a pickup placed again, or back from its pool, takes
+// the phase of its new cell.
 TEST_F(PickupTest, AnIdleCoinMovesAtThePhaseOfItsCellWhereverItIsPlaced) {
     Start({"S...", "...."}, 0);
-    auto expectIdleMotion = [](const Pickup& coin) {
+    auto expectIdleMotion = [this](const Pickup& coin) {
+        Scene().PrepareDraw();
         const engine::Transform& mesh = coin.meshRenderer->transform();
         const PickupIdle* idle = coin.meshRenderer->object().GetComponent<PickupIdle>();
         ASSERT_NE(idle, nullptr);
@@ -68,8 +70,10 @@ TEST_F(PickupTest, AnIdleCoinMovesAtThePhaseOfItsCellWhereverItIsPlaced) {
     collected->Collect();
     Wait(0.6);
     ASSERT_FALSE(collected->object().ActiveSelf());
+    Scene().PrepareDraw();
     const engine::Vec3 still = collected->meshRenderer->transform().LocalPosition();
     Wait(0.3);
+    Scene().PrepareDraw();
     EXPECT_EQ(collected->meshRenderer->transform().LocalPosition(), still);
     collected->object().SetActive(true);
     collected->Init({1, 1});
