@@ -89,7 +89,7 @@ void BM_EffectWithManyTones(benchmark::State& state) {
     }
     state.counters["peak_MB"] = static_cast<double>(PeakKilobytes()) / 1024;
 }
-BENCHMARK(BM_EffectWithManyTones)->Arg(200)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_EffectWithManyTones)->Arg(64)->Arg(200)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -41,6 +41,10 @@ public:
 
     void Read(const Json& doc, StoreDatabase& out) {
         r_.OnlyKnown(doc, "", {"characterSkinPrice", "environmentSkinPrice", "coinsForAdsAmount", "products"});
+        // Missing or unreadable, a price is the documented one: never 0, which would make the store free.
+        out.characterSkinPrice = DEFAULT_CHARACTER_SKIN_PRICE;
+        out.environmentSkinPrice = DEFAULT_ENVIRONMENT_SKIN_PRICE;
+        out.coinsForAdsAmount = DEFAULT_COINS_FOR_ADS_AMOUNT;
         r_.Integer(doc, "", "characterSkinPrice", out.characterSkinPrice, 0, kMaxPrice);
         r_.Integer(doc, "", "environmentSkinPrice", out.environmentSkinPrice, 0, kMaxPrice);
         r_.Integer(doc, "", "coinsForAdsAmount", out.coinsForAdsAmount, 0, kMaxPrice);

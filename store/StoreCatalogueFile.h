@@ -24,7 +24,9 @@
 // "previews/<skin name>.png" (a question mark while there is none) and
 // "lockedIcon" to a dark grey shadow of it; an authored picture that cannot be
 // read is a warning and shows a question mark. Ids are unique across the
-// catalogue.
+// catalogue. The prices and the advert's coins, when missing or not a whole
+// number from 0 to 1000000000, are the defaults below (a price of 0 would
+// give every skin away).
 
 #include <memory>
 #include <string>
@@ -36,6 +38,10 @@
 class SkinLibrary;
 
 namespace Zandrel::UI {
+
+inline constexpr int DEFAULT_CHARACTER_SKIN_PRICE = 30;
+inline constexpr int DEFAULT_ENVIRONMENT_SKIN_PRICE = 60;
+inline constexpr int DEFAULT_COINS_FOR_ADS_AMOUNT = 15;
 
 struct StoreCatalogue {
     std::shared_ptr<StoreDatabase> database = std::make_shared<StoreDatabase>();

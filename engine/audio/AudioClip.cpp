@@ -5,6 +5,8 @@
 #include <cmath>
 #include <map>
 
+#include "engine/audio/RenderStop.h"
+
 namespace engine {
 namespace {
 std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& Registry() {
@@ -39,13 +41,18 @@ AudioClip::AudioClip(std::string name, int64_t frames, int channels, int sampleR
 
 const std::vector<float>& AudioClip::Samples() const {
     if (IsReady()) return samples_;
-    std::call_once(made_, [this] {
-        if (render_) samples_ = render_();
-        assert(samples_.size() == static_cast<size_t>(frames_ * channels_) && "a clip rendered to another length");
-        samples_.resize(static_cast<size_t>(frames_ * channels_));
-        render_ = nullptr;  // what it captured is no longer needed
-        ready_.store(true, std::memory_order_release);
-    });
+    const std::lock_guard lock(making_);
+    if (IsReady()) return samples_;
+    std::vector<float> made = render_ ? render_() : std::vector<float>{};
+    if (RenderStop::Requested()) {
+        static const std::vector<float> none;
+        return none;
+    }
+    assert(made.size() == static_cast<size_t>(frames_ * channels_) && "a clip rendered to another length");
+    made.resize(static_cast<size_t>(frames_ * channels_));
+    samples_ = std::move(made);
+    render_ = nullptr;  // what it captured is no longer needed
+    ready_.store(true, std::memory_order_release);
     return samples_;
 }
 

@@ -37,7 +37,9 @@ public:
                                              int sampleRate = 44100);
 
     const std::string& Name() const { return name_; }
-    // Makes the samples on the first call (any thread; a second caller waits for the first).
+    // Makes the samples on the first call (any thread; a second caller waits
+    // for the first). On a thread told to stop (RenderStop) a render given up
+    // half-way returns no samples and leaves the clip to be made later.
     const std::vector<float>& Samples() const;
     // The samples are made: Samples() returns at once.
     bool IsReady() const { return ready_.load(std::memory_order_acquire); }
@@ -54,7 +56,7 @@ private:
     int64_t frames_;
     mutable std::vector<float> samples_;
     mutable Render render_;
-    mutable std::once_flag made_;
+    mutable std::mutex making_;
     mutable std::atomic<bool> ready_{false};
 };
 

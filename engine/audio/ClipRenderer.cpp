@@ -2,11 +2,14 @@
 
 #include <system_error>
 
+#include "engine/audio/RenderStop.h"
+
 namespace engine {
 
 ClipRenderer::ClipRenderer(std::vector<std::shared_ptr<const AudioClip>> clips) : clips_(std::move(clips)) {
     try {
         thread_ = std::thread([this] {
+            const RenderStop watch(stop_);  // a clip half made is given up at once
             for (const auto& clip : clips_) {
                 if (stop_.load(std::memory_order_relaxed)) return;
                 if (clip) clip->Samples();

@@ -1,8 +1,9 @@
 #pragma once
 // Makes the samples of clips made on first use on a thread of its own, in
 // the order given, so that a host with a sound device neither starts late
-// nor stalls its audio thread on them. Destroying it stops after the clip
-// being made and waits for the thread.
+// nor stalls its audio thread on them. Destroying it stops it in the middle
+// of the clip being made (which stays unmade, to be made on first use) and
+// waits for the thread.
 //
 //     engine::ClipRenderer renderer(engine::AudioClips::All());
 //     RunTheGame();  // clips become IsReady() one after another

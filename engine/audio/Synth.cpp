@@ -7,6 +7,8 @@
 #include <map>
 #include <sstream>
 
+#include "engine/audio/RenderStop.h"
+
 namespace engine::synth {
 
 namespace {
@@ -158,6 +160,8 @@ std::vector<float> RenderVoice(const Tone& tone, int sampleRate) {
         const float t = static_cast<float>(i) * secondsPerSample;
         // Slow modulations cost an exp each; every 16 samples is smooth enough.
         if (i % 16 == 0) {
+            // A renderer told to stop gives the clip up here (see RenderStop.h).
+            if (i % 4096 == 0 && RenderStop::Requested()) return {};
             if (sweep) lowPass.SetCutoff(cutoff, sampleRate);
             if (vibrato) wobble = std::exp2(tone.vibratoDepth / 12.0 * std::sin(TWO_PI * tone.vibratoHz * t));
         }
@@ -255,10 +259,33 @@ size_t LoopSamples(const Loop& loop, int sampleRate) {
     return SecondsToSamples(loop.Seconds(), sampleRate);
 }
 
+float RenderCost(const Effect& effect) {
+    double seconds = 0;
+    for (const Tone& tone : effect.tones)
+        seconds += static_cast<double>(std::max(tone.duration, 0.0f) + std::max(tone.envelope.release, 0.0f)) *
+                   std::clamp(tone.voices, 1, MAX_VOICES);
+    return static_cast<float>(seconds);
+}
+
+float RenderCost(const Loop& loop) {
+    if (loop.bpm <= 0) return 0;
+    const double secondsPerBeat = 60.0 / loop.bpm;
+    double seconds = 0;
+    for (const Track& track : loop.tracks)
+        for (const Note& note : track.notes) {
+            const double held = track.gate > 0 ? note.beats * secondsPerBeat * track.gate : track.instrument.duration;
+            // Made (once per kind of note, at most) and mixed in.
+            seconds += (std::max(held, 0.0) + std::max(track.instrument.envelope.release, 0.0f)) *
+                       (std::clamp(track.instrument.voices, 1, MAX_VOICES) + 1);
+        }
+    return static_cast<float>(seconds);
+}
+
 std::vector<float> RenderEffect(const Effect& effect, int sampleRate) {
     if (sampleRate <= 0) return {};
     std::vector<float> out(EffectSamples(effect, sampleRate), 0.0f);
     for (const Tone& tone : effect.tones) AddTone(tone, sampleRate, out, false);
+    if (RenderStop::Requested()) return {};
     ApplyReverb(effect.reverb, sampleRate, out);
     Normalise(out, effect.peak);
     FadeEdges(out, sampleRate, EDGE_FADE_SECONDS);
@@ -287,6 +314,7 @@ std::vector<float> RenderLoop(const Loop& loop, int sampleRate) {
             }
             MixAt(it->second, out, SecondsToSamples(note.beat * secondsPerBeat, sampleRate), true);
         }
+        if (RenderStop::Requested()) return {};
     }
     Normalise(out, loop.peak);
     return out;

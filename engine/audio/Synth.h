@@ -86,6 +86,17 @@ struct Loop {
 
 inline constexpr float EDGE_FADE_SECONDS = 0.003f;
 inline constexpr float MAX_SECONDS = 60.0f;  // longest effect or loop rendered
+// What content may ask of one clip, so no file can hold up the game while
+// its sounds are made: tones of an effect, its length, notes of a loop, and
+// seconds of sound made for a clip (every voice of every tone or note).
+inline constexpr size_t MAX_TONES = 64;
+inline constexpr float MAX_EFFECT_SECONDS = 10.0f;
+inline constexpr size_t MAX_NOTES = 4096;
+inline constexpr float MAX_RENDER_SECONDS = 1200.0f;
+
+// Seconds of sound RenderEffect and RenderLoop make, every voice counted: the work they take.
+float RenderCost(const Effect& effect);
+float RenderCost(const Loop& loop);
 
 // Normalised to the effect's peak, with short fades at both ends.
 std::vector<float> RenderEffect(const Effect& effect, int sampleRate);

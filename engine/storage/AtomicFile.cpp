@@ -156,7 +156,8 @@ FileBytes ReadFromDisk(const std::string& path, size_t maxBytes, bool followLink
         ::close(fd);
         return out;
     }
-    if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+    out.size = static_cast<uint64_t>(st.st_size);
+    if (out.size > maxBytes) {
         out.status = ReadStatus::TooLarge;
         out.error = path + " is too large (" + std::to_string(st.st_size) + " bytes, at most " +
                     std::to_string(maxBytes) + ")";
@@ -196,6 +197,7 @@ std::optional<FileBytes> HeldBytes(const std::string& path, size_t maxBytes) {
     const std::string* held = SaveTransaction::Held(path);
     if (!held) return std::nullopt;
     FileBytes out;
+    out.size = held->size();
     if (held->size() > maxBytes) {
         out.status = ReadStatus::TooLarge;
         out.error = path + " is too large (" + std::to_string(held->size()) + " bytes)";

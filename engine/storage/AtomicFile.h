@@ -37,6 +37,7 @@ struct FileBytes {
     ReadStatus status = ReadStatus::Failed;
     std::vector<uint8_t> bytes;
     std::string error;  // why it failed, for a log line
+    uint64_t size = 0;  // the file's size, when it was found
     bool ok() const { return status == ReadStatus::Ok; }
 };
 

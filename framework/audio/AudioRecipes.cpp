@@ -1,6 +1,8 @@
 #include "framework/audio/AudioRecipes.h"
 
+#include <algorithm>
 #include <sstream>
+#include <unordered_set>
 
 #include "framework/content/ContentReader.h"
 
@@ -60,6 +62,15 @@ synth::Tone ReadTone(Reader& r, const Json& j, const std::string& where) {
     return tone;
 }
 
+// Seconds of sound a clip takes to make, every voice counted: the time its
+// making takes grows with them, and a start must not wait on a hostile file.
+bool WithinRenderCost(Reader& r, const std::string& where, float seconds) {
+    if (seconds <= synth::MAX_RENDER_SECONDS) return true;
+    r.Error(where, "takes " + Show(seconds) + " s of sound to make, more than " + Show(synth::MAX_RENDER_SECONDS) +
+                       "; clip left out");
+    return false;
+}
+
 std::optional<synth::Effect> ReadEffect(Reader& r, const Json& j, const std::string& where) {
     r.OnlyKnown(j, where, {"peak", "tones", "reverb"});
     synth::Effect effect;
@@ -74,9 +85,23 @@ std::optional<synth::Effect> ReadEffect(Reader& r, const Json& j, const std::str
         r.Error(where + ".tones", "expected a non-empty array of tones; clip left out");
         return std::nullopt;
     }
+    if (j["tones"].size() > synth::MAX_TONES) {
+        r.Error(where + ".tones", std::to_string(j["tones"].size()) + " tones, more than " +
+                                      std::to_string(synth::MAX_TONES) + "; clip left out");
+        return std::nullopt;
+    }
     r.ForEachObject(j["tones"], where + ".tones", "tone",
                   [&](const Json& t, const std::string& at) { effect.tones.push_back(ReadTone(r, t, at)); });
     if (effect.tones.empty()) return std::nullopt;
+    float length = 0;
+    for (const synth::Tone& tone : effect.tones) length = std::max(length, tone.Length());
+    length += effect.reverb.Tail();
+    if (length > synth::MAX_EFFECT_SECONDS) {
+        r.Error(where, "lasts " + Show(length) + " s, longer than " + Show(synth::MAX_EFFECT_SECONDS) +
+                           " s; clip left out");
+        return std::nullopt;
+    }
+    if (!WithinRenderCost(r, where, synth::RenderCost(effect))) return std::nullopt;
     return effect;
 }
 
@@ -142,6 +167,14 @@ std::optional<synth::Loop> ReadLoop(Reader& r, const Json& j, const std::string&
         r.Error(where + ".tracks", "no usable track; music left out");
         return std::nullopt;
     }
+    size_t notes = 0;
+    for (const synth::Track& track : loop.tracks) notes += track.notes.size();
+    if (notes > synth::MAX_NOTES) {
+        r.Error(where + ".tracks", std::to_string(notes) + " notes, more than " + std::to_string(synth::MAX_NOTES) +
+                                       "; music left out");
+        return std::nullopt;
+    }
+    if (!WithinRenderCost(r, where, synth::RenderCost(loop))) return std::nullopt;
     return loop;
 }
 
@@ -149,9 +182,11 @@ template <class ReadOne>
 void ReadNamed(Reader& r, const Json& doc, const char* key, AudioRecipes& out, ReadOne readOne) {
     const Json* group = r.Object(doc, "", key, false);
     if (!group) return;
+    std::unordered_set<std::string> names;  // a file of many clips costs no more than its size
+    for (const AudioRecipe& clip : out.clips) names.insert(clip.name);
     for (auto it = group->begin(); it != group->end(); ++it) {
         const std::string where = std::string(key) + "." + it.key();
-        if (out.Find(it.key())) {
+        if (!names.insert(it.key()).second) {
             r.Error(where, "a clip of this name exists already; left out");
             continue;
         }
@@ -214,9 +249,11 @@ AudioRecipesFile ReadRecipes(Reader& r, const std::optional<Json>& read) {
         if (!list.is_array()) {
             r.Error("musicAudioClips", "expected an array of clip names; no music");
         } else {
+            std::unordered_set<std::string_view> clips;  // a long list costs no more than its size
+            for (const AudioRecipe& clip : out.clips) clips.insert(clip.name);
             for (size_t i = 0; i < list.size(); ++i) {
                 const std::string at = "musicAudioClips[" + std::to_string(i) + "]";
-                if (!list[i].is_string() || !out.Find(list[i].get<std::string>()))
+                if (!list[i].is_string() || !clips.count(list[i].get_ref<const std::string&>()))
                     r.Error(at, list[i].dump() + " names no clip; left out");
                 else
                     out.musicAudioClips.push_back(list[i].get<std::string>());

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "framework/content/ContentFile.h"
 #include "framework/content/JsonScan.h"
 
 namespace Zandrel {
@@ -40,15 +41,33 @@ public:
     bool end_object() {
         const Start start = open_.back();
         open_.pop_back();
+        const size_t count = values_.size() - start.value;
         Json object(Json::value_t::object);
         auto& map = object.get_ref<Json::object_t&>();
-        map.reserve(values_.size() - start.value);
+        map.reserve(count);
+        // Small objects look for a repeated key along the fields; large ones
+        // through a hash of the keys, so a file of many keys costs no more
+        // than its size (the views stay valid: the fields never move).
+        const bool hashed = count > kScannedFields;
+        if (hashed) {
+            seen_.clear();
+            seen_.reserve(count);
+        }
         for (size_t v = start.value, k = start.key; v < values_.size(); ++v, ++k) {
-            auto same = std::find_if(map.begin(), map.end(), [&](const auto& f) { return f.first == keys_[k]; });
-            if (same != map.end())
-                same->second = std::move(values_[v]);
-            else
-                map.emplace_back(std::move(keys_[k]), std::move(values_[v]));
+            const std::string& name = keys_[k];
+            size_t same = map.size();
+            if (hashed) {
+                if (auto it = seen_.find(name); it != seen_.end()) same = it->second;
+            } else {
+                for (size_t f = 0; f < map.size(); ++f)
+                    if (map.begin()[static_cast<std::ptrdiff_t>(f)].first == name) same = f;
+            }
+            if (same != map.size()) {
+                map.begin()[static_cast<std::ptrdiff_t>(same)].second = std::move(values_[v]);
+                continue;
+            }
+            map.emplace_back(std::move(keys_[k]), std::move(values_[v]));
+            if (hashed) seen_.emplace(map.back().first, map.size() - 1);
         }
         values_.resize(start.value);
         keys_.resize(start.key);
@@ -85,24 +104,26 @@ private:
         return true;
     }
 
+    static constexpr size_t kScannedFields = 16;
+
     std::vector<Start> open_;
     std::vector<Json> values_;
     std::vector<std::string> keys_;
+    std::unordered_map<std::string_view, size_t> seen_;  // key -> its field, in the object closing
     Json root_;
 };
 
 }  // namespace
 
 std::optional<ContentReader::Json> ContentReader::ReadDocument() {
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) {
+    std::string error;
+    const std::optional<std::string> text = ReadContentFile(file_, error);
+    if (!text) {
         ++problems;
-        engine::Log::Error(prefix_ + ": " + file_ + ": cannot be opened");
+        engine::Log::Error(prefix_ + ": " + file_ + ": " + error);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseDocument(text.str());
+    return ParseDocument(*text);
 }
 
 std::optional<ContentReader::Json> ContentReader::ParseDocument(std::string_view text) {

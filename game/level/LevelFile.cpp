@@ -1,11 +1,10 @@
 #include "game/level/LevelFile.h"
 
 #include <cstdint>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "framework/content/ContentFile.h"
 #include "framework/content/JsonScan.h"
 #include "game/level/LevelRoll.h"
 
@@ -106,8 +105,17 @@ public:
     bool end_object() { return Close(); }
     bool end_array() { return Close(); }
     bool key(json::string_t& name) {
+        if (depth_ == kTopDepth && topIsObject_ && name != "levels")
+            Unknown("\"" + name + "\" at the top");
+        else if (depth_ == kItemDepth && levelsOpen_ && itemIsObject_ && name != "rows")
+            Unknown("\"" + name + "\" in level " + std::to_string(entries_.size()));
         key_ = std::move(name);
         return true;
+    }
+    std::vector<std::string> TakeUnknown() {
+        if (unknownCount_ > unknown_.size())
+            unknown_.push_back("and " + std::to_string(unknownCount_ - unknown_.size()) + " more unknown fields");
+        return std::move(unknown_);
     }
     template <class Exception>
     bool parse_error(std::size_t, const std::string&, const Exception& e) {
@@ -152,6 +160,9 @@ private:
         if (depth_ == kLevelDepth && levelsOpen_) EndItem();
         return true;
     }
+    void Unknown(std::string what) {
+        if (++unknownCount_ <= MAX_UNKNOWN_FIELD_LINES) unknown_.push_back("unknown field " + what + "; ignored");
+    }
     void RowsAre(bool array) {
         hasRows_ = true;
         rowsAreArray_ = inRows_ = array;
@@ -187,6 +198,8 @@ private:
     std::vector<std::string> rows_;
     size_t rowCount_ = 0;  // elements of "rows", text lines or not
     std::vector<LevelFileEntry> entries_;
+    std::vector<std::string> unknown_;
+    size_t unknownCount_ = 0;
 };
 
 }  // namespace
@@ -277,6 +290,7 @@ LevelFile ParseLevelFile(std::string_view text) {
             nlohmann::json::sax_parse(text, &reader);
         }
         file.entries = reader.Take(file.error);
+        file.unknownFields = reader.TakeUnknown();
     } catch (const nlohmann::json::exception& e) {
         // Any failure of the JSON library, a number out of range included.
         file = LevelFile{};
@@ -286,20 +300,16 @@ LevelFile ParseLevelFile(std::string_view text) {
 }
 
 LevelFile ReadLevelFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        LevelFile file;
-        file.error = "cannot be opened";
-        return file;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseLevelFile(text.str());
+    LevelFile file;
+    const std::optional<std::string> text = Zandrel::ReadContentFile(path, file.error);
+    if (!text) return file;
+    return ParseLevelFile(*text);
 }
 
 RollerLevelDatabase LoadLevelDatabase(const std::string& path) {
     LevelFile file = ReadLevelFile(path);
     if (!file.error.empty()) engine::Log::Error("[Levels]: " + path + ": " + file.error);
+    for (const std::string& unknown : file.unknownFields) engine::Log::Warning("[Levels]: " + path + ": " + unknown);
     RollerLevelDatabase database;
     database.levels.reserve(file.entries.size());
     for (LevelFileEntry& entry : file.entries) {

@@ -25,7 +25,12 @@ struct LevelFileEntry {
 struct LevelFile {
     std::string error;  // the file itself could not be read; no entries then
     std::vector<LevelFileEntry> entries;
+    // Fields the file has that no reader knows (a misspelt "rows", say), one
+    // line each; past MAX_UNKNOWN_FIELD_LINES only their number is told.
+    std::vector<std::string> unknownFields;
 };
+
+inline constexpr size_t MAX_UNKNOWN_FIELD_LINES = 10;
 
 // A level from its rows, or nullopt with `error` saying what is wrong.
 std::optional<RollerLevel> ParseLevelRows(const std::vector<std::string>& rows, std::string& error);
@@ -36,5 +41,6 @@ LevelFile ParseLevelFile(std::string_view text);
 LevelFile ReadLevelFile(const std::string& path);
 
 // The valid levels of a file, in file order. Every broken level is logged as
-// an error with the file name and its index, and left out.
+// an error with the file name and its index, and left out; unknown fields
+// are warnings.
 RollerLevelDatabase LoadLevelDatabase(const std::string& path);

@@ -135,17 +135,21 @@ TEST_F(StoreCatalogueFileTest, BadEntriesAreNamedAndLeftOutTheRestIsRead) {
 }
 
 TEST_F(StoreCatalogueFileTest, FieldsThatCannotBeUsedAreReportedAndTheProductKept) {
-    const StoreCatalogue c = Parse(R"({"characterSkinPrice": -5, "products": [
+    const StoreCatalogue c = Parse(R"({"characterSkinPrice": -5, "environmentSkinPrice": "30", "products": [
         {"kind": "CharacterSkinProduct", "id": 1, "skinData": "red", "type": "EnvironmentSkin", "page": "Page3",
          "colour": "red", "unlockedIcon": "../secret.png"}]})");
     ASSERT_EQ(c.database->products.size(), 1u);
     const StoreProduct& p = *c.database->products[0];
     EXPECT_EQ(p.Type(), StoreProductType::CharacterSkin) << "a ball skin fills the ball-skin slot";
     EXPECT_EQ(p.Page(), StorePageName::Page1);
-    EXPECT_EQ(c.database->characterSkinPrice, 0);
+    // Bad or missing, a price is the documented one, never 0 (every skin free).
+    EXPECT_EQ(c.database->characterSkinPrice, DEFAULT_CHARACTER_SKIN_PRICE);
+    EXPECT_EQ(c.database->environmentSkinPrice, DEFAULT_ENVIRONMENT_SKIN_PRICE);
+    EXPECT_EQ(c.database->coinsForAdsAmount, DEFAULT_COINS_FOR_ADS_AMOUNT);
     EXPECT_EQ(p.UnlockedIcon(), MysteryPicture());
     EXPECT_TRUE(asked.empty()) << "a path out of the content directory is never opened";
-    for (const char* says : {"characterSkinPrice: -5 is outside", "products[0].type:", "products[0].page:",
+    for (const char* says : {"characterSkinPrice: -5 is outside", "environmentSkinPrice: expected a whole number",
+                             "products[0].type:", "products[0].page:",
                              "products[0].colour: unknown field", "not a path under the content directory"})
         EXPECT_TRUE(Log::CapturedContains(says)) << says;
 }

@@ -76,6 +76,7 @@ int CheckCommand(const std::string& path, long maxStates, std::ostream& out, std
         err << path << ": " << file.error << "\n";
         return 1;
     }
+    for (const std::string& unknown : file.unknownFields) err << path << ": warning: " << unknown << "\n";
     int failed = 0;
     int valid = 0;
     std::vector<const RollerLevel*> levels;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/ClipRenderer.h"
+#include "engine/audio/RenderStop.h"
+#include "engine/audio/Synth.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -198,6 +201,33 @@ TEST(AudioClipTest, TheRendererMakesEveryClipOnItsOwnThread) {
     for (const auto& clip : clips) EXPECT_TRUE(clip->IsReady()) << clip->Name();
     EXPECT_EQ(clips[2]->Samples()[199], 2.0f);
     EXPECT_NE(madeOn, main);
+}
+
+// The end of a run stops the renderer in the middle of a long clip: the
+// synthesiser gives the clip up where it is, rather than finishing it
+// first, and the next use makes it.
+TEST(AudioClipTest, AStoppedRendererGivesUpTheClipItIsMaking) {
+    synth::Tone tone;
+    tone.duration = 9.9f;
+    tone.voices = 8;
+    tone.detune = 10;
+    std::atomic<bool> begun{false};
+    size_t made = 1;
+    const auto clip = std::make_shared<AudioClip>("long", 10, 1, 1000, [&] {
+        begun = true;
+        while (!RenderStop::Requested()) std::this_thread::yield();  // the run ends as the clip is begun
+        made = synth::RenderTone(tone, 44100).size();
+        return std::vector<float>(10, 0.25f);
+    });
+    const auto next = std::make_shared<AudioClip>("next", 10, 1, 1000, [] { return std::vector<float>(10, 0.5f); });
+    {
+        ClipRenderer renderer({clip, next});
+        while (!begun) std::this_thread::yield();
+    }
+    EXPECT_EQ(made, 0u) << "the tone was made to its end";
+    EXPECT_FALSE(clip->IsReady());
+    EXPECT_FALSE(next->IsReady());
+    EXPECT_EQ(next->Samples()[9], 0.5f) << "made on first use";
 }
 
 }  // namespace

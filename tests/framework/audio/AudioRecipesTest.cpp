@@ -117,6 +117,48 @@ TEST(AudioRecipesTest, BrokenEntriesAreLoggedWithTheirPlaceAndTheRestLoads) {
     EXPECT_FALSE(r.playRandomMusik);
 }
 
+// What one clip may ask is bounded, so no file holds up a start while its
+// sounds are made: past a cap the clip is left out, at the cap it is kept.
+TEST(AudioRecipesTest, ClipsPastTheCapsAreLeftOutAndThoseAtThemKept) {
+    namespace synth = engine::synth;
+    auto repeat = [](size_t n, const std::string& item, const char* between) {
+        std::string out;
+        for (size_t i = 0; i < n; ++i) out += (i ? between : "") + item;
+        return out;
+    };
+    const std::string pattern = "\"" + repeat(2048, "x", " ") + "\"";  // 256 beats of sixteenths
+    const std::string track = R"({"instrument": {"duration": 0.05}, "step": 0.125, "pattern": )" + pattern + "}";
+    struct Case {
+        const char* name;
+        std::string recipe;
+        bool music;
+        const char* line;  // empty: kept
+    };
+    const Case cases[] = {
+        {"many", "{\"tones\": [" + repeat(synth::MAX_TONES + 1, "{}", ",") + "]}", false,
+         "clips.many.tones: 65 tones, more than 64; clip left out"},
+        {"enough", "{\"tones\": [" + repeat(synth::MAX_TONES, "{}", ",") + "]}", false, ""},
+        {"long", R"({"tones": [{"delay": 8, "duration": 2}]})", false, "clips.long: lasts 10.05 s, longer than 10 s"},
+        {"heavy", "{\"tones\": [" + repeat(64, R"({"duration": 3, "voices": 8})", ",") + "]}", false,
+         "clips.heavy: takes 1561.6 s of sound to make, more than 1200; clip left out"},
+        {"crowded", R"({"bpm": 300, "beats": 256, "tracks": [)" + repeat(3, track, ",") + "]}", true,
+         "music.crowded.tracks: 6144 notes, more than 4096; music left out"},
+        {"busy", R"({"bpm": 300, "beats": 256, "tracks": [)" + repeat(2, track, ",") + "]}", true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log::ClearCaptured();
+        const auto file = ParseAudioRecipes(std::string("{\"") + (c.music ? "music" : "clips") + "\": {\"" + c.name +
+                                                "\": " + c.recipe + "}}",
+                                            "audio.json");
+        ASSERT_TRUE(file.recipes);
+        EXPECT_EQ(file.recipes->Find(c.name) != nullptr, *c.line == 0);
+        if (*c.line) {
+            EXPECT_TRUE(Log::CapturedContains(c.line));
+        }
+    }
+}
+
 TEST(AudioRecipesTest, UnusableFileGivesNoRecipesAndOneLine) {
     for (const char* text : {"{\"clips\": ", "[1, 2]", "[1e400]", "{\"sampleRate\": 1e400}"}) {
         Log::ClearCaptured();

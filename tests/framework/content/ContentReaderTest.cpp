@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "engine/core/Log.h"
+#include "framework/content/ContentFile.h"
 #include "framework/content/ContentReader.h"
+#include "tests/engine/storage/TempDir.h"
 
 using engine::ColorRGBA;
 using engine::Log;
@@ -42,6 +48,62 @@ TEST(ContentReaderTest, BadFieldsAreNamedAndKeepTheirValue) {
     EXPECT_FALSE(r.ParseDocument("[1, 2]"));
     EXPECT_FALSE(r.ParseDocument("{"));
     EXPECT_TRUE(Log::CapturedContains("[Test]: skins.json: file: not valid JSON"));
+}
+
+// A key given twice keeps its first place and its last value, in a small
+// object and in one large enough to be built through a hash of its keys.
+TEST(ContentReaderTest, ARepeatedKeyKeepsItsFirstPlaceAndItsLastValue) {
+    for (int keys : {3, 40}) {
+        SCOPED_TRACE(keys);
+        std::string text = "{";
+        for (int i = 0; i < keys; ++i) text += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ", ";
+        text += "\"k1\": \"again\", \"k0\": [0]}";
+        ContentReader r("[Test]", "many.json");
+        const std::optional<Json> doc = r.ParseDocument(text);
+        ASSERT_TRUE(doc);
+        ASSERT_EQ(doc->size(), static_cast<size_t>(keys));
+        auto it = doc->begin();
+        EXPECT_EQ(it.key(), "k0");
+        EXPECT_EQ(it.value(), Json::array({0}));
+        EXPECT_EQ((++it).key(), "k1");
+        EXPECT_EQ(it.value(), "again");
+        EXPECT_EQ(doc->back(), keys - 1);
+    }
+}
+
+// Whatever is in a content file's place, the start neither waits on it nor
+// takes in more than any content holds.
+TEST(ContentReaderTest, OnlyAnOrdinaryFileOfAFewMegabytesIsRead) {
+    enginetest::TempDir dir;
+    const std::string file = dir.File("store.json");
+    const std::string good = dir.File("good.json");
+    enginetest::TempDir::Write(good, R"({"ok": true})");
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* line;  // empty: read
+    };
+    const Case cases[] = {
+        {"missing", [] {}, "store.json: cannot be opened"},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }, "is a FIFO, not a regular file"},
+        {"a directory", [&] { std::filesystem::create_directory(file); }, "is a directory, not a regular file"},
+        {"past the cap",
+         [&] { enginetest::TempDir::Write(file, "{\"a\": \"" + std::string(Zandrel::MAX_CONTENT_FILE_BYTES, 'x') + "\"}"); },
+         "is larger than a content file may be (8388617 bytes, at most 8388608); not read"},
+        {"a link to a file", [&] { std::filesystem::create_symlink(good, file); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(file);
+        c.make();
+        Log::ClearCaptured();
+        ContentReader r("[Store]", file);
+        const std::optional<Json> doc = r.ReadDocument();
+        EXPECT_EQ(doc.has_value(), *c.line == 0);
+        if (*c.line) {
+            EXPECT_TRUE(Log::CapturedContains(c.line));
+        }
+    }
 }
 
 }  // namespace

@@ -132,6 +132,27 @@ TEST_F(LevelDatabaseLoadTest, BrokenLevelsAreLoggedAndLeftOutTheRestKeepTheirOrd
     EXPECT_NE(lines[1].text.find("level 2: \"rows\" must be an array"), std::string::npos) << lines[1].text;
 }
 
+// A misspelt field would otherwise be ignored without a word.
+TEST_F(LevelDatabaseLoadTest, FieldsNoReaderKnowsAreNamedAsWarnings) {
+    Write(R"({"version": 2, "levels": [{"rows": ["S.."]}, {"row": ["S.."], "rows": ["S.."], "hint": {"rows": 1}}]})");
+    EXPECT_EQ(LoadLevelDatabase(path_.string()).LevelsAmount(), 2);
+    const auto lines = engine::Log::TakeCaptured();
+    ASSERT_EQ(lines.size(), 3u);
+    const char* expected[] = {"unknown field \"version\" at the top; ignored",
+                              "unknown field \"row\" in level 1; ignored",
+                              "unknown field \"hint\" in level 1; ignored"};
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].level, engine::LogLevel::Warning);
+        EXPECT_EQ(lines[i].text, "[Levels]: " + path_.string() + ": " + expected[i]);
+    }
+    // A flood of them is told as a count past the first few.
+    std::string many = R"({"levels": [{"rows": ["S.."])";
+    for (int i = 0; i < 25; ++i) many += ", \"f" + std::to_string(i) + "\": 0";
+    const LevelFile file = ParseLevelFile(many + "}]}");
+    ASSERT_EQ(file.unknownFields.size(), MAX_UNKNOWN_FIELD_LINES + 1);
+    EXPECT_EQ(file.unknownFields.back(), "and 15 more unknown fields");
+}
+
 TEST_F(LevelDatabaseLoadTest, UnreadableFileIsLoggedAndGivesAnEmptyDatabase) {
     Write("{\"levels\": [ {\"rows\": [\"S..\"] }");
     EXPECT_EQ(LoadLevelDatabase(path_.string()).LevelsAmount(), 0);
