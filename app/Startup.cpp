@@ -71,7 +71,6 @@ engine::Scene::Builder StartupScene(std::shared_ptr<Zandrel::ProjectInitSettings
 }
 
 void EndStartup(Zandrel::ProjectInitSettings* startup) {
-    Zandrel::AdsManager::Shutdown();
     if (startup) startup->Destroy();
 }
 

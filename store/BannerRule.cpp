@@ -12,7 +12,7 @@ bool NoStoreScreenOpen() { return !StoreUIController::IsStoreOpened() && !ChestR
 }  // namespace
 
 void KeepBannerOffStoreScreens() {
-    auto& conditions = AdsManager::ExtraBannerReadyConditions;
+    auto& conditions = AdsManager::ExtraBannerReadyConditions();
     for (const AdsManager::ReadyCondition& condition : conditions)
         if (auto* f = condition.target<bool (*)()>(); f && *f == &NoStoreScreenOpen) return;
     conditions.push_back(&NoStoreScreenOpen);

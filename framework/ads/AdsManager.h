@@ -9,12 +9,12 @@
 //   AdsManager::ShowRewardBasedVideo([](bool hasReward) { if (hasReward) GiveCoins(); });
 //   AdsManager::ShowInterstitial(nullptr);
 //
-// Class-wide state for the whole run: the start-up module calls Init once.
+// The operations reach the run's advertising service (AdsService), which
+// the start-up module's Init puts on the start-up object; with none they
+// answer as a service that never started (every advert refused; said once).
 
 #include <functional>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -35,29 +35,30 @@ public:
     // The player's consent answer in the platform's settings store: 1 given, 0 refused, absent unanswered.
     static constexpr const char* GDPR_STATE_KEY = "GDPR_STATE";
 
-    // Raised by the handlers.
-    inline static engine::Event<> OnBannerAdLoadedEvent;
-    inline static engine::Event<> OnBannerAdLoadFailedEvent;
-    inline static engine::Event<> OnBannerAdClickedEvent;
-    inline static engine::Event<> OnInterstitialLoadedEvent;
-    inline static engine::Event<> OnInterstitialLoadFailedEvent;
-    inline static engine::Event<> OnInterstitialHiddenEvent;
-    inline static engine::Event<> OnInterstitialDisplayedEvent;
-    inline static engine::Event<> OnInterstitialClickedEvent;
-    inline static engine::Event<> OnRewardedAdLoadedEvent;
-    inline static engine::Event<> OnRewardedAdLoadFailedEvent;
-    inline static engine::Event<> OnRewardedAdDisplayedEvent;
-    inline static engine::Event<> OnRewardedAdHiddenEvent;
-    inline static engine::Event<> OnRewardedAdClickedEvent;
-    inline static engine::Event<> OnRewardedAdReceivedRewardEvent;
-    inline static engine::Event<AdvertisingModules> OnAdsModuleInitializedEvent;
+    // Raised by the handlers; the current service's.
+    static engine::Event<>& OnBannerAdLoadedEvent();
+    static engine::Event<>& OnBannerAdLoadFailedEvent();
+    static engine::Event<>& OnBannerAdClickedEvent();
+    static engine::Event<>& OnInterstitialLoadedEvent();
+    static engine::Event<>& OnInterstitialLoadFailedEvent();
+    static engine::Event<>& OnInterstitialHiddenEvent();
+    static engine::Event<>& OnInterstitialDisplayedEvent();
+    static engine::Event<>& OnInterstitialClickedEvent();
+    static engine::Event<>& OnRewardedAdLoadedEvent();
+    static engine::Event<>& OnRewardedAdLoadFailedEvent();
+    static engine::Event<>& OnRewardedAdDisplayedEvent();
+    static engine::Event<>& OnRewardedAdHiddenEvent();
+    static engine::Event<>& OnRewardedAdClickedEvent();
+    static engine::Event<>& OnRewardedAdReceivedRewardEvent();
+    static engine::Event<AdvertisingModules>& OnAdsModuleInitializedEvent();
 
     // Evaluated in the order added; the first false refuses.
-    inline static std::vector<ReadyCondition> ExtraInterstitialReadyConditions;
-    inline static std::vector<ReadyCondition> ExtraBannerReadyConditions;
+    static std::vector<ReadyCondition>& ExtraInterstitialReadyConditions();
+    static std::vector<ReadyCondition>& ExtraBannerReadyConditions();
 
-    // Starts the facade with the module's settings and placeholder template.
-    // `host` is the start-up object: the SDK module runs its frame work there.
+    // Starts the run's service with the module's settings, handlers and
+    // placeholder template, on `host`, the start-up object, which keeps it
+    // (the SDK module runs its frame work there). A second start is refused.
     static void Init(const std::shared_ptr<AdsManagerInitModule>& module, engine::SceneObject* host);
     static void InitModules();
     static void InitModule(AdvertisingModules module);
@@ -98,7 +99,7 @@ public:
     static bool CheckExtraBannerCondition();
 
     // The authored settings; none before Init.
-    static std::shared_ptr<const AdsData> Settings() { return settings; }
+    static std::shared_ptr<const AdsData> Settings();
 
     // Consent: stores the answer and sets up or informs the active modules.
     static void SetGDPR(bool state);
@@ -107,39 +108,21 @@ public:
     // The settings require consent and the player has not answered yet.
     static bool IsConsentAwaited();
 
-    // The facade has started.
-    static bool IsStarted() { return isModuleInitialized; }
+    // The service has started.
+    static bool IsStarted();
     // Unix seconds before which no interstitial shows.
-    static double LastInterstitialTime() { return lastInterstitialTime; }
+    static double LastInterstitialTime();
     // The handler of an active module, or nullptr.
     static AdvertisingHandler* ActiveHandler(AdvertisingModules module);
     // The active modules in the order they are initialised and told of consent.
     static std::vector<AdvertisingModules> ActiveModules();
-    static const std::shared_ptr<AdsManagerInitModule>& StartupModule() { return initModule; }
-    static engine::SceneObject* HostObject() { return host.Get(); }
+    static std::shared_ptr<AdsManagerInitModule> StartupModule();
+    static engine::SceneObject* HostObject();
 
-    // Serves `module` with `handler` in place of the built-in one (a host's
-    // own SDK binding, a test's stand-in). Takes effect at the next Init.
-    static void SetHandler(AdvertisingModules module, std::shared_ptr<AdvertisingHandler> handler);
-    // Ends the facade: handlers, events, conditions and state go; the next
-    // Init starts afresh with the built-in handlers.
+    // Ends the run's service now (the start-up object's end does it too):
+    // handlers, events, conditions and state go with it, and the next Init
+    // starts afresh.
     static void Shutdown();
-
-private:
-    static double Now();
-    static bool SystemLogs();
-    static std::vector<std::shared_ptr<AdvertisingHandler>>& Handlers();
-    static void SetUpDummy();
-    static bool CheckConditions(const std::vector<ReadyCondition>& conditions, const char* label);
-
-    inline static bool isForcedAdEnabled = false;
-    inline static bool isModuleInitialized = false;
-    inline static std::shared_ptr<const AdsData> settings;
-    inline static std::string dummyCanvasTemplate;
-    inline static double lastInterstitialTime = 0;
-    inline static std::map<AdvertisingModules, std::shared_ptr<AdvertisingHandler>> advertisingActiveModules;
-    inline static std::shared_ptr<AdsManagerInitModule> initModule;
-    inline static engine::ObjectRef host;
 };
 
 }  // namespace Zandrel

@@ -7,9 +7,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Task.h"
 #include "framework/ads/AdsData.h"
+#include "framework/ads/AdvertisingHandler.h"
 #include "framework/startup/InitModule.h"
 
 namespace engine {
@@ -27,6 +29,9 @@ public:
     std::shared_ptr<const AdsData> settings;
     std::string dummyCanvasTemplate;  // the placeholder panels' template
     bool loadAdOnStart = true;
+    // Handlers in place of the built-in ones of their modules (a host's own
+    // SDK binding, a test's stand-in).
+    std::vector<std::shared_ptr<AdvertisingHandler>> handlers;
     bool isFirstAdLoaded = false;
     int initAttemps = 0;
 

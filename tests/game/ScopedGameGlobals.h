@@ -66,6 +66,5 @@ public:
 
 private:
     static void ClearServices() {
-        Zandrel::AdsManager::Shutdown();
     }
 };

@@ -28,7 +28,7 @@ void AdsDummyHandler::Init(std::shared_ptr<const AdsData> settings) {
     if (adsSettings && adsSettings->systemLogs)
         engine::Log::Info("[AdsManager]: Module " + ToString(moduleType) + " has initialized!");
     if (AdsDummyController* c = controller.Get()) c->Init(adsSettings);
-    AdsManager::OnAdsModuleInitializedEvent.Invoke(moduleType);
+    AdsManager::OnAdsModuleInitializedEvent().Invoke(moduleType);
 }
 
 void AdsDummyHandler::ShowBanner() {
@@ -41,12 +41,12 @@ void AdsDummyHandler::HideBanner() {
 
 void AdsDummyHandler::RequestInterstitial() {
     isInterstitialLoaded = true;
-    AdsManager::OnInterstitialLoadedEvent.Invoke();
+    AdsManager::OnInterstitialLoadedEvent().Invoke();
 }
 
 void AdsDummyHandler::RequestRewardedVideo() {
     isRewardVideoLoaded = true;
-    AdsManager::OnRewardedAdLoadedEvent.Invoke();
+    AdsManager::OnRewardedAdLoadedEvent().Invoke();
 }
 
 // Without panels, or with one already up, nothing can be shown: the request
@@ -61,7 +61,7 @@ void AdsDummyHandler::ShowInterstitial(InterstitialCallback callback) {
     // An empty callback still marks the panel as up.
     interstitialCallback = callback ? std::move(callback) : [](bool) {};
     c->ShowInterstitial();
-    AdsManager::OnInterstitialDisplayedEvent.Invoke();
+    AdsManager::OnInterstitialDisplayedEvent().Invoke();
 }
 
 void AdsDummyHandler::ShowRewardedVideo(RewardedVideoCallback callback) {
@@ -72,7 +72,7 @@ void AdsDummyHandler::ShowRewardedVideo(RewardedVideoCallback callback) {
     }
     rewardedVideoCallback = callback ? std::move(callback) : [](bool) {};
     c->ShowRewardedVideo();
-    AdsManager::OnRewardedAdDisplayedEvent.Invoke();
+    AdsManager::OnRewardedAdDisplayedEvent().Invoke();
 }
 
 void AdsDummyHandler::OnInterstitialClosed() {
@@ -81,7 +81,7 @@ void AdsDummyHandler::OnInterstitialClosed() {
     callback(true);
     // The callback may have put up the next one already.
     if (AdsDummyController* c = controller.Get(); c && !interstitialCallback) c->CloseInterstitial();
-    AdsManager::OnInterstitialHiddenEvent.Invoke();
+    AdsManager::OnInterstitialHiddenEvent().Invoke();
 }
 
 void AdsDummyHandler::OnRewardedVideoClosed(bool hasReward) {
@@ -89,7 +89,7 @@ void AdsDummyHandler::OnRewardedVideoClosed(bool hasReward) {
     if (!callback) return;
     callback(hasReward);
     if (AdsDummyController* c = controller.Get(); c && !rewardedVideoCallback) c->CloseRewardedVideo();
-    AdsManager::OnRewardedAdHiddenEvent.Invoke();
+    AdsManager::OnRewardedAdHiddenEvent().Invoke();
 }
 
 bool AdsDummyHandler::IsBannerShown() const {

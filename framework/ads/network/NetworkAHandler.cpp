@@ -154,7 +154,7 @@ void NetworkAHandler::OnInitialized() {
     initializing = false;
     isInitialized = true;
     if (SystemLogs()) engine::Log::Info("[AdsManager]: Module " + ToString(moduleType) + " has initialized!");
-    AdsManager::OnAdsModuleInitializedEvent.Invoke(moduleType);
+    AdsManager::OnAdsModuleInitializedEvent().Invoke(moduleType);
     if (bannerWanted) ShowBanner();
 }
 
@@ -164,11 +164,11 @@ void NetworkAHandler::OnLoaded(AdKind kind) {
     retryAt[i] = -1;
     switch (kind) {
         case AdKind::Banner:
-            AdsManager::OnBannerAdLoadedEvent.Invoke();
+            AdsManager::OnBannerAdLoadedEvent().Invoke();
             if (bannerWanted) sdk->Show(AdKind::Banner);
             break;
-        case AdKind::Interstitial: AdsManager::OnInterstitialLoadedEvent.Invoke(); break;
-        case AdKind::RewardedVideo: AdsManager::OnRewardedAdLoadedEvent.Invoke(); break;
+        case AdKind::Interstitial: AdsManager::OnInterstitialLoadedEvent().Invoke(); break;
+        case AdKind::RewardedVideo: AdsManager::OnRewardedAdLoadedEvent().Invoke(); break;
     }
 }
 
@@ -180,15 +180,15 @@ void NetworkAHandler::OnLoadFailed(AdKind kind, const std::string& error) {
         engine::Log::Warning("[AdsManager]: Module NetworkA: " + std::string(Name(kind)) + " failed to load (" +
                              error + "); next try in " + std::to_string(failures + 1) + " s");
     switch (kind) {
-        case AdKind::Banner: AdsManager::OnBannerAdLoadFailedEvent.Invoke(); break;
-        case AdKind::Interstitial: AdsManager::OnInterstitialLoadFailedEvent.Invoke(); break;
-        case AdKind::RewardedVideo: AdsManager::OnRewardedAdLoadFailedEvent.Invoke(); break;
+        case AdKind::Banner: AdsManager::OnBannerAdLoadFailedEvent().Invoke(); break;
+        case AdKind::Interstitial: AdsManager::OnInterstitialLoadFailedEvent().Invoke(); break;
+        case AdKind::RewardedVideo: AdsManager::OnRewardedAdLoadFailedEvent().Invoke(); break;
     }
 }
 
 void NetworkAHandler::OnDisplayed(AdKind kind) {
-    if (kind == AdKind::Interstitial) AdsManager::OnInterstitialDisplayedEvent.Invoke();
-    if (kind == AdKind::RewardedVideo) AdsManager::OnRewardedAdDisplayedEvent.Invoke();
+    if (kind == AdKind::Interstitial) AdsManager::OnInterstitialDisplayedEvent().Invoke();
+    if (kind == AdKind::RewardedVideo) AdsManager::OnRewardedAdDisplayedEvent().Invoke();
 }
 
 void NetworkAHandler::OnDisplayFailed(AdKind kind) {
@@ -203,29 +203,29 @@ void NetworkAHandler::OnDisplayFailed(AdKind kind) {
 
 void NetworkAHandler::OnClicked(AdKind kind) {
     switch (kind) {
-        case AdKind::Banner: AdsManager::OnBannerAdClickedEvent.Invoke(); break;
-        case AdKind::Interstitial: AdsManager::OnInterstitialClickedEvent.Invoke(); break;
-        case AdKind::RewardedVideo: AdsManager::OnRewardedAdClickedEvent.Invoke(); break;
+        case AdKind::Banner: AdsManager::OnBannerAdClickedEvent().Invoke(); break;
+        case AdKind::Interstitial: AdsManager::OnInterstitialClickedEvent().Invoke(); break;
+        case AdKind::RewardedVideo: AdsManager::OnRewardedAdClickedEvent().Invoke(); break;
     }
 }
 
 void NetworkAHandler::OnHidden(AdKind kind) {
     if (kind == AdKind::Interstitial) {
         if (auto callback = std::exchange(interstitialCallback, nullptr)) callback(true);
-        AdsManager::OnInterstitialHiddenEvent.Invoke();
+        AdsManager::OnInterstitialHiddenEvent().Invoke();
         AdsManager::ResetInterstitialDelayTime();
         RequestInterstitial();
     } else if (kind == AdKind::RewardedVideo) {
         // Closed without the reward: the one answer of this show is false.
         if (auto callback = std::exchange(rewardedVideoCallback, nullptr)) callback(false);
-        AdsManager::OnRewardedAdHiddenEvent.Invoke();
+        AdsManager::OnRewardedAdHiddenEvent().Invoke();
         AdsManager::ResetInterstitialDelayTime();
         RequestRewardedVideo();
     }
 }
 
 void NetworkAHandler::OnRewardEarned() {
-    AdsManager::OnRewardedAdReceivedRewardEvent.Invoke();
+    AdsManager::OnRewardedAdReceivedRewardEvent().Invoke();
     if (auto callback = std::exchange(rewardedVideoCallback, nullptr)) callback(true);
 }
 

@@ -22,8 +22,8 @@ public:
 
     NetworkAHandler() : AdvertisingHandler(AdvertisingModules::NetworkA) {}
 
-    // The SDK the next Init binds; none gives the simulated network.
-    static void SetSdkFactory(SdkFactory factory) { sdkFactory = std::move(factory); }
+    // The SDK Init binds; none gives the simulated network.
+    SdkFactory sdkFactory;
 
     void Init(std::shared_ptr<const AdsData> settings) override;
     bool IsGDPRRequired() override { return true; }
@@ -70,8 +70,6 @@ private:
     void OnClicked(AdKind kind);
     void OnHidden(AdKind kind);
     void OnRewardEarned();
-
-    inline static SdkFactory sdkFactory;
 
     std::shared_ptr<AdsSdk> sdk;
     std::shared_ptr<MainThreadQueue> queue = std::make_shared<MainThreadQueue>();

@@ -87,13 +87,10 @@ protected:
         session_.reset();
         auto database = std::make_shared<RollerLevelDatabase>();
         for (int i = 0; i < levels; ++i) database->levels.push_back(LevelFromRows({"#####", "#S..#", "#####"}));
-        // Every advert kind through the stand-in (at the next start of the
-        // advertising service), and no waiting for the first interstitial.
-        Zandrel::AdsManager::SetHandler(Zandrel::AdvertisingModules::Dummy, ads);
         app::SessionConfig config;
         config.seed = 5;
         config.levels = database;
-        config.startup = Startup();
+        config.startup = Startup(ads);
         for (const auto& [key, value] : settings)
             config.storedSettings[Zandrel::GameSettingsPrefs::PREFS_PREFIX + key] = Zandrel::GameSettingsPrefs::ToText(value);
         session_ = std::make_unique<app::GameSession>(config);
@@ -121,9 +118,10 @@ protected:
 
 private:
     // The services as the shipped start-up makes them, over a silent button
-    // sound, vibrations of kVibrationMs and 4 x kVibrationMs, and adverts
-    // that need no first loads.
-    static std::shared_ptr<Zandrel::ProjectInitSettings> Startup() {
+    // sound, vibrations of kVibrationMs and 4 x kVibrationMs, and every
+    // advert kind through `standIn`, with no first loads and no waiting for
+    // the first interstitial.
+    static std::shared_ptr<Zandrel::ProjectInitSettings> Startup(std::shared_ptr<FakeAds> standIn) {
         auto startup = std::make_shared<Zandrel::ProjectInitSettings>();
         startup->initModules.push_back(std::make_shared<Zandrel::TweenInitModule>());
         auto audio = std::make_shared<Zandrel::AudioControllerInitModule>();
@@ -138,6 +136,7 @@ private:
         adsSettings->adsFrequency.insterstitialFirstDelay = -1;
         adsModule->settings = adsSettings;
         adsModule->loadAdOnStart = false;
+        adsModule->handlers = {std::move(standIn)};
         startup->initModules.push_back(adsModule);
         return startup;
     }

@@ -53,8 +53,6 @@ protected:
         host->AddComponent<Zandrel::Tween>();
     }
     void TearDown() override {
-        AdsManager::Shutdown();
-        Zandrel::NetworkAHandler::SetSdkFactory(nullptr);
         engine::Prefs::Open({});
         engine::Platform::SetCurrent(nullptr);
         engine::Log::ResetSink();
@@ -68,10 +66,13 @@ protected:
         return s;
     }
 
-    std::shared_ptr<Zandrel::AdsManagerInitModule> Start(std::shared_ptr<const AdsData> settings,
-                                                          bool loadAdOnStart = true) {
+    // `standIns` serve their modules in place of the built-in handlers.
+    std::shared_ptr<Zandrel::AdsManagerInitModule> Start(
+        std::shared_ptr<const AdsData> settings, bool loadAdOnStart = true,
+        std::vector<std::shared_ptr<Zandrel::AdvertisingHandler>> standIns = {}) {
         module = std::make_shared<Zandrel::AdsManagerInitModule>();
         module->settings = std::move(settings);
+        module->handlers = std::move(standIns);
         module->dummyCanvasTemplate = Zandrel::ADS_DUMMY_CANVAS_TEMPLATE;
         module->loadAdOnStart = loadAdOnStart;
         module->Start(host);

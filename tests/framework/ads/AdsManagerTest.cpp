@@ -62,8 +62,8 @@ TEST_F(AdsManagerTest, ThePlaceholderRewardButtonPaysAndItsCloseButtonDoesNot) {
     Start(Settings());
     Wait(1.1);
     std::vector<std::string> events;
-    AdsManager::OnRewardedAdDisplayedEvent.Add([&] { events.push_back("displayed"); });
-    AdsManager::OnRewardedAdHiddenEvent.Add([&] { events.push_back("hidden"); });
+    AdsManager::OnRewardedAdDisplayedEvent().Add([&] { events.push_back("displayed"); });
+    AdsManager::OnRewardedAdHiddenEvent().Add([&] { events.push_back("hidden"); });
     Answers answers;
 
     AdsManager::ShowRewardBasedVideo(answers.Record());
@@ -131,7 +131,7 @@ TEST_F(AdsManagerTest, HidingTheBannerAlwaysWorksAndShowingItAgainFollowsTheExtr
     EXPECT_TRUE(Shown("DummyBanner"));
 
     bool allowed = false;
-    AdsManager::ExtraBannerReadyConditions.push_back([&] { return allowed; });
+    AdsManager::ExtraBannerReadyConditions().push_back([&] { return allowed; });
     AdsManager::HideBanner();
     AdsManager::ShowBanner();
     EXPECT_FALSE(Shown("DummyBanner"));

@@ -91,8 +91,7 @@ TEST_F(ConsentTest, AFreshInstallSetsNothingUpUntilThePlayerAnswers) {
 
 TEST_F(ConsentTest, ARefusalAlsoSetsTheModulesUpAndASecondAnswerOnlyInformsThem) {
     auto recorder = std::make_shared<RecordingHandler>();
-    AdsManager::SetHandler(AdvertisingModules::NetworkA, recorder);
-    Start(ConsentSettings());
+    Start(ConsentSettings(), true, {recorder});
     EXPECT_EQ(recorder->inits, 0);
 
     AdsManager::SetGDPR(false);

@@ -19,10 +19,14 @@ namespace {
 class NetworkAHandlerTest : public AdsFixture {
 protected:
     // The SDK module for every kind over a simulated network ready after `initDelay`.
-    void StartNetwork(float initDelay, float failRate, bool loadAdOnStart = true) {
+    // The SDK module over the simulated network, or over `sdk` when given.
+    void StartNetwork(float initDelay, float failRate, bool loadAdOnStart = true,
+                      std::shared_ptr<Zandrel::AdsSdk> sdk = nullptr) {
         auto settings = Settings(AdvertisingModules::NetworkA);
         settings->networkAContainer.simulation = {initDelay, 0.5f, failRate, 5, 3};
-        Start(settings, loadAdOnStart);
+        auto network = std::make_shared<NetworkAHandler>();
+        if (sdk) network->sdkFactory = [sdk](const AdsData&) { return sdk; };
+        Start(settings, loadAdOnStart, {network});
         handler = dynamic_cast<NetworkAHandler*>(AdsManager::ActiveHandler(AdvertisingModules::NetworkA));
         ASSERT_TRUE(handler);
     }
@@ -77,7 +81,7 @@ TEST_F(NetworkAHandlerTest, ARewardedVideoAnswersOnceTrueWhenWatchedAndFalseWhen
     Wait(1.7);
     ASSERT_TRUE(AdsManager::IsRewardBasedVideoLoaded());
     int rewards = 0;
-    AdsManager::OnRewardedAdReceivedRewardEvent.Add([&] { ++rewards; });
+    AdsManager::OnRewardedAdReceivedRewardEvent().Add([&] { ++rewards; });
     Answers answers;
 
     AdsManager::ShowRewardBasedVideo(answers.Record());
@@ -134,12 +138,11 @@ public:
 
 TEST_F(NetworkAHandlerTest, NotificationsFromAnotherThreadAreHandledOnTheMainThreadInTheFrame) {
     auto sdk = std::make_shared<ThreadedSdk>();
-    NetworkAHandler::SetSdkFactory([sdk](const AdsData&) { return sdk; });
-    StartNetwork(0, 0, false);
+    StartNetwork(0, 0, false, sdk);
     EXPECT_FALSE(handler->IsInitialized());  // notified, not yet handled
     const std::thread::id main = std::this_thread::get_id();
     std::vector<std::thread::id> seen;
-    AdsManager::OnInterstitialLoadedEvent.Add([&] { seen.push_back(std::this_thread::get_id()); });
+    AdsManager::OnInterstitialLoadedEvent().Add([&] { seen.push_back(std::this_thread::get_id()); });
     Wait(0.1);
     ASSERT_TRUE(handler->IsInitialized());
     AdsManager::RequestInterstitial();
@@ -150,9 +153,8 @@ TEST_F(NetworkAHandlerTest, NotificationsFromAnotherThreadAreHandledOnTheMainThr
 
 TEST_F(NetworkAHandlerTest, TheConsentAnswerTravelsWithLaterLoads) {
     auto sdk = std::make_shared<ThreadedSdk>();
-    NetworkAHandler::SetSdkFactory([sdk](const AdsData&) { return sdk; });
     engine::Prefs::SetInt(AdsManager::GDPR_STATE_KEY, 1);
-    StartNetwork(0, 0, false);
+    StartNetwork(0, 0, false, sdk);
     Wait(0.1);
     AdsManager::RequestInterstitial();
     EXPECT_TRUE(sdk->lastRequest.consentAnswered);

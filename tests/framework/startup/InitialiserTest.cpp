@@ -54,7 +54,6 @@ protected:
         Zandrel::RegisterAdsDummyCanvasTemplate();
     }
     void TearDown() override {
-        Zandrel::AdsManager::Shutdown();
         engine::Platform::SetCurrent(nullptr);
         Log::ResetSink();
     }
