@@ -1,11 +1,12 @@
 #pragma once
-// The globals the game reads, set for one test and put back after it, so no
-// test sees what an earlier one left behind: the log (captured only), the
-// random source (seeded), the settings store (in memory), the platform (a
-// headless phone that records vibrations), the tween runner's lists, the
-// audio service (none, its volume unbound) and the advertising service (none). Every suite that builds the
-// game scene holds one as its fixture's first member, so it is set before
-// the scene is made and put back after the scene is gone:
+// The engine's process-wide facades, set for one test and put back after
+// it, so no test sees what an earlier one left behind: the log (captured
+// only), the random source (seeded), the settings store (in memory) and the
+// platform (a headless phone that records vibrations). The game's services
+// need nothing: they live on the start-up object of the test's own run and
+// go with it. Every suite that builds the game scene holds one as its
+// fixture's first member, so it is set before the scene is made and put
+// back after the scene is gone:
 //
 //   class MyTest : public ::testing::Test {
 //   protected:
@@ -24,10 +25,6 @@
 #include "engine/core/Random.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/storage/Prefs.h"
-#include "framework/ads/AdsManager.h"
-#include "framework/audio/AudioController.h"
-#include "framework/settings/SettingsVibrationToggleButton.h"
-#include "framework/tween/Tween.h"
 #include "game/GameSettingsPrefs.h"
 
 class ScopedGameGlobals {
@@ -40,7 +37,6 @@ public:
         NewRun(seed);
     }
     ~ScopedGameGlobals() {
-        ClearServices();
         engine::Platform::SetCurrent(nullptr);
         engine::Prefs::Open({});
         Zandrel::GameSettingsPrefs::Reload();
@@ -50,21 +46,15 @@ public:
     ScopedGameGlobals& operator=(const ScopedGameGlobals&) = delete;
 
     // A fresh launch: the random source seeded, the settings in memory as an
-    // earlier run left them ("settings_current_level_id" -> "3"), no tween,
-    // no audio service and no vibration recorded yet. Call it while no scene
-    // of the game runs.
+    // earlier run left them ("settings_current_level_id" -> "3") and no
+    // vibration recorded yet. Call it while no scene of the game runs.
     void NewRun(uint64_t seed, const std::map<std::string, std::string>& storedSettings = {}) {
         platform->ClearRecords();
         engine::Random::InitState(seed);
         engine::Prefs::Open({});
         for (const auto& [key, value] : storedSettings) engine::Prefs::SetString(key, value);
         Zandrel::GameSettingsPrefs::Reload();
-        ClearServices();
     }
 
     const std::shared_ptr<engine::HeadlessPlatform> platform = std::make_shared<engine::HeadlessPlatform>();
-
-private:
-    static void ClearServices() {
-    }
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/Toggle.h"
 #include "framework/settings/SettingsSoundToggleButton.h"
 #include "framework/settings/SettingsVibrationToggleButton.h"
+#include "framework/tween/Tween.h"
 #include "tests/app/screens/GameUIFixture.h"
 #include "ui/AudioToggle.h"
 #include "ui/SettingsUIController.h"
