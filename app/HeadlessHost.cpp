@@ -1,6 +1,7 @@
 #include "app/HeadlessHost.h"
 
 #include <fstream>
+#include <memory>
 #include <iostream>
 #include <ostream>
 #include <sstream>
@@ -8,6 +9,7 @@
 #include "app/Autoplay.h"
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
+#include "app/replay/SessionRecorder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/HeadlessPlatform.h"
@@ -24,6 +26,16 @@ int RunScriptFile(const std::string& path, GameSession& session, std::ostream& o
     std::stringstream text;
     text << in.rdbuf();
     return RunScript(text.str(), session, out, std::cerr);
+}
+
+// The script, the bot, or frames: the exit status.
+int RunOn(const Options& options, GameSession& session, std::ostream& out) {
+    if (!options.script.empty()) return RunScriptFile(options.script, session, out);
+    if (options.autoplay > 0) return RunAutoplay(options.autoplay, session, out, std::cerr);
+    session.Frames(options.frames - 1);
+    out << "headless: " << engine::Time::FrameCount() << " frames, " << engine::Time::TimeSinceStart()
+        << " s of game time, seed " << options.seed << ", " << session.Scene().ObjectCount() << " objects\n";
+    return 0;
 }
 
 }  // namespace
@@ -43,14 +55,18 @@ int RunHeadless(const Options& options, std::shared_ptr<Zandrel::ProjectInitSett
     config.dataDir = options.dataDir;
     config.build = build;
     config.startup = std::move(startup);
+    // --record: the run is recorded as a player's session would be.
+    std::unique_ptr<SessionRecorder> recorder;
+    if (!options.record.empty()) {
+        recorder = std::make_unique<SessionRecorder>(StartingHeader(options, "headless"));
+        if (!recorder->StreamTo(options.record)) return 2;
+        config.onFed = [&recorder](const engine::HostEvent& e) { recorder->Fed(e); };
+    }
     GameSession session(config);  // has run the first frame
     if (!session.Ready()) return 1;
-    if (!options.script.empty()) return RunScriptFile(options.script, session, out);
-    if (options.autoplay > 0) return RunAutoplay(options.autoplay, session, out, std::cerr);
-    session.Frames(options.frames - 1);
-    out << "headless: " << engine::Time::FrameCount() << " frames, " << engine::Time::TimeSinceStart()
-        << " s of game time, seed " << options.seed << ", " << session.Scene().ObjectCount() << " objects\n";
-    return 0;
+    const int status = RunOn(options, session, out);
+    if (recorder) recorder->Finish(session.Scene(), session.vibrationsDumped);
+    return status;
 }
 
 }  // namespace app

@@ -2,10 +2,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/Version.h"
+
 namespace app {
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     CLI::App cli{"roller: roll the ball, paint every floor cell"};
+    cli.set_version_flag("--version", std::string(kProgramVersion));
     auto* headless =
         cli.add_flag("--headless", out.headless, "Run without a window: fixed frame time, seeded random");
     cli.add_option("--frames", out.frames, "Frames to run headless, or the frame --screenshot captures")
@@ -34,6 +37,18 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     cli.add_option("--capture-previews", out.capturePreviews,
                    "Write a square picture of every ball and environment skin into DIR as <skin name>.png and exit")
         ->excludes(headless);
+    auto* record = cli.add_option("--record", out.record,
+                                  "Record the session into this file: its start, every frame's time and input, "
+                                  "and the state at its end");
+    cli.add_option("--replay", out.replay,
+                   "Replay a recording: with --headless compare it frame by frame, else watch it in a window")
+        ->check(CLI::ExistingFile)
+        ->excludes(script)
+        ->excludes(record)
+        ->excludes("--autoplay")
+        ->excludes("--screenshot")
+        ->excludes("--capture-previews");
+    record->excludes("--screenshot")->excludes("--capture-previews");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -30,6 +30,10 @@ struct Options {
     std::string environment;
     // Write a picture of every skin into this directory and exit.
     std::string capturePreviews;
+    // Write the session's recording into this file as it goes.
+    std::string record;
+    // Replay this recording (headless: compare its end; else in a window).
+    std::string replay;
 };
 
 // Parses argv. Returns an exit code when the program should stop at once

@@ -8,20 +8,31 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Options.h"
 #include "engine/core/Scene.h"
+#include "engine/host/HostEvent.h"
+#include "engine/host/HostHooks.h"
 
 class SkinLibrary;
 
 namespace app {
+
+// What a windowed run carries besides its options: the hooks of a
+// recorder or a replay, and a replay's events to play instead of the player's.
+struct WindowedRun {
+    engine::HostHooks hooks;
+    std::shared_ptr<const std::vector<engine::HostEvent>> replay;
+};
 
 // What a build with the desktop backend adds.
 struct DesktopBackend {
     // The game in a window, `startup` loaded before `build`: the exit code,
     // or nullopt with the reason when there is no display to open one on.
     std::function<std::optional<int>(const Options& options, const engine::Scene::Builder& build,
-                                     const engine::Scene::Builder& startup, std::string& reason)>
+                                     const engine::Scene::Builder& startup, const WindowedRun& windowed,
+                                     std::string& reason)>
         run;
     // Pictures of every skin through the renderer, off-screen: the exit code.
     std::function<int(const Options& options, std::shared_ptr<const SkinLibrary> skins)> capturePreviews;

@@ -43,7 +43,11 @@ int RunScript(std::string_view text, GameSession& session, std::ostream& out, st
             case ScriptOp::Frames: session.Frames(c.frames); break;
             case ScriptOp::Wait: session.Wait(c.seconds); break;
             case ScriptOp::UntilIdle: session.UntilIdle(); break;
-            case ScriptOp::Dump: out << DumpText(session.Scene(), session.vibrationsDumped) << "\n"; break;
+            case ScriptOp::Dump:
+                // A recording of the run takes the dump where it was taken.
+                session.Driver().Apply(engine::HostEvent::Of(engine::HostEvent::Kind::Dump));
+                out << DumpText(session.Scene(), session.vibrationsDumped) << "\n";
+                break;
             case ScriptOp::Quit: return 0;
         }
         if (!problem.empty()) {

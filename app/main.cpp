@@ -26,11 +26,15 @@ engine::sdl::DesktopConfig DesktopConfigFrom(const app::Options& options) {
 }
 
 std::optional<int> RunOnDesktop(const app::Options& options, const engine::Scene::Builder& build,
-                                const engine::Scene::Builder& startup, std::string& reason) {
+                                const engine::Scene::Builder& startup, const app::WindowedRun& windowed,
+                                std::string& reason) {
     // The sounds are made while the window opens and the first frames run.
     std::optional<engine::ClipRenderer> sounds;
     if (options.screenshot.empty()) sounds.emplace(engine::AudioClips::All());
-    engine::sdl::DesktopRun run = engine::sdl::RunDesktop(DesktopConfigFrom(options), build, startup);
+    engine::sdl::DesktopConfig config = DesktopConfigFrom(options);
+    config.hooks = windowed.hooks;
+    config.replay = windowed.replay;
+    engine::sdl::DesktopRun run = engine::sdl::RunDesktop(config, build, startup);
     if (run.noDisplay) {
         reason = run.reason;
         return std::nullopt;

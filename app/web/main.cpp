@@ -5,12 +5,15 @@
 #include <emscripten.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/GameScene.h"
 #include "app/Options.h"
 #include "app/Startup.h"
 #include "app/StateDump.h"
+#include "app/replay/LiveRecording.h"
 #include "engine/ui/TapPoint.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
@@ -22,8 +25,29 @@
 
 namespace {
 
-std::size_t g_vibrationsDumped = 0;
 std::string g_reply;  // what the last call handed to the page; it copies the text at once
+app::LiveRecording* g_recording = nullptr;
+
+// Where the recording's text lies in memory, kept current after every
+// event: once the program has died the page reads it from there, without
+// calling into it.
+struct RecordingView {
+    const char* header = nullptr;
+    uint32_t headerSize = 0;
+    const char* body = nullptr;
+    uint32_t bodySize = 0;
+    int32_t frames = 0;
+} g_view;
+
+void UpdateView() {
+    const app::SessionRecorder* r = g_recording ? g_recording->Recorder() : nullptr;
+    if (!r || !r->Kept()) {
+        g_view = {};
+        return;
+    }
+    g_view = {r->HeaderText().data(), static_cast<uint32_t>(r->HeaderText().size()), r->BodyText().data(),
+              static_cast<uint32_t>(r->BodyText().size()), static_cast<int32_t>(r->Frames())};
+}
 
 const char* Reply(std::string text) {
     g_reply = std::move(text);
@@ -38,8 +62,21 @@ extern "C" {
 // until the game runs.
 EMSCRIPTEN_KEEPALIVE const char* roller_dump() {
     engine::Scene* scene = engine::web::RunningScene();
-    return Reply(scene ? app::DumpText(*scene, g_vibrationsDumped) : "null");
+    return Reply(scene && g_recording ? g_recording->Dump(*scene) : "null");
 }
+
+// The session's recording up to now, ended with the state of now, as text
+// for a file ("save recording" in the developer panel); null before the
+// game runs or once the session outgrew the memory a recording may take.
+EMSCRIPTEN_KEEPALIVE const char* roller_recording() {
+    engine::Scene* scene = engine::web::RunningScene();
+    const std::optional<std::string> text = scene && g_recording ? g_recording->Snapshot(*scene) : std::nullopt;
+    UpdateView();
+    return Reply(text ? *text : "null");
+}
+
+// Where the page finds the recording should the program die (RecordingView).
+EMSCRIPTEN_KEEPALIVE const void* roller_recording_view() { return &g_view; }
 
 // Where a player would press the button or toggle on the scene object
 // `name`: [x, y] as fractions of the canvas's width and height from its
@@ -76,6 +113,13 @@ int main(int argc, char** argv) {
     if (!buildScene) return 1;
     engine::web::WebConfig config;
     config.seed = options.seed;
+    static app::LiveRecording recording(options, "web");
+    g_recording = &recording;
+    config.hooks = recording.Hooks();
+    config.hooks.onFed = [fed = config.hooks.onFed](const engine::HostEvent& e) {
+        fed(e);
+        UpdateView();
+    };
     // The page keeps running once main returns: the browser runs the frames.
     return engine::web::StartWeb(config, buildScene, app::StartupScene(app::LoadStartupContent(options))) ? 0 : 1;
 }
