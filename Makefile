@@ -69,7 +69,7 @@ fuzz: deps $(ASAN_BUILD)/build.ninja
 
 # The game in a browser: WebAssembly from Debian's compiler, with SDL2 built
 # from Debian's source package (once, kept under $(WEB_BUILD)/sdl2), and its
-# tests in headless Chromium. Not part of `make test`.
+# tests in headless Chromium and Firefox ESR. Not part of `make test`.
 web-deps:
 	@./scripts/install-deps web
 
@@ -84,7 +84,10 @@ $(WEB_BUILD)/build.ninja: | web-deps
 web: web-deps $(WEB_BUILD)/build.ninja
 	cmake --build $(WEB_BUILD) -j $(JOBS)
 
-web-test: web build
+# The native program draws the reference pictures and plays the same moves headless.
+web-test: web
+	@echo "web-test: building the native program too: its pictures and board states are the tests' reference"
+	@$(MAKE) --no-print-directory build JOBS=$(JOBS)
 	/usr/bin/python3 tests/web/browser_test.py $(WEB_BUILD) $(ROLLER)
 
 # Benchmarks measure what a player's build runs: optimised (-O3), no tests.

@@ -6,6 +6,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "framework/settings/SettingsPanel.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/tween/Tween.h"
@@ -34,6 +36,23 @@ engine::SceneObject* TakeAt(const std::shared_ptr<Zandrel::Pool>& pool, Vec3 pos
     if (!pool) return nullptr;
     // Placed before activation, so effects that play on activation start in place.
     return pool->GetPooledObject(Zandrel::PooledObjectSettings().SetPosition(position));
+}
+
+// A wall leaves out the faces it shares with the walls beside it: drawn,
+// they would show as dark lines along the seams between the blocks' tops.
+void ShapeWall(engine::SceneObject* wall, const RollerLevel& level, int x, int y) {
+    auto* renderer = wall ? wall->GetComponent<engine::MeshRenderer>() : nullptr;
+    if (!renderer) return;
+    const GridPos size = level.Size();
+    auto isWall = [&](int cx, int cy) {
+        return cx >= 0 && cy >= 0 && cx < size.x && cy < size.y && level.GetLevelCell(cx, cy) == RollerLevelCell::Wall;
+    };
+    unsigned hidden = 0;
+    if (isWall(x + 1, y)) hidden |= engine::Mesh::kRight;
+    if (isWall(x - 1, y)) hidden |= engine::Mesh::kLeft;
+    if (isWall(x, y + 1)) hidden |= engine::Mesh::kForward;
+    if (isWall(x, y - 1)) hidden |= engine::Mesh::kBack;
+    renderer->SetMesh(engine::Mesh::Block(hidden));
 }
 
 // The component of a fresh copy out of `pool`; nullptr without a pool or a component.
@@ -126,7 +145,7 @@ void LevelController::InitUnpaintedCells(const RollerLevel& level) {
     for (int x = 0; x < size.x; ++x) {
         for (int y = 0; y < size.y; ++y) {
             if (level.GetLevelCell(x, y) == RollerLevelCell::Wall) {
-                TakeAt(wallPool, OnCell({x, y}, 0.0f));
+                ShapeWall(TakeAt(wallPool, OnCell({x, y}, 0.0f)), level, x, y);
             } else {
                 unpaintedIndex[static_cast<size_t>(CellIndex({x, y}))] = static_cast<int>(unpaintedCells.size());
                 unpaintedCells.push_back({x, y});

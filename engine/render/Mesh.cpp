@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include <array>
+
 namespace engine {
 namespace {
 
@@ -62,16 +64,16 @@ bool Mesh::IsValid() const {
     return true;
 }
 
-Mesh Mesh::MakeCube() {
+Mesh Mesh::MakeCube(unsigned hidden) {
     Mesh m;
-    m.name = "Cube";
+    m.name = hidden ? "Block" : "Cube";
     const Vec3 up = Vec3::Up(), fwd = Vec3::Forward(), right = Vec3::Right();
-    AddFace(m, right * 0.5f, right, up);
-    AddFace(m, -right * 0.5f, -right, up);
-    AddFace(m, fwd * 0.5f, fwd, up);
-    AddFace(m, -fwd * 0.5f, -fwd, up);
-    AddFace(m, up * 0.5f, up, fwd);
-    AddFace(m, -up * 0.5f, -up, -fwd);
+    if (!(hidden & kRight)) AddFace(m, right * 0.5f, right, up);
+    if (!(hidden & kLeft)) AddFace(m, -right * 0.5f, -right, up);
+    if (!(hidden & kForward)) AddFace(m, fwd * 0.5f, fwd, up);
+    if (!(hidden & kBack)) AddFace(m, -fwd * 0.5f, -fwd, up);
+    if (!(hidden & kTop)) AddFace(m, up * 0.5f, up, fwd);
+    if (!(hidden & kBottom)) AddFace(m, -up * 0.5f, -up, -fwd);
     return m;
 }
 
@@ -202,6 +204,15 @@ Mesh Mesh::MakeTorus(int ringSegments, int tubeSegments, float tubeRadius) {
 std::shared_ptr<const Mesh> Mesh::Cube() {
     static const auto mesh = std::make_shared<const Mesh>(MakeCube());
     return mesh;
+}
+
+std::shared_ptr<const Mesh> Mesh::Block(unsigned hidden) {
+    static std::array<std::shared_ptr<const Mesh>, 64> blocks;
+    hidden &= 63;
+    if (hidden == 0) return Cube();
+    auto& block = blocks[hidden];
+    if (!block) block = std::make_shared<const Mesh>(MakeCube(hidden));
+    return block;
 }
 
 std::shared_ptr<const Mesh> Mesh::Plane() {

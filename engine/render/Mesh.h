@@ -28,6 +28,12 @@ struct Mesh {
 
     // A unit cube centred on the origin, 24 vertices (4 per face).
     static std::shared_ptr<const Mesh> Cube();
+    // Sides of a cube, a bit each, for Block.
+    enum Side : unsigned { kRight = 1, kLeft = 2, kForward = 4, kBack = 8, kTop = 16, kBottom = 32 };
+    // The unit cube without the faces named in `hidden` (Side bits): blocks
+    // set side by side on a grid leave out the faces they share, which
+    // would otherwise show along the seams between their tops.
+    static std::shared_ptr<const Mesh> Block(unsigned hidden);
     // A 1 x 1 square in the XZ plane centred on the origin, facing +Y.
     static std::shared_ptr<const Mesh> Plane();
     // A sphere of diameter 1 centred on the origin (latitude-longitude grid).
@@ -55,7 +61,7 @@ struct Mesh {
     static const std::vector<std::string_view>& Names();
 
     // Fresh, unshared builders behind the shared shapes.
-    static Mesh MakeCube();
+    static Mesh MakeCube(unsigned hidden = 0);
     static Mesh MakePlane();
     static Mesh MakeSphere(int longitudeSegments, int latitudeSegments);
     static Mesh MakeQuad();

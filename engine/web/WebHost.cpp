@@ -24,17 +24,17 @@
 
 // clang-format off
 EM_JS(char*, roller_unmasked_renderer, (), {
-    // WebGL names itself ("WebKit WebGL"); the rasteriser behind it is told
-    // only by the unmasked renderer, where the browser exposes it. A
-    // context of a canvas of its own asks, before the page's canvas has one.
+    // Some browsers name WebGL only ("WebKit WebGL"); the rasteriser behind
+    // it is then told by the unmasked renderer, where the browser exposes
+    // it. A context of a canvas of its own asks, before the page's canvas
+    // has one.
     var name = "";
     try {
         var gl = document.createElement("canvas").getContext("webgl2");
         if (gl) {
-            var info = gl.getExtension("WEBGL_debug_renderer_info");
-            name = info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : gl.getParameter(gl.RENDERER);
-            var lose = gl.getExtension("WEBGL_lose_context");
-            if (lose) lose.loseContext();
+            name = gl.getParameter(gl.RENDERER);
+            var info = /webgl/i.test(name) ? gl.getExtension("WEBGL_debug_renderer_info") : null;
+            if (info) name = gl.getParameter(info.UNMASKED_RENDERER_WEBGL);
         }
     } catch (e) {
         name = "";

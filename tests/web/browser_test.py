@@ -1,14 +1,20 @@
 #!/usr/bin/python3
-"""The web build in a real browser: headless Chromium on the page served from
-127.0.0.1, driven through the DevTools protocol as a player would drive it.
+"""The web build in real browsers, driven as a player would drive it:
+headless Chromium through the DevTools protocol and, where it is installed,
+Firefox ESR under Xvfb through Marionette, on the page served from 127.0.0.1.
 
-    browser_test.py WEB_BUILD_DIR NATIVE_ROLLER
+    browser_test.py WEB_BUILD_DIR NATIVE_ROLLER [unittest options]
 
-The page reports its state through `roller_dump`, the headless host's `dump`
-as JSON, and where a named widget is on the screen through
-`roller_screen_point`. The native headless host gives the figures to compare.
+Each test starts a browser of its own with a fresh profile. The page reports
+its state through `roller_dump` (the headless host's `dump` as JSON), where
+a named widget is through `roller_screen_point` and where the ball is drawn
+through `roller_ball_screen_point`. The native program gives the pictures
+(its renderer at the same size) and the board states (its headless host,
+same seed, same moves) to compare. Any console error or uncaught exception
+fails the test it happens in.
 """
 
+import importlib.machinery
 import json
 import os
 import subprocess
@@ -17,40 +23,89 @@ import tempfile
 import time
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from devtools import Chromium as Browser  # noqa: E402
-import importlib.machinery  # noqa: E402
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from devtools import Chromium  # noqa: E402
+from marionette import Firefox  # noqa: E402
+from PIL import Image  # noqa: E402
 
 StaticServer = importlib.machinery.SourceFileLoader(
-    "serve_web", os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve-web")).load_module().PageServer
+    "serve_web", os.path.join(HERE, "..", "..", "scripts", "serve-web")).load_module().PageServer
 
 WEB_DIR = None
 ROLLER = None
-WIDTH, HEIGHT = 540, 960
 SEED = 5
 PAGE = "roller.html?seed=%d" % SEED
-
-# Level 1 as the headless replay script plays it: one roll up.
-LEVEL_ONE = ["up"]
-SHOT_FRAME = 120  # two seconds in: the banner is up on both
+SHOT_FRAME = 120  # two seconds in: the placeholder banner is up on both
 SWIPE_PIXELS = 120
 DIRECTIONS = {"right": (1, 0), "left": (-1, 0), "up": (0, -1), "down": (0, 1)}  # page y grows downwards
+# The level tool's moves for the first levels (as in tests/app/scripts/chest-room.script).
+LEVEL_MOVES = [["up"], ["right", "down"], ["left", "down", "right"], ["left", "up", "right", "down"],
+               ["up", "left", "right"]]
+FINISH_LEVEL_ONE = "wait 1.5\nswipe up\nuntil-idle\nwait 0.6\ntap NextButton\nframes 30\n"
 
 
-def headless_dumps(script):
-    """The native headless host's dumps for `script`, seeded as the page is, on fresh data."""
-    with tempfile.TemporaryDirectory() as data, tempfile.NamedTemporaryFile("w", suffix=".script") as f:
+def run_native(*args):
+    subprocess.run([ROLLER, *args], check=True, capture_output=True)
+
+
+def headless_dumps(script, data=None):
+    """The native headless host's dumps for `script`, seeded as the page is, on fresh data (or `data`)."""
+    with tempfile.TemporaryDirectory() as fresh, tempfile.NamedTemporaryFile("w", suffix=".script") as f:
         f.write(script)
         f.flush()
-        out = subprocess.run(
-            [ROLLER, "--headless", "--script", f.name, "--data-dir", data, "--seed", str(SEED)],
-            check=True, capture_output=True, text=True,
-        ).stdout
+        out = subprocess.run([ROLLER, "--headless", "--script", f.name, "--data-dir", data or fresh, "--seed",
+                              str(SEED)], check=True, capture_output=True, text=True).stdout
     return [json.loads(line) for line in out.splitlines() if line.strip()]
 
 
+class References:
+    """The desktop renderer's pictures, made once per size and state."""
+
+    folder = None
+    made = {}
+
+    @classmethod
+    def picture(cls, width, height, after_level_one=False):
+        key = (width, height, after_level_one)
+        if key not in cls.made:
+            if cls.folder is None:
+                cls.folder = tempfile.mkdtemp(prefix="roller-references-")
+            data = os.path.join(cls.folder, "data-%d-%d-%d" % key)
+            os.makedirs(data)
+            if after_level_one:
+                headless_dumps(FINISH_LEVEL_ONE, data)
+            path = os.path.join(cls.folder, "%d-%d-%d.png" % key)
+            run_native("--screenshot", path, "--frames", str(SHOT_FRAME), "--width", str(width), "--height",
+                       str(height), "--seed", str(SEED), "--data-dir", data)
+            cls.made[key] = Image.open(path).convert("RGB")
+        return cls.made[key]
+
+
+def near(a, b, tolerance):
+    return all(abs(x - y) <= tolerance for x, y in zip(a, b))
+
+
+def share_alike(a, b, box=None, tolerance=24, step=4):
+    """The share of sampled pixels (inside `box`, fractions of the picture) where two pictures agree."""
+    w, h = a.size
+    x0, y0, x1, y1 = box or (0, 0, 1, 1)
+    same = total = 0
+    for y in range(int(y0 * h), int(y1 * h), step):
+        for x in range(int(x0 * w), int(x1 * w), step):
+            total += 1
+            same += near(a.getpixel((x, y)), b.getpixel((x, y)), tolerance)
+    return same / max(total, 1)
+
+
+def spread(picture):
+    """How far the picture is from a single colour: a blank canvas has none."""
+    extrema = picture.convert("L").getextrema()
+    return extrema[1] - extrema[0]
+
+
 class Game:
-    """The page's game, as the test sees and touches it."""
+    """The page's game, as a test sees and touches it."""
 
     def __init__(self, page):
         self.page = page
@@ -59,11 +114,16 @@ class Game:
         self.page.wait_for("typeof Module !== 'undefined' && Module.calledRun === true && !!Module.ccall")
         return self.wait_for_dump(lambda d: d["frame"] >= 1)
 
-    def dump(self):
-        text = self.page.evaluate("Module.ccall('roller_dump', 'string', [], [])")
+    def call(self, function, *args):
+        types = json.dumps(["string"] * len(args))
+        text = self.page.evaluate("Module.ccall(%s, 'string', %s, %s)" % (json.dumps(function), types,
+                                                                          json.dumps(list(args))))
         return json.loads(text)
 
-    def wait_for_dump(self, condition, timeout=20.0, what="the game state"):
+    def dump(self):
+        return self.call("roller_dump")
+
+    def wait_for_dump(self, condition, timeout=30.0, what="the game state"):
         deadline = time.monotonic() + timeout
         last = None
         while time.monotonic() < deadline:
@@ -73,171 +133,356 @@ class Game:
             time.sleep(0.05)
         raise AssertionError("timed out waiting for %s; last dump: %s" % (what, json.dumps(last)[:2000]))
 
+    def seconds_since_navigation(self):
+        return self.page.evaluate("performance.now()") / 1000
+
     def canvas_point(self, fx, fy):
         """Page pixels of a point given as fractions of the canvas from its top-left."""
         box = self.page.evaluate("(r => [r.left, r.top, r.width, r.height])(Module.canvas.getBoundingClientRect())")
         return box[0] + fx * box[2], box[1] + fy * box[3]
 
     def point_of(self, name):
-        """The middle of the named widget in page pixels."""
-        text = self.page.evaluate("Module.ccall('roller_screen_point', 'string', ['string'], [%s])" % json.dumps(name))
-        point = json.loads(text)
+        point = self.call("roller_screen_point", name)
         if point is None:
             raise AssertionError("the page has no tappable widget named " + name)
         return self.canvas_point(*point)
 
+    def ball_point(self):
+        """Where the ball is drawn, in page pixels."""
+        return self.canvas_point(*self.call("roller_ball_screen_point"))
+
     def tap(self, name):
-        x, y = self.point_of(name)
-        self.page.tap(x, y)
+        self.page.tap(*self.point_of(name))
 
     def click(self, name):
         x, y = self.point_of(name)
         self.page.mouse_drag(x, y, x, y, steps=1)
 
-    def swipe(self, direction):
+    def move(self, direction, by="touch"):
+        """One roll asked for by a swipe of the finger, a drag of the mouse or an arrow key."""
+        if by == "key":
+            self.page.key(direction)
+            return
         dx, dy = DIRECTIONS[direction]
         x, y = self.canvas_point(0.5, 0.5)
-        self.page.swipe(x, y, x + dx * SWIPE_PIXELS, y + dy * SWIPE_PIXELS)
+        drag = self.page.swipe if by == "touch" else self.page.mouse_drag
+        drag(x, y, x + dx * SWIPE_PIXELS, y + dy * SWIPE_PIXELS)
 
-    def wait_until_idle(self, moves_before):
+    def wait_until_idle(self, unpainted_before):
         # The ball has started the roll asked for and come to rest again.
-        return self.wait_for_dump(lambda d: not d["ball"]["moving"] and d["level"]["unpainted"] < moves_before,
+        return self.wait_for_dump(lambda d: not d["ball"]["moving"] and d["level"]["unpainted"] < unpainted_before,
                                   what="the ball to roll and stop")
 
-    @staticmethod
-    def stored_setting_expression(key):
+    def next_level(self, level_id):
+        """From the level-complete screen on to the level `level_id`, past any interstitial advert."""
+        self.wait_for_dump(lambda d: d["ui"]["level_complete"]["open"], what="the level-complete screen")
+        time.sleep(0.6)  # the screen pops in before it takes a tap
+        self.tap("NextButton")
+        time.sleep(0.3)
+        if self.dump()["ads"]["interstitial_open"]:
+            self.tap("DummyInterstitialCloseButton")
+        return self.wait_for_dump(lambda d: d["level"]["current_level_id"] == level_id, what="level %d" % level_id)
+
+    def wait_for_banner(self):
+        return self.wait_for_dump(lambda d: d["frame"] >= SHOT_FRAME and d["ads"]["banner_shown"],
+                                  what="the placeholder banner")
+
+    def stored_setting(self, key):
         # The settings file as the game last saved it into the page's data directory.
-        return """(() => {
+        return self.page.evaluate("""(() => {
             let text;
             try { text = FS.readFile('/roller/settings.txt', {encoding: 'utf8'}); } catch (e) { return null; }
             const line = text.split('\\n').find(l => l.split('\\t')[1] === %s);
             return line ? line.split('\\t')[2] : null;
-        })()""" % json.dumps(key)
+        })()""" % json.dumps(key))
 
-    def stored_setting(self, key):
-        return self.page.evaluate(self.stored_setting_expression(key))
-
-    def audio_state(self):
-        return self.page.evaluate("Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'")
-
-
-def near(a, b, tolerance):
-    return all(abs(x - y) <= tolerance for x, y in zip(a, b))
+    def shot(self):
+        """The canvas as the page shows it, at the canvas's CSS size."""
+        box = self.page.evaluate("(r => [r.left, r.top, r.width, r.height])(Module.canvas.getBoundingClientRect())")
+        picture = self.page.screenshot()
+        scale = picture.size[0] / self.page.evaluate("window.innerWidth")
+        crop = picture.crop(tuple(round(v * scale) for v in (box[0], box[1], box[0] + box[2], box[1] + box[3])))
+        return crop
 
 
-class BrowserTest(unittest.TestCase):
-    """One player's session, in order: a fresh page, play, settings, reload."""
+class PageTests:
+    """The tests, for one browser engine (`Engine`)."""
+
+    Engine = None
+
+    def open(self, width=540, height=960, density=1, page=PAGE, before_load=None):
+        browser = self.Engine(width, height, density)
+        browser.__enter__()
+        self.addCleanup(browser.__exit__, None, None, None)
+        if before_load:
+            self.page = browser.open("about:blank")
+            before_load(self.page)
+            self.page.navigate(self.server.url(page))
+        else:
+            self.page = browser.open(self.server.url(page))
+        self.addCleanup(self.check_console, page=self.page)
+        self.game = Game(self.page)
+        self.game.wait_until_running()
+        return self.game
+
+    def check_console(self, quiet=False, page=None):
+        page = page or self.page
+        page.pump()
+        bad = [c for c in page.console if c[0] == "error" or (quiet and c[0] == "warning")]
+        self.assertEqual(bad, [], "the console has %s" % ("errors or warnings" if quiet else "errors"))
+
+    def assert_shows(self, reference, what, share=0.97):
+        shot = self.game.shot().resize(reference.size)
+        self.assertGreater(share_alike(shot, reference), share, "the page's picture %s differs from the desktop's" % what)
+        return shot
 
     @classmethod
     def setUpClass(cls):
+        if not cls.Engine.available():
+            raise unittest.SkipTest("%s is not installed" % cls.Engine.name)
         cls.server = StaticServer(WEB_DIR).__enter__()
-        cls.browser = Browser(WIDTH, HEIGHT).__enter__()
-        cls.page = cls.browser.open(cls.server.url(PAGE))
-        cls.game = Game(cls.page)
-        cls.start = cls.game.wait_until_running()
 
     @classmethod
     def tearDownClass(cls):
-        cls.page.close()
-        cls.browser.__exit__(None, None, None)
         cls.server.__exit__(None, None, None)
 
-    def test_1_the_page_shows_the_board_as_the_desktop_draws_it(self):
-        # The native renderer's picture of the same scene at the same size is the
-        # reference, both taken once the placeholder banner is up: the page's
-        # adverts load on the wall clock, the native one's on its frames.
-        with tempfile.TemporaryDirectory() as tmp:
-            reference_path = os.path.join(tmp, "reference.png")
-            subprocess.run(
-                [ROLLER, "--screenshot", reference_path, "--frames", str(SHOT_FRAME), "--width", str(WIDTH), "--height",
-                 str(HEIGHT), "--seed", str(SEED), "--data-dir", os.path.join(tmp, "data")],
-                check=True, capture_output=True,
-            )
-            from PIL import Image
-
-            reference = Image.open(reference_path).convert("RGB")
-        self.game.wait_for_dump(lambda d: d["frame"] >= SHOT_FRAME and d["ads"]["banner_shown"],
-                                what="the placeholder banner")
-        shot = self.page.screenshot()
-        self.assertEqual(shot.size, (WIDTH, HEIGHT))
-        self.assertEqual(reference.size, shot.size)
-        # Board, walls, ball and HUD stand still on an idle level; only the
-        # background's waves move with time. Nearly all of the picture must
-        # match (the background alone matches about two thirds of it).
-        same = total = 0
-        for y in range(0, HEIGHT, 4):
-            for x in range(0, WIDTH, 4):
-                total += 1
-                same += near(shot.getpixel((x, y)), reference.getpixel((x, y)), 24)
-        self.assertGreater(same / total, 0.97, "the page's frame differs from the desktop's")
-
-    def test_2_the_dump_is_the_headless_hosts(self):
-        [headless] = headless_dumps("dump\n")
-        page = self.game.dump()
-        self.assertEqual(list(page.keys()), list(headless.keys()))
-        for section in ("level", "ball", "coins_on_board", "key_on_board", "coins_count", "keys_count"):
-            self.assertEqual(page[section], headless[section], section)
-        self.assertEqual(page["ui"].keys(), headless["ui"].keys())
-        self.assertEqual(page["camera"]["ortho_size"], headless["camera"]["ortho_size"])
-
-    def test_3_sound_waits_for_the_first_tap_and_one_click_flips_a_switch_once(self):
-        self.assertEqual(self.game.audio_state(), "suspended")
-        self.assertEqual(self.game.stored_setting("settings_volume"), None)
-        self.game.tap("SettingsButton")
-        self.game.wait_for_dump(lambda d: d["ui"]["settings_open"], what="the settings window")
-        self.page.wait_for("Module.SDL2.audioContext.state === 'running'", timeout=5)
-        time.sleep(0.6)  # the window pops in before it takes a click
-        # The mouse works as a finger does, and one click is one press.
-        self.game.click("AudioToggle")
-        self.page.wait_for("(%s) === '0'" % self.game.stored_setting_expression("settings_volume"), timeout=5)
-        time.sleep(0.3)
-        self.assertEqual(self.game.stored_setting("settings_volume"), "0", "the switch flipped back")
-        self.game.tap("SettingsCloseButton")
-        self.game.wait_for_dump(lambda d: not d["ui"]["settings_open"], what="the settings window to close")
-        time.sleep(0.6)  # and it pops out
-
-    def test_4_touch_swipes_finish_level_one(self):
-        unpainted = self.game.dump()["level"]["unpainted"]
-        for move in LEVEL_ONE:
-            self.game.swipe(move)
-            unpainted = self.game.wait_until_idle(unpainted)["level"]["unpainted"]
-        done = self.game.wait_for_dump(lambda d: d["ui"]["level_complete"]["open"], what="the level-complete screen")
-        self.assertTrue(done["level"]["complete"])
-        self.assertEqual(done["level"]["unpainted"], 0)
-        self.assertEqual(done["ui"]["level_complete"]["title"], "LEVEL 1")
-        time.sleep(0.6)  # the screen pops in before it takes a tap
-        self.game.tap("NextButton")
-        self.game.wait_for_dump(lambda d: d["level"]["current_level_id"] == 1, what="level 2")
-
-    def test_5_a_reload_keeps_the_level_reached_and_the_settings(self):
+    def test_level_one_by_touch_with_the_picture_watched_through_a_reload(self):
+        game = self.open()
+        reference = References.picture(540, 960)
+        game.wait_for_banner()
+        start = self.assert_shows(reference, "at the start")
+        # Still drawing a while later, not blank or stopped.
+        while game.seconds_since_navigation() < 10:
+            time.sleep(0.2)
+        self.assert_shows(reference, "ten seconds in")
+        ball = game.ball_point()
+        game.move("up")
+        game.wait_for_dump(lambda d: d["ball"]["moving"], what="the roll")
+        mid = game.shot()
+        self.assertLess(share_alike(mid, start, box=(0.3, 0.3, 0.7, 0.7)), 0.99, "the roll does not show")
+        self.assertLess(game.ball_point()[1], ball[1], "the ball is not drawn further up")
+        done = game.wait_for_dump(lambda d: d["ui"]["level_complete"]["open"], what="the level-complete screen")
+        self.assertEqual((done["level"]["unpainted"], done["ui"]["level_complete"]["title"]), (0, "LEVEL 1"))
+        time.sleep(1.0)  # the results dim in
+        complete = game.shot()
+        self.assertGreater(spread(complete), 60)
+        self.assertLess(share_alike(complete, start), 0.8, "the level-complete screen does not show")
+        self.check_console(quiet=True)  # a whole level, sound and vibration included, without a line of complaint
+        game.next_level(1)
         self.page.reload()
-        after = self.game.wait_until_running()
-        self.assertEqual(after["level"]["current_level_id"], 1)
-        self.assertEqual(after["ui"]["level_text"], "LEVEL 2")
-        self.assertEqual(self.game.stored_setting("settings_volume"), "0", "the audio switch was saved off")
+        after = game.wait_until_running()
+        self.assertEqual((after["level"]["current_level_id"], after["ui"]["level_text"]), (1, "LEVEL 2"))
+        game.wait_for_banner()
+        self.assert_shows(References.picture(540, 960, after_level_one=True), "of level 2 after a reload")
 
-    def test_6_a_hidden_tab_pauses_the_game(self):
-        hide = """Object.defineProperty(document, 'hidden', {value: %s, configurable: true});
-                  Object.defineProperty(document, 'visibilityState', {value: '%s', configurable: true});
-                  document.dispatchEvent(new Event('visibilitychange'));"""
-        self.page.evaluate(hide % ("true", "hidden"))
-        time.sleep(0.2)
-        paused = self.game.dump()["frame"]
+    def test_four_directions_by_touch_mouse_and_arrow_keys(self):
+        # Each direction is asked for by each of the three, in turn; the board
+        # must roll as the native host rolls it and the picture must follow.
+        script, plan, used = "wait 1.5\n", [], {d: 0 for d in DIRECTIONS}
+        for level, moves in enumerate(LEVEL_MOVES):
+            for direction in moves:
+                by = ("touch", "mouse", "key")[used[direction] % 3]
+                used[direction] += 1
+                plan.append((level, direction, by))
+                script += "swipe %s\nuntil-idle\ndump\n" % direction
+            script += "wait 0.6\ntap NextButton\nframes 2\n"
+            script += "frames 30\n"
+        expected = headless_dumps(script)
+        self.assertEqual(len(expected), len(plan))
+        game = self.open()
+        game.wait_for_banner()
+        level = 0
+        for (move_level, direction, by), native in zip(plan, expected):
+            if move_level != level:
+                level = move_level
+                game.next_level(level)
+                time.sleep(0.5)
+            before, ball = game.shot(), game.ball_point()
+            unpainted = game.dump()["level"]["unpainted"]
+            game.move(direction, by)
+            now = game.wait_until_idle(unpainted)
+            what = "level %d, %s by %s" % (level + 1, direction, by)
+            self.assertEqual(now["ball"]["cell"], native["ball"]["cell"], what)
+            self.assertEqual(now["level"]["unpainted"], native["level"]["unpainted"], what)
+            self.assert_picture_followed(before, game.shot(), ball, game.ball_point(), direction, what)
+
+    def assert_picture_followed(self, before, after, ball, now, direction, what):
+        # The pixels that changed between the old and the new place of the
+        # ball lie, on the whole, past the old place in the roll's direction.
+        box_scale = after.size[0] / self.page.evaluate("Module.canvas.getBoundingClientRect().width")
+        left = self.page.evaluate("Module.canvas.getBoundingClientRect().left")
+        top = self.page.evaluate("Module.canvas.getBoundingClientRect().top")
+        (x0, y0), (x1, y1) = [((x - left) * box_scale, (y - top) * box_scale) for x, y in (ball, now)]
+        dx, dy = DIRECTIONS[direction]
+        self.assertGreater((x1 - x0) * dx + (y1 - y0) * dy, 0, "the game moved the ball the wrong way: " + what)
+        margin = 0.25 * max(abs(x1 - x0), abs(y1 - y0), 40)
+        sx = sy = count = 0
+        for y in range(int(min(y0, y1) - margin), int(max(y0, y1) + margin), 2):
+            for x in range(int(min(x0, x1) - margin), int(max(x0, x1) + margin), 2):
+                if 0 <= x < after.size[0] and 0 <= y < after.size[1] and \
+                        not near(before.getpixel((x, y)), after.getpixel((x, y)), 40):
+                    sx, sy, count = sx + x, sy + y, count + 1
+        self.assertGreater(count, 20, "the picture did not change where the ball rolled: " + what)
+        cx, cy = sx / count, sy / count
+        self.assertGreater((cx - x0) * dx + (cy - y0) * dy, 0.2 * ((x1 - x0) * dx + (y1 - y0) * dy),
+                           "the picture moved the ball the wrong way: " + what)
+
+    def test_portrait_landscape_and_a_dense_screen(self):
+        for width, height, density in ((960, 540, 1), (360, 640, 3)):
+            with self.subTest(size=(width, height), density=density):
+                game = self.open(width, height, density)
+                # The drawing buffer is capped at two device pixels per CSS pixel.
+                buffer = self.page.evaluate("[Module.canvas.width, Module.canvas.height]")
+                css = self.page.evaluate("(r => [r.width, r.height])(Module.canvas.getBoundingClientRect())")
+                self.assertEqual(buffer, [int(v * min(density, 2)) for v in css])
+                game.wait_for_banner()
+                self.assert_shows(References.picture(*buffer), "at %dx%d, density %g" % (width, height, density))
+                start = game.dump()
+                game.move("up")
+                done = game.wait_for_dump(lambda d: d["ui"]["level_complete"]["open"], what="level 1 complete")
+                self.assertLess(done["level"]["unpainted"], start["level"]["unpainted"])
+
+    def test_coins_keys_owned_skins_and_the_world_survive_a_reload(self):
+        game = self.open()
+        game.wait_for_banner()
+        game.move("up")
+        game.next_level(1)
+        game.tap("StoreButton")
+        game.wait_for_dump(lambda d: d["store"]["open"], what="the store")
+        time.sleep(1)
+        for _ in range(6):  # 90 coins from the rewarded advert
+            coins = game.dump()["coins_count"]
+            game.tap("CoinsForAdsButton")
+            game.wait_for_dump(lambda d: d["ads"]["rewarded_open"], what="the rewarded advert")
+            time.sleep(0.3)
+            game.tap("DummyRewardButton")
+            game.wait_for_dump(lambda d: d["coins_count"] > coins, what="the reward")
+            time.sleep(0.3)
+        for tab in ("BallSkinsTab", "EnvironmentSkinsTab"):
+            game.tap(tab)
+            time.sleep(0.5)
+            game.tap("UnlockRandomButton")
+            time.sleep(0.5)
+            game.wait_for_dump(lambda d: not d["store"]["animation_running"], what="the random unlock")
+            time.sleep(0.5)
+        game.tap("StoreCloseButton")
+        before = game.wait_for_dump(lambda d: not d["store"]["open"], what="the store to close")
+        self.assertEqual(len(before["store"]["owned"]), 4, "a ball skin and a world bought")
+        self.assertGreater(before["keys_count"], 0)
+        time.sleep(0.5)  # the saves are written back to the browser's store
+        self.page.reload()
+        after = game.wait_until_running()
+        for field in ("coins_count", "keys_count"):
+            self.assertEqual(after[field], before[field], field)
+        self.assertEqual(after["store"]["owned"], before["store"]["owned"])
+        self.assertEqual(after["store"]["selected"], before["store"]["selected"])
+        self.assertEqual(after["ball"]["skin"], before["ball"]["skin"])
+        self.assertEqual(after["level"]["current_level_id"], 1)
+
+    def test_store_and_chest_room_open_and_close_in_the_page(self):
+        game = self.open(page=PAGE + "&dev")
+        game.wait_for_banner()
+        game.tap("StoreButton")
+        game.wait_for_dump(lambda d: d["store"]["open"] and d["store"]["cells"], what="the store")
+        time.sleep(1)
+        game.tap("StoreCloseButton")
+        game.wait_for_dump(lambda d: not d["store"]["open"], what="the store to close")
+        # Keys lie on levels 1, 8 and 15: the developer panel skips between them.
+        keys_moves = {0: ["up"], 7: ["down", "right", "up", "left", "up", "left"],
+                      14: ["left", "up", "right", "down", "left", "up", "left"]}
+        level = 0
+        for level_id, moves in keys_moves.items():
+            while level < level_id:
+                game.tap("NextLevelDevButton")
+                level += 1
+                game.wait_for_dump(lambda d: d["level"]["current_level_id"] == level, what="level %d" % level)
+            time.sleep(0.3)
+            for direction in moves:
+                unpainted = game.dump()["level"]["unpainted"]
+                game.move(direction, "key")
+                game.wait_until_idle(unpainted)
+            game.wait_for_dump(lambda d: d["ui"]["level_complete"]["open"], what="level %d complete" % (level + 1))
+            if level_id != 14:
+                game.next_level(level + 1)
+                level += 1
+        game.wait_for_dump(lambda d: d["ui"]["level_complete"]["button_text"] == "OPEN CHEST", what="three keys held")
+        time.sleep(0.6)
+        game.tap("NextButton")  # OPEN CHEST
+        room = game.wait_for_dump(lambda d: d["chest"]["open"], what="the chest room")
+        self.assertEqual(room["chest"]["keys_left"], 3)
         time.sleep(0.5)
-        self.assertEqual(self.game.dump()["frame"], paused, "frames ran while the tab was hidden")
-        self.page.evaluate(hide % ("false", "visible"))
-        self.game.wait_for_dump(lambda d: d["frame"] > paused + 5, what="frames after the tab came back")
+        for chest in ("Chest0", "Chest4", "Chest8"):
+            game.tap(chest)
+            time.sleep(0.2)
+        opened = game.wait_for_dump(lambda d: d["chest"]["keys_left"] == 0, what="three chests opened")
+        self.assertEqual(sum(c["opened"] for c in opened["chest"]["chests"]), 3)
+        time.sleep(1.2)
+        if game.dump()["chest"]["open"]:
+            game.tap("ChestRoomCloseButton")
+        game.wait_for_dump(lambda d: not d["chest"]["open"], what="the chest room to close")
+
+    def test_walls_meet_without_seams(self):
+        # The walls beside level 1's lane, drawn with antialiasing whatever
+        # the rasteriser (where the page can be told before it loads).
+        def four_samples(page):
+            if hasattr(page, "call"):
+                page.call("Page.addScriptToEvaluateOnNewDocument", source="window.rollerSamples = 4;")
+        game = self.open(before_load=four_samples)
+        game.wait_for_banner()
+        shot = game.shot()
+        reference = References.picture(540, 960)
+        for box in ((0.29, 0.34, 0.43, 0.64), (0.57, 0.34, 0.71, 0.64)):
+            self.assertGreater(share_alike(shot, reference, box=box, tolerance=16, step=1), 0.999,
+                               "the walls in %s differ from the desktop's" % (box,))
+
+    def test_sound_starts_at_the_first_gesture_and_one_click_flips_a_switch_once(self):
+        game = self.open()
+        game.wait_for_banner()
+        self.assertIn(self.page.evaluate("Module.rollerAudio && Module.rollerAudio.context ? 'made' : 'none'"),
+                      ["none"], "an audio context before the first gesture")
+        self.assertEqual(game.stored_setting("settings_volume"), None)
+        game.tap("SettingsButton")
+        game.wait_for_dump(lambda d: d["ui"]["settings_open"], what="the settings window")
+        self.page.wait_for("!!Module.rollerAudio.context", timeout=5)
+        if self.Engine is Chromium:  # Firefox under Xvfb has no sound device to start
+            self.page.wait_for("Module.rollerAudio.node && Module.rollerAudio.context.state === 'running'", timeout=10)
+        time.sleep(0.6)  # the window pops in before it takes a click
+        game.click("AudioToggle")
+        deadline = time.monotonic() + 5
+        while game.stored_setting("settings_volume") != "0" and time.monotonic() < deadline:
+            time.sleep(0.05)
+        time.sleep(0.3)
+        self.assertEqual(game.stored_setting("settings_volume"), "0", "one click did not flip the switch once")
+
+    def test_a_hidden_tab_pauses_the_game(self):
+        game = self.open()
+        self.page.set_hidden(True)
+        time.sleep(0.2)
+        paused = game.dump()["frame"]
+        time.sleep(0.5)
+        self.assertEqual(game.dump()["frame"], paused, "frames ran while the tab was hidden")
+        self.page.set_hidden(False)
+        game.wait_for_dump(lambda d: d["frame"] > paused + 5, what="frames after the tab came back")
+
+
+class ChromiumTest(PageTests, unittest.TestCase):
+    Engine = Chromium
+
+
+class FirefoxTest(PageTests, unittest.TestCase):
+    Engine = Firefox
 
 
 def main():
     global WEB_DIR, ROLLER
-    if len(sys.argv) != 3:
+    if len(sys.argv) < 3:
         print(__doc__.strip(), file=sys.stderr)
         return 2
     WEB_DIR, ROLLER = sys.argv[1], sys.argv[2]
-    result = unittest.main(argv=[sys.argv[0], "-v"], exit=False).result
+    result = unittest.main(argv=[sys.argv[0], "-v", *sys.argv[3:]], exit=False).result
     failed = len(result.failures) + len(result.errors)
-    print("%d passed, %d failed" % (result.testsRun - failed, failed))
+    skipped = len(result.skipped)
+    print("%d passed, %d failed, %d skipped" % (result.testsRun - failed - skipped, failed, skipped))
     return 0 if result.wasSuccessful() else 1
 
 

@@ -57,6 +57,7 @@ class Chromium:
         self.profile = tempfile.mkdtemp(prefix="roller-chromium-")
         self._process = None
         self._log = None
+        self._pages = []
 
     @staticmethod
     def available():
@@ -74,6 +75,8 @@ class Chromium:
         return self
 
     def __exit__(self, *exc):
+        for page in self._pages:
+            page.close()
         if self._process and self._process.poll() is None:
             self._process.terminate()
             try:
@@ -113,6 +116,7 @@ class Chromium:
         if not pages:
             raise DriverError("chromium has no page open")
         page = ChromiumPage(pages[0]["webSocketDebuggerUrl"], self.timeout)
+        self._pages.append(page)
         page.call("Emulation.setDeviceMetricsOverride", width=self.width, height=self.height,
                   deviceScaleFactor=self.density, mobile=False)
         if self.touch:

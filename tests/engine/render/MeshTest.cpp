@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture2D.h"
 
@@ -77,6 +79,19 @@ TEST(MeshTest, SolidShapesAreClosedWithTheirVolume) {
             bottom = std::min(bottom, v.y);
         }
         EXPECT_NEAR(top - bottom, c.mesh == Mesh::Torus() ? 0.25f : 1.0f, 1e-3f);
+    }
+}
+
+TEST(MeshTest, ABlockLeavesOutTheSidesItSharesAndKeepsTheCubesOthers) {
+    EXPECT_EQ(Mesh::Block(0), Mesh::Cube());
+    EXPECT_EQ(Mesh::Block(Mesh::kRight | Mesh::kBack), Mesh::Block(Mesh::kRight | Mesh::kBack));  // made once
+    const Mesh& m = *Mesh::Block(Mesh::kRight | Mesh::kBack);
+    ASSERT_TRUE(m.IsValid());
+    EXPECT_EQ(m.TriangleCount(), 8u);
+    for (size_t i = 0; i < m.vertices.size(); ++i) {
+        EXPECT_FALSE(m.normals[i] == Vec3::Right() || m.normals[i] == -Vec3::Forward()) << "vertex " << i;
+        // Every corner kept is a corner of the cube, so neighbours meet exactly.
+        EXPECT_EQ(std::abs(m.vertices[i].x) + std::abs(m.vertices[i].y) + std::abs(m.vertices[i].z), 1.5f);
     }
 }
 
