@@ -1,8 +1,8 @@
 #include "app/HeadlessHost.h"
 
 #include <fstream>
-#include <memory>
 #include <iostream>
+#include <memory>
 #include <ostream>
 #include <sstream>
 
@@ -13,11 +13,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/storage/PersistentData.h"
 
 namespace app {
 namespace {
 
-int RunScriptFile(const std::string& path, GameSession& session, std::ostream& out) {
+int RunScriptFile(const std::string& path, std::unique_ptr<GameSession>& session, const SessionConfig& config,
+                  std::ostream& out) {
     std::ifstream in(path);
     if (!in) {
         std::cerr << "roller: cannot read the script " << path << "\n";
@@ -25,16 +27,27 @@ int RunScriptFile(const std::string& path, GameSession& session, std::ostream& o
     }
     std::stringstream text;
     text << in.rdbuf();
-    return RunScript(text.str(), session, out, std::cerr);
+    // A launch after the last: the same options and data directory. A kill
+    // lets the data directory go first, so the ending run writes nothing more.
+    const Relaunch relaunch = [&session, &config](bool killed) -> GameSession& {
+        const std::size_t vibrationsDumped = session->vibrationsDumped;
+        if (killed) engine::PersistentData::Close();
+        session.reset();
+        session = std::make_unique<GameSession>(config);
+        session->vibrationsDumped = vibrationsDumped;
+        return *session;
+    };
+    return RunScript(text.str(), *session, out, std::cerr, relaunch);
 }
 
-// The script, the bot, or frames: the exit status.
-int RunOn(const Options& options, GameSession& session, std::ostream& out) {
-    if (!options.script.empty()) return RunScriptFile(options.script, session, out);
-    if (options.autoplay > 0) return RunAutoplay(options.autoplay, session, out, std::cerr);
-    session.Frames(options.frames - 1);
+// The script, the bot, or frames: the exit status. A script may launch the game again.
+int RunOn(const Options& options, std::unique_ptr<GameSession>& session, const SessionConfig& config,
+          std::ostream& out) {
+    if (!options.script.empty()) return RunScriptFile(options.script, session, config, out);
+    if (options.autoplay > 0) return RunAutoplay(options.autoplay, *session, out, std::cerr);
+    session->Frames(options.frames - 1);
     out << "headless: " << engine::Time::FrameCount() << " frames, " << engine::Time::TimeSinceStart()
-        << " s of game time, seed " << options.seed << ", " << session.Scene().ObjectCount() << " objects\n";
+        << " s of game time, seed " << options.seed << ", " << session->Scene().ObjectCount() << " objects\n";
     return 0;
 }
 
@@ -62,10 +75,10 @@ int RunHeadless(const Options& options, std::shared_ptr<Zandrel::ProjectInitSett
         if (!recorder->StreamTo(options.record)) return 2;
         config.onFed = [&recorder](const engine::HostEvent& e) { recorder->Fed(e); };
     }
-    GameSession session(config);  // has run the first frame
-    if (!session.Ready()) return 1;
-    const int status = RunOn(options, session, out);
-    if (recorder) recorder->Finish(session.Scene(), session.vibrationsDumped);
+    auto session = std::make_unique<GameSession>(config);  // has run the first frame
+    if (!session->Ready()) return 1;
+    const int status = RunOn(options, session, config, out);
+    if (recorder) recorder->Finish(session->Scene(), session->vibrationsDumped);
     return status;
 }
 

@@ -1,5 +1,6 @@
 #include "app/ScriptCommand.h"
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 
@@ -21,8 +22,49 @@ bool ParsePixel(const std::string& s, double& out) {
     return engine::ParseNumber(s, out) && out >= -kFarthest && out <= kFarthest;
 }
 
+// The text after the first `skip` words of the line, without the blanks around it.
+std::string Rest(std::string_view line, size_t skip) {
+    size_t at = 0;
+    for (size_t i = 0; i <= skip; ++i) {
+        at = line.find_first_not_of(" \t\r", at);
+        if (at == std::string_view::npos) return "";
+        if (i == skip) break;
+        at = line.find_first_of(" \t\r", at);
+    }
+    const size_t end = line.find_last_not_of(" \t\r");
+    return std::string(line.substr(at, end + 1 - at));
+}
+
+// A field of the dump: names and array positions joined by dots.
+bool IsFieldPath(std::string_view path) {
+    if (path.empty() || path.front() == '.' || path.back() == '.') return false;
+    return path.find("..") == std::string_view::npos;
+}
+
+// `expect FIELD [not|has] VALUE`
+std::string ParseExpect(const std::vector<std::string>& w, std::string_view line, ScriptCommand& cmd) {
+    const char* usage = "'expect' takes a field, 'not' or 'has' if wanted, and a value";
+    if (w.size() < 3) return usage;
+    cmd.op = ScriptOp::Expect;
+    cmd.name = w[1];
+    if (!IsFieldPath(cmd.name)) return "bad field '" + cmd.name + "'";
+    size_t valueWord = 2;
+    if (w[2] == "not" || w[2] == "has") {
+        cmd.test = w[2] == "not" ? ExpectTest::Differs : ExpectTest::Holds;
+        valueWord = 3;
+        if (w.size() < 4) return usage;
+    }
+    cmd.value = Rest(line, valueWord);
+    if (cmd.value.front() == '$') {
+        if (!IsFieldPath(std::string_view(cmd.value).substr(1))) return "bad field '" + cmd.value + "'";
+    } else if (!nlohmann::json::accept(cmd.value)) {
+        return "bad value '" + cmd.value + "' (JSON, or $ and a field)";
+    }
+    return "";
+}
+
 // Parses one non-empty line; returns an error message or "".
-std::string ParseLine(const std::vector<std::string>& w, ScriptCommand& cmd) {
+std::string ParseLine(const std::vector<std::string>& w, std::string_view line, ScriptCommand& cmd) {
     const std::string& op = w[0];
     const size_t args = w.size() - 1;
     auto arity = [&](size_t n) { return args == n ? std::string() : "'" + op + "' takes " + std::to_string(n) +
@@ -72,11 +114,23 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptCommand& cmd) {
             return "bad number of seconds '" + w[1] + "'";
         return "";
     }
-    if (op == "until-idle" || op == "dump" || op == "quit") {
+    if (op == "until-idle" || op == "dump" || op == "quit" || op == "restart" || op == "kill") {
         if (auto e = arity(0); !e.empty()) return e;
-        cmd.op = op == "until-idle" ? ScriptOp::UntilIdle : op == "dump" ? ScriptOp::Dump : ScriptOp::Quit;
+        cmd.op = op == "until-idle" ? ScriptOp::UntilIdle
+                 : op == "dump"     ? ScriptOp::Dump
+                 : op == "quit"     ? ScriptOp::Quit
+                 : op == "restart"  ? ScriptOp::Restart
+                                    : ScriptOp::Kill;
         return "";
     }
+    if (op == "focus") {
+        if (auto e = arity(1); !e.empty()) return e;
+        if (w[1] != "lost" && w[1] != "back") return "bad focus '" + w[1] + "' (lost or back)";
+        cmd.op = ScriptOp::Focus;
+        cmd.hasFocus = w[1] == "back";
+        return "";
+    }
+    if (op == "expect") return ParseExpect(w, line, cmd);
     return "unknown command '" + op + "'";
 }
 
@@ -98,7 +152,7 @@ ParsedScript ParseScript(std::string_view text) {
         if (words.empty()) continue;
         ScriptCommand cmd;
         cmd.line = lineNo;
-        if (std::string err = ParseLine(words, cmd); !err.empty()) return ScriptError{lineNo, err};
+        if (std::string err = ParseLine(words, line, cmd); !err.empty()) return ScriptError{lineNo, err};
         commands.push_back(std::move(cmd));
     }
     return commands;

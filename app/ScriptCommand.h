@@ -12,7 +12,10 @@
 
 namespace app {
 
-enum class ScriptOp { Swipe, Drag, Tap, Key, Frames, Wait, UntilIdle, Dump, Quit };
+enum class ScriptOp { Swipe, Drag, Tap, Key, Frames, Wait, UntilIdle, Dump, Quit, Expect, Focus, Restart, Kill };
+
+// How `expect` compares the dump's field with its value.
+enum class ExpectTest { Equals, Differs, Holds };
 
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Frames;
@@ -21,6 +24,11 @@ struct ScriptCommand {
     engine::Vec2 from, to;  // drag: screen pixels, y up; swipe: `to` is the offset from the middle
     int frames = 0;         // frames: count; drag and swipe: frames the drag is spread over
     double seconds = 0;     // wait
+    // expect: the dump's field `name` (a dotted path), the test and the value
+    // (JSON text, or "$" and another field's path).
+    ExpectTest test = ExpectTest::Equals;
+    std::string value;
+    bool hasFocus = false;  // focus
 };
 
 struct ScriptError {

@@ -1,6 +1,7 @@
 #pragma once
 // Runs a headless play script (see ScriptCommand.h) against a game session.
 
+#include <functional>
 #include <iosfwd>
 #include <string_view>
 
@@ -8,8 +9,16 @@ namespace app {
 
 class GameSession;
 
+// Ends the session and launches the game again on the same data
+// directory: after a quit, or (`killed`) as when the system ends the app,
+// with nothing more written. Returns the new session.
+using Relaunch = std::function<GameSession&(bool killed)>;
+
 // Dumps go to `out`, errors to `err`. Returns the exit status: 0 when the
-// script ran to its end or to `quit`, 2 for a bad line (named by number).
-int RunScript(std::string_view text, GameSession& session, std::ostream& out, std::ostream& err);
+// script ran to its end or to `quit`, 1 at the first `expect` that does not
+// hold, 2 for a bad line (named by number). Without `relaunch`, `restart`
+// and `kill` are bad lines.
+int RunScript(std::string_view text, GameSession& session, std::ostream& out, std::ostream& err,
+              const Relaunch& relaunch = {});
 
 }  // namespace app

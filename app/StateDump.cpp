@@ -66,9 +66,9 @@ json CameraSection() {
     return j;
 }
 
-json LogSection() {
+json LogSection(bool take) {
     json j = json::array();
-    for (const engine::LogLine& line : engine::Log::TakeCaptured()) {
+    for (const engine::LogLine& line : take ? engine::Log::TakeCaptured() : engine::Log::Captured()) {
         if (line.level == engine::LogLevel::Info) j.push_back(line.text);
         else j.push_back(std::string(engine::Log::LevelName(line.level)) + ": " + line.text);
     }
@@ -77,7 +77,7 @@ json LogSection() {
 
 }  // namespace
 
-json DumpState(engine::Scene& scene, std::size_t& vibrationsDumped) {
+json DumpState(engine::Scene& scene, std::size_t& vibrationsDumped, bool report) {
     json j;
     j["frame"] = engine::Time::FrameCount();
     j["time"] = engine::Time::TimeSinceStart();
@@ -99,7 +99,7 @@ json DumpState(engine::Scene& scene, std::size_t& vibrationsDumped) {
     j["consent"] = DumpConsent();
     j["audio"] = DumpAudio();
     j["vibrations"] = DumpVibrations(vibrationsDumped);
-    j["log"] = LogSection();
+    j["log"] = LogSection(report);
     return j;
 }
 

@@ -14,7 +14,9 @@ namespace app {
 
 // Takes the captured log lines, so each dump shows only what is new;
 // `vibrationsDumped` counts the platform's vibrations already reported.
-nlohmann::ordered_json DumpState(engine::Scene& scene, std::size_t& vibrationsDumped);
+// Unless `report`, the log lines are left for the next dump (a look that
+// reports nothing, as a script's `expect`).
+nlohmann::ordered_json DumpState(engine::Scene& scene, std::size_t& vibrationsDumped, bool report = true);
 
 // The same as one line of text. Log lines may quote damaged files: bytes
 // that are not UTF-8 print as U+FFFD.

@@ -53,6 +53,32 @@ TEST(ScriptCommandTest, ParsesEveryCommandWithItsLineAndSkipsCommentsAndBlanks) 
     EXPECT_EQ(c[9].line, 12);
 }
 
+TEST(ScriptCommandTest, ExpectationsFocusAndLaunchesParse) {
+    auto c = Parsed(
+        "expect ui.level_complete.title \"LEVEL  2\"\n"
+        "expect store.owned has 104\n"
+        "expect ball.skin not \"classic-ball\"\n"
+        "expect chest.coins_text $ui.coins_text\n"
+        "focus lost\n"
+        "focus back\n"
+        "restart\n"
+        "kill\n");
+    ASSERT_EQ(c.size(), 8u);
+    EXPECT_EQ(c[0].op, ScriptOp::Expect);
+    EXPECT_EQ(c[0].name, "ui.level_complete.title");
+    EXPECT_EQ(c[0].test, app::ExpectTest::Equals);
+    EXPECT_EQ(c[0].value, "\"LEVEL  2\"") << "the value is the rest of the line as written";
+    EXPECT_EQ(c[1].test, app::ExpectTest::Holds);
+    EXPECT_EQ(c[1].value, "104");
+    EXPECT_EQ(c[2].test, app::ExpectTest::Differs);
+    EXPECT_EQ(c[3].value, "$ui.coins_text");
+    EXPECT_EQ(c[4].op, ScriptOp::Focus);
+    EXPECT_FALSE(c[4].hasFocus);
+    EXPECT_TRUE(c[5].hasFocus);
+    EXPECT_EQ(c[6].op, ScriptOp::Restart);
+    EXPECT_EQ(c[7].op, ScriptOp::Kill);
+}
+
 TEST(ScriptCommandTest, ABadLineIsReportedWithItsNumber) {
     struct Case {
         const char* text;
@@ -73,6 +99,14 @@ TEST(ScriptCommandTest, ABadLineIsReportedWithItsNumber) {
         {"wait nan\n", 1, "bad number of seconds"},
         {"dump now\n", 1, "takes 0 arguments"},
         {"tap\n", 1, "takes a name"},
+        {"expect coins_count\n", 1, "'expect' takes a field"},
+        {"expect coins_count not\n", 1, "'expect' takes a field"},
+        {"expect coins..count 3\n", 1, "bad field 'coins..count'"},
+        {"expect coins_count three\n", 1, "bad value 'three'"},
+        {"expect coins_count $\n", 1, "bad field '$'"},
+        {"focus\n", 1, "takes 1 argument"},
+        {"focus away\n", 1, "bad focus 'away'"},
+        {"kill now\n", 1, "takes 0 arguments"},
     };
     for (const Case& c : cases) {
         auto result = ParseScript(c.text);

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "app/Autoplay.h"
+#include "app/GameScene.h"
 #include "app/HeadlessHost.h"
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
@@ -140,6 +141,60 @@ TEST_F(ScriptRunnerTest, ABadLineStopsTheRunWithStatusTwoNamingTheLine) {
         EXPECT_TRUE(run.out.empty()) << c.script;
         EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
     }
+}
+
+TEST_F(ScriptRunnerTest, AnExpectationThatFailsStopsTheRunWithStatusOneAndWhatWasFound) {
+    const ScriptRun held = RunOnScriptLevels(globals,
+                                             "expect level.size [5,5]\n"
+                                             "expect level.size.1 5\n"
+                                             "expect coins_on_board has [3,2]\n"
+                                             "expect ui.level_text has \"LEVEL\"\n"
+                                             "expect level.floor not 4\n"
+                                             "expect keys_count $coins_count\n"
+                                             "dump\n");
+    EXPECT_EQ(held.status, 0) << held.err;
+    ASSERT_EQ(Dumps(held.out).size(), 1u);
+    EXPECT_FALSE(Dumps(held.out).front()["log"].empty()) << "an expectation leaves the log lines to the dump";
+
+    const ScriptRun failed = RunOnScriptLevels(globals, "frames 1\nexpect level.floor 6\ndump\n");
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_TRUE(failed.out.empty());
+    EXPECT_NE(failed.err.find("script line 2: expected level.floor to be 6, found 5"), std::string::npos) << failed.err;
+    const ScriptRun missing = RunOnScriptLevels(globals, "expect level.weather not 1\nexpect level.weather 1\n");
+    EXPECT_NE(missing.err.find("script line 2: expected level.weather to be 1, found no such field"), std::string::npos)
+        << missing.err;
+    EXPECT_EQ(RunOnScriptLevels(globals, "restart\n").status, 2) << "a session of its own cannot be launched again";
+}
+
+// Coins and the level reach the settings file within the frame they change,
+// so a launch after a quit and one after a kill both find them.
+TEST_F(ScriptRunnerTest, ALaunchAfterAQuitOrAKillStartsAfreshOnTheSameDataDirectory) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("roller-relaunch-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    auto play = [&](const std::string& ending) {
+        fs::remove_all(dir / "data");
+        std::ofstream(dir / "play.txt") << "swipe right\nuntil-idle\nswipe down\nuntil-idle\nwait 0.6\n"
+                                           "tap NextButton\nexpect coins_count 3\nexpect level.current_level_id 1\n"
+                                        << ending << "\nexpect coins_count 3\nexpect level.current_level_id 1\n"
+                                        << "dump\n";
+        app::Options options;
+        options.headless = true;
+        options.script = (dir / "play.txt").string();
+        options.dataDir = (dir / "data").string();
+        globals.NewRun(1);
+        std::ostringstream out;
+        const int status = app::RunHeadless(options, nullptr, [](engine::Scene& scene) {
+            app::BuildGameScene(scene, ScriptLevels());
+        }, out);
+        EXPECT_EQ(status, 0) << ending;
+        const auto dumps = Dumps(out.str());
+        return dumps.empty() ? nlohmann::json() : dumps.back();
+    };
+    EXPECT_EQ(play("restart")["frame"], 1) << "a fresh launch";
+    EXPECT_EQ(play("kill")["frame"], 1);
+    fs::remove_all(dir);
 }
 
 TEST_F(ScriptRunnerTest, ADumpQuotingStoredTextThatIsNotUtf8StillPrintsJson) {
