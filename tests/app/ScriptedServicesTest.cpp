@@ -45,8 +45,8 @@ TEST(ScriptedServicesTest, TheSkipButtonsAdvertCompletesTheLevelOnlyWhenItPays) 
     EXPECT_TRUE(dumps[2]["level"]["complete"]);
     EXPECT_TRUE(dumps[2]["ui"]["level_complete"]["open"]);
     EXPECT_FALSE(dumps[2]["ads"]["rewarded_open"]);
-    // Each close of a rewarded advert holds interstitials back for 30 s.
-    EXPECT_NEAR(dumps[2]["ads"]["next_interstitial_in"].get<double>(), 29.4, 0.2);
+    // Each close of a rewarded advert holds interstitials back for a minute.
+    EXPECT_NEAR(dumps[2]["ads"]["next_interstitial_in"].get<double>(), 59.4, 0.2);
 }
 
 TEST(ScriptedServicesTest, TheX3OfferShowsThePlaceholdersRewardedPanelAndTheScreenStays) {
@@ -58,7 +58,7 @@ TEST(ScriptedServicesTest, TheX3OfferShowsThePlaceholdersRewardedPanelAndTheScre
     EXPECT_FALSE(dumps[2]["ads"]["rewarded_open"]);
 }
 
-TEST(ScriptedServicesTest, AnInterstitialFollowsNextOnlyFortySecondsIntoTheRun) {
+TEST(ScriptedServicesTest, AnInterstitialFollowsNextOnlyTwoMinutesIntoTheRunAndThenAMinuteApart) {
     const auto dumps = RunScriptFile("interstitial.script");
     ASSERT_EQ(dumps.size(), 3u);
     EXPECT_FALSE(dumps[0]["ads"]["interstitial_open"]);
@@ -66,7 +66,7 @@ TEST(ScriptedServicesTest, AnInterstitialFollowsNextOnlyFortySecondsIntoTheRun) 
     EXPECT_TRUE(dumps[1]["ads"]["interstitial_open"]);
     EXPECT_EQ(dumps[1]["level"]["current_level_id"], 2);
     EXPECT_FALSE(dumps[2]["ads"]["interstitial_open"]);
-    EXPECT_NEAR(dumps[2]["ads"]["next_interstitial_in"].get<double>(), 30, 0.1);
+    EXPECT_NEAR(dumps[2]["ads"]["next_interstitial_in"].get<double>(), 60, 0.1);
 }
 
 TEST(ScriptedServicesTest, WithConsentRequiredNothingIsSetUpUntilThePlayerAnswers) {

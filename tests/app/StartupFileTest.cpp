@@ -54,7 +54,7 @@ TEST_F(StartupFileTest, TheShippedStartUpAndAdvertFilesReadWithoutAProblem) {
     auto* ads = ModuleAt<Zandrel::AdsManagerInitModule>(s, 2);
     ASSERT_TRUE(ads && ads->settings);
     EXPECT_EQ(ads->settings->rewardedVideoType, AdvertisingModules::Dummy);
-    EXPECT_FLOAT_EQ(ads->settings->adsFrequency.insterstitialFirstDelay, 40);
+    EXPECT_FLOAT_EQ(ads->settings->adsFrequency.insterstitialFirstDelay, 120);
     EXPECT_EQ(ads->dummyCanvasTemplate, "Ads Dummy Canvas");
 
     const Zandrel::AdsDataFile adsFile = Zandrel::LoadAdsData(kContent + "/ads.json");
