@@ -18,12 +18,15 @@ const char* Name(AdsSdk::AdKind kind) { return KIND_NAMES[static_cast<size_t>(ki
 }  // namespace
 
 void NetworkAHandler::Init(std::shared_ptr<const AdsData> settings) {
-    // A second answer to the consent window before the SDK is ready must not start it twice.
-    if (isInitialized || initializing) return;
+    // A second answer to the consent window before the SDK is ready must not
+    // start it twice, but the loads after it carry it all the same.
+    if (isInitialized || initializing) {
+        TakeStoredAnswer();
+        return;
+    }
     adsSettings = std::move(settings);
     if (!adsSettings) return;
-    request.consentAnswered = AdsManager::IsGDPRStateExist();
-    request.personalised = AdsManager::GetGDPRState();
+    TakeStoredAnswer();
     request.testMode = adsSettings->testMode;
 
     engine::SceneObject* host = AdsManager::HostObject();
@@ -79,6 +82,11 @@ void NetworkAHandler::Pump(float unscaledSeconds) {
             const auto kind = static_cast<AdKind>(i);
             if (kind != AdKind::Banner || bannerWanted) Load(kind);
         }
+}
+
+void NetworkAHandler::TakeStoredAnswer() {
+    request.consentAnswered = AdsManager::IsGDPRStateExist();
+    request.personalised = AdsManager::GetGDPRState();
 }
 
 void NetworkAHandler::SetGDPR(bool state) {

@@ -60,6 +60,8 @@ private:
     AdsSdk::Listener MakeListener();
     bool IsLoaded(AdKind kind) const { return isInitialized && sdk && sdk->IsLoaded(kind); }
     void Load(AdKind kind);
+    // The consent answer in the settings store, for the loads from now on.
+    void TakeStoredAnswer();
     bool SystemLogs() const { return adsSettings && adsSettings->systemLogs; }
 
     void OnInitialized();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -124,9 +125,10 @@ public:
     }
     void Load(AdKind kind, const std::string&, const AdRequest& request) override {
         lastRequest = request;
+        requests[kind] = request;
         std::thread([this, kind] { listener.onLoaded(kind); }).join();
     }
-    bool IsLoaded(AdKind) const override { return true; }
+    bool IsLoaded(AdKind kind) const override { return kind != AdKind::Banner; }
     void Show(AdKind) override {}
     void HideBanner() override {}
     void DestroyBanner() override {}
@@ -134,6 +136,7 @@ public:
 
     Listener listener;
     AdRequest lastRequest;
+    std::map<AdKind, AdRequest> requests;  // the last of each kind
 };
 
 TEST_F(NetworkAHandlerTest, NotificationsFromAnotherThreadAreHandledOnTheMainThreadInTheFrame) {
@@ -163,6 +166,57 @@ TEST_F(NetworkAHandlerTest, TheConsentAnswerTravelsWithLaterLoads) {
     AdsManager::RequestInterstitial();
     EXPECT_FALSE(sdk->lastRequest.personalised);
     EXPECT_TRUE(handler->IsGDPRRequired());
+}
+
+// The SDK becomes ready a frame after it is started, so answers given in
+// the same frame reach the handler while it is still starting.
+TEST_F(NetworkAHandlerTest, TheLatestAnswerHoldsForLoadsAfterItEvenWhileTheNetworkIsStarting) {
+    auto sdk = std::make_shared<ThreadedSdk>();
+    NetworkAHandler::SetSdkFactory([sdk](const AdsData&) { return sdk; });
+    auto settings = Settings(AdvertisingModules::NetworkA);
+    settings->gdprContainer.enableGDPR = true;
+    Start(settings, false);
+    handler = dynamic_cast<NetworkAHandler*>(AdsManager::ActiveHandler(AdvertisingModules::NetworkA));
+    ASSERT_TRUE(handler);
+    AdsManager::SetGDPR(true);  // starts the network
+    AdsManager::SetGDPR(false);
+    ASSERT_FALSE(handler->IsInitialized());
+    Wait(0.1);
+    ASSERT_TRUE(handler->IsInitialized());
+    AdsManager::RequestRewardBasedVideo();
+    EXPECT_EQ(engine::Prefs::GetInt(AdsManager::GDPR_STATE_KEY, -1), 0);
+    EXPECT_TRUE(sdk->lastRequest.consentAnswered);
+    EXPECT_FALSE(sdk->lastRequest.personalised);
+}
+
+// A launch after earlier runs: whatever was stored is what every load carries.
+TEST_F(NetworkAHandlerTest, EveryLoadOfALaunchCarriesTheAnswerStoredInAnEarlierRun) {
+    struct Case {
+        int stored;  // -1: never answered
+        bool answered, personalised;
+    };
+    for (const Case c : {Case{0, true, false}, Case{1, true, true}, Case{-1, false, false}}) {
+        AdsManager::Shutdown();
+        engine::Prefs::Open({});
+        if (c.stored >= 0) engine::Prefs::SetInt(AdsManager::GDPR_STATE_KEY, c.stored);
+        auto sdk = std::make_shared<ThreadedSdk>();
+        NetworkAHandler::SetSdkFactory([sdk](const AdsData&) { return sdk; });
+        auto settings = Settings(AdvertisingModules::NetworkA);
+        settings->gdprContainer.enableGDPR = c.stored >= 0;  // unanswered: consent not asked for
+        Start(settings, true);
+        Wait(1.5);  // the first adverts load
+        for (AdKind kind : {AdKind::Banner, AdKind::Interstitial, AdKind::RewardedVideo}) {
+            sdk->requests.erase(kind);
+            if (kind == AdKind::Interstitial) AdsManager::RequestInterstitial();
+            if (kind == AdKind::RewardedVideo) AdsManager::RequestRewardBasedVideo();
+            if (kind == AdKind::Banner) AdsManager::ShowBanner();
+        }
+        ASSERT_EQ(sdk->requests.size(), 3u) << c.stored;
+        for (const auto& [kind, request] : sdk->requests) {
+            EXPECT_EQ(request.consentAnswered, c.answered) << c.stored;
+            EXPECT_EQ(request.personalised, c.personalised) << c.stored;
+        }
+    }
 }
 
 }  // namespace
