@@ -68,6 +68,7 @@ protected:
         globals.NewRun(seed);
         app::SessionConfig config;
         config.seed = seed;
+        config.dt = frameTime;
         config.storedSettings = storedSettings;
         config.startup = std::make_shared<Zandrel::ProjectInitSettings>();
         config.startup->initModules.push_back(std::make_shared<Zandrel::TweenInitModule>());
@@ -117,6 +118,8 @@ protected:
     void SwipeFromMiddle(engine::Vec2 offset, int frames) { session_->SwipeFromMiddle(offset, frames); }
 
     ScopedGameGlobals globals;
+    // The frame time of the next launch.
+    double frameTime = 1.0 / 60.0;
     std::shared_ptr<const RollerLevelDatabase> levels;
     // The number of the level started last, and whether the last finish came through an advert.
     int levelNumber = 0;

@@ -27,12 +27,12 @@ protected:
 
     // The game over `levels` fixture levels; the first frame starts the
     // scene, which sets up the first level.
-    void StartGame(int levels) {
+    void StartGame(int levels, uint64_t seed = 3) {
         auto database = std::make_shared<RollerLevelDatabase>();
         for (int i = 0; i < levels; ++i)
             database->levels.push_back(LevelFromRows({"#####", "#S..#", "#####"}));
         database_ = database;
-        Launch(database, 3, stored);
+        Launch(database, seed, stored);
     }
     // The database index of the level on the board, -1 for none.
     int BoardLevel() const {
@@ -89,6 +89,23 @@ TEST_F(GameControllerTest, InOrderThroughTheDatabaseThenRandomNeverTheSameTwice)
     EXPECT_EQ(drawn.size(), 3u);
     // Drawn, not stepped: index 0 is also followed by index 2.
     EXPECT_TRUE(steps.count({0, 2}));
+}
+
+// The step out of the authored levels, with many seeds: one draw with one
+// seed would pass a draw that may repeat the level just played.
+TEST_F(GameControllerTest, TheFirstRandomLevelIsNeverTheLastAuthoredOneWhateverTheSeed) {
+    for (uint64_t seed = 1; seed <= 16; ++seed) {
+        SCOPED_TRACE(seed);
+        StartGame(3, seed);
+        GameController::NextLevel();
+        GameController::NextLevel();
+        ExpectNumbers(2, 2);
+        engine::Log::ClearCaptured();
+        GameController::NextLevel();
+        EXPECT_NE(GameController::ActualLevelId(), 2);
+        ExpectNumbers(3, GameController::ActualLevelId());
+        EXPECT_FALSE(engine::Log::CapturedContains("is outside the")) << "the stored index stays inside";
+    }
 }
 
 TEST_F(GameControllerTest, NextLevelCreditsTheTalliesAndAReplayDropsThem) {

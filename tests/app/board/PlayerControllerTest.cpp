@@ -40,6 +40,26 @@ TEST_F(PlayerControllerTest, RollsTakeAsLongAsTheSpeedLawSays) {
     }
 }
 
+// A phone that stalls: at a quarter of a second a frame the ball passes
+// more than a cell a frame, and rolling towards smaller x or z it arrives
+// before the cells next to the destination fall due.
+TEST_F(PlayerControllerTest, RollsOfLongFramesStillPaintEveryCellTheyPass) {
+    for (double dt : {0.25, 0.1}) {
+        frameTime = dt;
+        for (int cells : {2, 5, 12}) {
+            SCOPED_TRACE(std::to_string(cells) + " cells at " + std::to_string(dt) + " s a frame");
+            const std::string row(static_cast<size_t>(cells), '.');
+            Start({"S" + row, "." + row});
+            // Right along the top row, down, and back left along the bottom one.
+            RollAndRest(1, 0);
+            RollAndRest(0, -1);
+            RollAndRest(-1, 0);
+            EXPECT_EQ(Cell(), (GridPos{0, 0}));
+            EXPECT_EQ(Unpainted(), 0);
+        }
+    }
+}
+
 TEST_F(PlayerControllerTest, CellsArePaintedEarlierRollingUpTheGridThanDownIt) {
     // A cell is due once the ball is nearer the destination than the cell's
     // floor corner: ahead of the cell's centre rolling towards larger x, past
