@@ -15,6 +15,7 @@
 #include "game/LevelController.h"
 #include "game/PlayerController.h"
 #include "theme/BallSkin.h"
+#include "theme/EnvironmentController.h"
 
 namespace app {
 namespace {
@@ -83,6 +84,9 @@ json DumpState(engine::Scene& scene, std::size_t& vibrationsDumped, bool report)
     j["time"] = engine::Time::TimeSinceStart();
     j["level"] = LevelSection();
     j["ball"] = BallSection();
+    // The template of the world around the board, null while there is none.
+    const EnvironmentSkin* world = EnvironmentController::CurrentEnvironment();
+    j["environment"] = world ? json(world->object().Name()) : json(nullptr);
     j["coins_count"] = GameController::CoinsCount();
     j["keys_count"] = GameController::KeysCount();
     j["coins_collected"] = GameController::CoinsCollected();

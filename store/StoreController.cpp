@@ -2,6 +2,7 @@
 
 #include "framework/storage/Serializer.h"
 #include "store/CharacterSkinProduct.h"
+#include "store/EnvironmentSkinProduct.h"
 
 namespace Zandrel::UI {
 namespace {
@@ -14,6 +15,17 @@ void StoreController::Awake() {
     if (storeDatabase) storeDatabase->Init();
     IsInitialized = true;
     LoadSave();
+}
+
+void StoreController::Start() {
+    // The board puts on the selected ball skin itself, as it starts.
+    const int id = SelectedEnvironmentSkinId();
+    if (!IsProductUnlocked(id)) return;
+    for (const auto& product : Database().Products())
+        if (product && product->id == id) {
+            if (const auto* world = dynamic_cast<const EnvironmentSkinProduct*>(product.get())) world->Apply();
+            return;
+        }
 }
 
 void StoreController::OnDestroy() {

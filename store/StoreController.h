@@ -41,6 +41,8 @@ public:
     std::shared_ptr<const StoreDatabase> storeDatabase;
 
     void Awake() override;
+    // Puts the selected world on screen, as selecting it in the store does.
+    void Start() override;
     void OnDestroy() override;
     void OnApplicationFocus(bool hasFocus) override;
 

@@ -15,6 +15,7 @@
 #include "tests/game/level/LevelTestUtil.h"
 #include "theme/BallData.h"
 #include "theme/ColorController.h"
+#include "theme/EnvironmentController.h"
 #include "theme/SkinLibrary.h"
 
 using namespace engine;
@@ -155,6 +156,8 @@ TEST_F(LevelRenderTest, EachSkinShowsItsOwnPaletteOverItsGradient) {
         app::GameSession session(config);
         ASSERT_TRUE(session.Ready());
         LevelController::ChangeBallSkin(skin);
+        // The world around the board put away, so the background shows beside it.
+        if (EnvironmentSkin* world = EnvironmentController::CurrentEnvironment()) world->object().SetActive(false);
         // One roll along the top row: the cells it leaves behind show the paint.
         LevelController::TryMovePlayer({1, 0, 0});
         ASSERT_TRUE(session.UntilIdle());

@@ -96,7 +96,8 @@ TEST_F(StoreScreenTest, CellTapsSelectOwnedProductsAndApplyThemLockedOnesDoNothi
 
 TEST_F(StoreScreenTest, EnvironmentsAreAppliedWhenTappedAtOnceAndWhenBoughtANextFrameLater) {
     Start(60, Owning({1, 101, 103}, 1, 101));
-    EXPECT_EQ(EnvironmentController::CurrentEnvironment(), nullptr) << "the selection is not applied at start";
+    ASSERT_NE(EnvironmentController::CurrentEnvironment(), nullptr) << "the selected world is there from the start";
+    EXPECT_EQ(EnvironmentController::CurrentEnvironment()->object().Name(), "meadow");
     OpenStore();
     Tap("EnvironmentSkinsTab");
     Tap("StoreItem2");  // snow, owned

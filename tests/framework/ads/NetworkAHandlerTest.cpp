@@ -172,17 +172,16 @@ TEST_F(NetworkAHandlerTest, TheConsentAnswerTravelsWithLaterLoads) {
 // the same frame reach the handler while it is still starting.
 TEST_F(NetworkAHandlerTest, TheLatestAnswerHoldsForLoadsAfterItEvenWhileTheNetworkIsStarting) {
     auto sdk = std::make_shared<ThreadedSdk>();
-    NetworkAHandler::SetSdkFactory([sdk](const AdsData&) { return sdk; });
+    auto network = std::make_shared<NetworkAHandler>();
+    network->sdkFactory = [sdk](const AdsData&) { return sdk; };
     auto settings = Settings(AdvertisingModules::NetworkA);
     settings->gdprContainer.enableGDPR = true;
-    Start(settings, false);
-    handler = dynamic_cast<NetworkAHandler*>(AdsManager::ActiveHandler(AdvertisingModules::NetworkA));
-    ASSERT_TRUE(handler);
+    Start(settings, false, {network});
     AdsManager::SetGDPR(true);  // starts the network
     AdsManager::SetGDPR(false);
-    ASSERT_FALSE(handler->IsInitialized());
+    ASSERT_FALSE(network->IsInitialized());
     Wait(0.1);
-    ASSERT_TRUE(handler->IsInitialized());
+    ASSERT_TRUE(network->IsInitialized());
     AdsManager::RequestRewardBasedVideo();
     EXPECT_EQ(engine::Prefs::GetInt(AdsManager::GDPR_STATE_KEY, -1), 0);
     EXPECT_TRUE(sdk->lastRequest.consentAnswered);
@@ -196,25 +195,28 @@ TEST_F(NetworkAHandlerTest, EveryLoadOfALaunchCarriesTheAnswerStoredInAnEarlierR
         bool answered, personalised;
     };
     for (const Case c : {Case{0, true, false}, Case{1, true, true}, Case{-1, false, false}}) {
-        AdsManager::Shutdown();
+        SCOPED_TRACE(c.stored);
+        // A fresh launch: a new start-up object, the settings an earlier run left.
+        scene.DestroyImmediate(host);
+        host = scene.CreateObject("Initialiser");
+        host->AddComponent<Zandrel::Tween>();
         engine::Prefs::Open({});
         if (c.stored >= 0) engine::Prefs::SetInt(AdsManager::GDPR_STATE_KEY, c.stored);
         auto sdk = std::make_shared<ThreadedSdk>();
-        NetworkAHandler::SetSdkFactory([sdk](const AdsData&) { return sdk; });
+        auto network = std::make_shared<NetworkAHandler>();
+        network->sdkFactory = [sdk](const AdsData&) { return sdk; };
         auto settings = Settings(AdvertisingModules::NetworkA);
         settings->gdprContainer.enableGDPR = c.stored >= 0;  // unanswered: consent not asked for
-        Start(settings, true);
+        Start(settings, true, {network});
         Wait(1.5);  // the first adverts load
-        for (AdKind kind : {AdKind::Banner, AdKind::Interstitial, AdKind::RewardedVideo}) {
-            sdk->requests.erase(kind);
-            if (kind == AdKind::Interstitial) AdsManager::RequestInterstitial();
-            if (kind == AdKind::RewardedVideo) AdsManager::RequestRewardBasedVideo();
-            if (kind == AdKind::Banner) AdsManager::ShowBanner();
-        }
-        ASSERT_EQ(sdk->requests.size(), 3u) << c.stored;
+        sdk->requests.clear();
+        AdsManager::RequestInterstitial();
+        AdsManager::RequestRewardBasedVideo();
+        AdsManager::ShowBanner();
+        ASSERT_EQ(sdk->requests.size(), 3u);
         for (const auto& [kind, request] : sdk->requests) {
-            EXPECT_EQ(request.consentAnswered, c.answered) << c.stored;
-            EXPECT_EQ(request.personalised, c.personalised) << c.stored;
+            EXPECT_EQ(request.consentAnswered, c.answered);
+            EXPECT_EQ(request.personalised, c.personalised);
         }
     }
 }
