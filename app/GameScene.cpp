@@ -14,7 +14,6 @@
 #include "app/screens/ScreenBuilders.h"
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/Log.h"
-#include "game/LevelController.h"
 #include "game/level/LevelFile.h"
 #include "store/StoreCatalogueFile.h"
 #include "store/StoreController.h"
@@ -116,12 +115,9 @@ void BuildGameScene(engine::Scene& scene, std::shared_ptr<const RollerLevelDatab
     if (!skins) skins = ShippedSkins();
     SetScreenExecutionOrder();
     scene::BuildBoardScene(scene, *skins);
-    scene::BuildStore(scene, std::move(catalogue));
-    // The board asks for the ball skin to start with; the store knows the selection.
-    if (auto* board = scene.FindObjectOfType<LevelController>(true))
-        board->selectedBallSkin = &Zandrel::UI::StoreController::SelectedBallSkin;
+    screens::BuildStore(scene, std::move(catalogue));
     scene::WearRunSkins(scene, *skins, choice.ballSkin, choice.environment);
-    scene::BuildUI(scene, devPanel);
+    screens::BuildUI(scene, devPanel);
     scene::BuildGameFlow(scene, std::move(levels));
 }
 

@@ -65,7 +65,7 @@ engine::Scene::Builder StartupScene(std::shared_ptr<Zandrel::ProjectInitSettings
         // The audio service's volume is the game's setting.
         if (startup) GameAudioController::BindSettings(*startup);
         Zandrel::RegisterAdsDummyCanvasTemplate();
-        scene::RegisterConsentWindowTemplate();
+        screens::RegisterConsentWindowTemplate();
         scene.CreateObject("Initialiser")->AddComponent<Zandrel::Initialiser>()->initSettings = startup;
     };
 }

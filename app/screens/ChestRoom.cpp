@@ -17,7 +17,10 @@
 #include "store/ChestUIBehaviour.h"
 #include "ui/TintFollower.h"
 
-namespace app::scene {
+namespace app::screens {
+
+// The widgets, palette and anchors of the scene's builders.
+using namespace app::scene;
 namespace {
 
 using engine::SceneObject;
@@ -148,4 +151,4 @@ void BuildChestRoom(engine::Scene& scene) {
     BuildKeysAndOffer(scene, content, *room);
 }
 
-}  // namespace app::scene
+}  // namespace app::screens

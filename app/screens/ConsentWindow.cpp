@@ -12,7 +12,10 @@
 #include "engine/ui/Image.h"
 #include "framework/ads/consent/GDPRPanel.h"
 
-namespace app::scene {
+namespace app::screens {
+
+// The widgets, palette and anchors of the scene's builders.
+using namespace app::scene;
 namespace {
 
 using engine::SceneObject;
@@ -57,4 +60,4 @@ SceneObject* BuildConsentWindow(engine::Scene& scene, SceneObject* parent) {
 
 void RegisterConsentWindowTemplate() { engine::Templates::Register(kConsentWindowTemplate, BuildConsentWindow); }
 
-}  // namespace app::scene
+}  // namespace app::screens

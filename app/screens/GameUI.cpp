@@ -8,7 +8,10 @@
 #include "ui/SettingsUIController.h"
 #include "ui/UIController.h"
 
-namespace app::scene {
+namespace app::screens {
+
+// The widgets, palette and anchors of the scene's builders.
+using namespace app::scene;
 
 engine::SceneObject* MakeScreenCanvas(engine::Scene& scene, const std::string& name, int sortingOrder) {
     engine::SceneObject* canvas = MakeCanvas(scene, name, sortingOrder);
@@ -25,4 +28,4 @@ void BuildGameUI(engine::Scene& scene, UIController& hub, bool devPanel) {
     BuildChestRoom(scene);
 }
 
-}  // namespace app::scene
+}  // namespace app::screens

@@ -22,7 +22,10 @@
 #include "ui/GameUIController.h"
 #include "ui/OrientationLayout.h"
 
-namespace app::scene {
+namespace app::screens {
+
+// The widgets, palette and anchors of the scene's builders.
+using namespace app::scene;
 namespace {
 
 using engine::Vec2;
@@ -247,4 +250,4 @@ GameUIController* BuildHud(engine::Scene& scene, bool devPanel) {
     return hud;
 }
 
-}  // namespace app::scene
+}  // namespace app::screens

@@ -13,7 +13,10 @@
 #include "ui/LevelCompleteUIController.h"
 #include "ui/LevelTransition.h"
 
-namespace app::scene {
+namespace app::screens {
+
+// The widgets, palette and anchors of the scene's builders.
+using namespace app::scene;
 
 LevelCompleteUIController* BuildLevelComplete(engine::Scene& scene) {
     // The controller stays awake while its canvas is closed.
@@ -90,4 +93,4 @@ LevelCompleteUIController* BuildLevelComplete(engine::Scene& scene) {
     return screen;
 }
 
-}  // namespace app::scene
+}  // namespace app::screens

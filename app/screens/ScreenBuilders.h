@@ -25,7 +25,7 @@ namespace Zandrel {
 class SettingsPanel;
 }
 
-namespace app::scene {
+namespace app::screens {
 
 // The store over its catalogue; it answers the board's question for the
 // ball skin to start with.
@@ -72,4 +72,4 @@ inline constexpr engine::ColorRGBA kChestWood{0.56f, 0.34f, 0.17f, 1};
 // hub, with the store screens they open. The developer panel shows only with `devPanel`.
 void BuildGameUI(engine::Scene& scene, UIController& hub, bool devPanel);
 
-}  // namespace app::scene
+}  // namespace app::screens

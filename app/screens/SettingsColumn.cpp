@@ -21,7 +21,10 @@
 #include "framework/settings/SettingsVibrationToggleButton.h"
 #include "ui/GameAudioController.h"
 
-namespace app::scene {
+namespace app::screens {
+
+// The widgets, palette and anchors of the scene's builders.
+using namespace app::scene;
 namespace {
 
 using engine::SceneObject;
@@ -102,4 +105,4 @@ Zandrel::SettingsPanel* BuildSettingsColumn(engine::Scene& scene, SceneObject& c
     return panel;
 }
 
-}  // namespace app::scene
+}  // namespace app::screens

@@ -18,7 +18,10 @@
 #include "ui/SettingsUIController.h"
 #include "ui/VibrationToggle.h"
 
-namespace app::scene {
+namespace app::screens {
+
+// The widgets, palette and anchors of the scene's builders.
+using namespace app::scene;
 namespace {
 
 using engine::SceneObject;
@@ -114,4 +117,4 @@ SettingsUIController* BuildSettingsWindow(engine::Scene& scene, engine::SceneObj
     return window;
 }
 
-}  // namespace app::scene
+}  // namespace app::screens

@@ -21,7 +21,10 @@
 #include "store/StoreTab.h"
 #include "store/StoreUIController.h"
 
-namespace app::scene {
+namespace app::screens {
+
+// The widgets, palette and anchors of the scene's builders.
+using namespace app::scene;
 namespace {
 
 using engine::SceneObject;
@@ -190,4 +193,4 @@ void BuildStoreScreen(engine::Scene& scene) {
     canvas->SetActive(false);
 }
 
-}  // namespace app::scene
+}  // namespace app::screens

@@ -7,7 +7,10 @@
 #include "ui/GameAudioController.h"
 #include "ui/UIController.h"
 
-namespace app::scene {
+namespace app::screens {
+
+// The widgets, palette and anchors of the scene's builders.
+using namespace app::scene;
 
 void BuildUI(engine::Scene& scene, bool devPanel) {
     engine::SceneObject* canvasObject = BuildTouchArea(scene);
@@ -16,4 +19,4 @@ void BuildUI(engine::Scene& scene, bool devPanel) {
     scene.CreateObject("Game Audio")->AddComponent<GameAudioController>();
 }
 
-}  // namespace app::scene
+}  // namespace app::screens

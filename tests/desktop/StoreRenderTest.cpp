@@ -82,7 +82,7 @@ TEST_P(StoreRenderTest, TheChestRoomShowsItsChestsAndThePrize) {
         &kept);
     ASSERT_FALSE(image.rgba.empty());
     for (const char* chest : {"Chest0", "Chest4", "Chest8"})
-        EXPECT_TRUE(testing_gl::Near(PixelOf(image, chest, *kept, 0.3f), app::scene::kChestWood)) << chest;
+        EXPECT_TRUE(testing_gl::Near(PixelOf(image, chest, *kept, 0.3f), app::screens::kChestWood)) << chest;
 }
 
 TEST_P(StoreRenderTest, OpenedChestsShowTheirCoinsAndThePrizeItsPicture) {
