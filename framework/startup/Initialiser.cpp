@@ -16,8 +16,7 @@ void Initialiser::Awake() {
         scene().Destroy(&object());
         return;
     }
-    SystemCanvas = systemCanvas;
-    initialiserObject = &object();
+    object().AddComponent<StartupObject>()->systemCanvas = systemCanvas;
     scene().DontDestroyOnLoad(&object());
     initSettings->Init(*this);
     scene().DestroyComponent(this);

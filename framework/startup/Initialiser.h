@@ -11,25 +11,34 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/ui/Canvas.h"
 
 namespace Zandrel {
 
 class ProjectInitSettings;
 
+// Marks the start-up object of the run (the first one stays) and keeps
+// what the start-up set on it.
+class StartupObject : public engine::SceneSingleton<StartupObject, engine::SingletonRule::FirstStays> {
+public:
+    engine::Ref<engine::Canvas> systemCanvas;
+};
+
 class Initialiser : public engine::Component {
 public:
     std::shared_ptr<ProjectInitSettings> initSettings;  // authored
     engine::Ref<engine::Canvas> systemCanvas;           // authored; for framework overlays
 
-    // Set by the start-up that ran the modules.
-    inline static engine::Ref<engine::Canvas> SystemCanvas;
-    static engine::SceneObject* InitialiserGameObject() { return initialiserObject.Get(); }
+    // Set by the start-up that ran the modules; none before it.
+    static engine::Canvas* SystemCanvas() {
+        return StartupObject::instance ? StartupObject::instance->systemCanvas.Get() : nullptr;
+    }
+    static engine::SceneObject* InitialiserGameObject() {
+        return StartupObject::instance ? &StartupObject::instance->object() : nullptr;
+    }
 
     void Awake() override;
-
-private:
-    inline static engine::ObjectRef initialiserObject;
 };
 
 }  // namespace Zandrel
