@@ -1,5 +1,7 @@
 #include "store/StoreController.h"
 
+#include <optional>
+
 #include "framework/storage/Serializer.h"
 #include "store/CharacterSkinProduct.h"
 #include "store/EnvironmentSkinProduct.h"
@@ -93,11 +95,45 @@ void StoreController::LoadSave() {
     const auto loaded = Serializer::DeserializeFromPDP<StoreSaveData>(SAVE_FILE_NAME, false);
     savedData = loaded.value;
     saveHeld = loaded.status == Serializer::Status::Unreadable || loaded.status == Serializer::Status::DamagedInPlace;
-    if (!savedData.unlockedProductsIds.empty()) return;
+    if (!savedData.unlockedProductsIds.empty()) {
+        CheckSelections();
+        return;
+    }
     engine::Log::Info("[Store Module] Default skins initialization.");
     loadingDefaults = true;
     for (int id : Database().GetDefaultSkinsIDs()) UnlockProduct(id);
     loadingDefaults = false;
+}
+
+void StoreController::CheckSelections() {
+    auto sameType = [](const StoreProduct* p, StoreProductType type) {
+        return p && IsCharacterSkin(p->type) == IsCharacterSkin(type);
+    };
+    auto find = [](int id) -> const StoreProduct* {
+        for (const auto& product : Database().Products())
+            if (product && product->id == id) return product.get();
+        return nullptr;
+    };
+    for (StoreProductType type : {StoreProductType::CharacterSkin, StoreProductType::EnvironmentSkin}) {
+        const int selected = GetSelectedProductSkinID(type);
+        // A product gone from the catalogue may stay selected; one of the other type may not.
+        const StoreProduct* product = find(selected);
+        if (IsProductUnlocked(selected) && (!product || sameType(product, type))) continue;
+        // The type's default, the last one as a first launch selects it; else the first owned of the type.
+        std::optional<int> fallback;
+        for (const auto& product : Database().Products())
+            if (sameType(product.get(), type) && product->IsDefault() && IsProductUnlocked(product->id))
+                fallback = product->id;
+        for (size_t i = 0; !fallback && i < savedData.unlockedProductsIds.size(); ++i)
+            if (sameType(find(savedData.unlockedProductsIds[i]), type)) fallback = savedData.unlockedProductsIds[i];
+        if (!fallback && selected == 0) continue;  // nothing of the type chosen yet
+        const int now = fallback.value_or(0);
+        engine::Log::Warning(std::string("[Store Module] ") + SAVE_FILE_NAME + " selects " +
+                             (IsCharacterSkin(type) ? "ball skin " : "environment skin ") + std::to_string(selected) +
+                             (IsProductUnlocked(selected) ? ", a product of the other type; " : ", which is not owned; ") +
+                             std::to_string(now) + " is selected instead.");
+        SetSelectedProductSkinID(type, now);
+    }
 }
 
 void StoreController::Save() {

@@ -10,7 +10,8 @@
 // cannot be decoded is moved aside before the first-launch defaults run; a
 // file that cannot be read at all is never written over: each save first
 // tries to read it again, and once it reads its record is taken back with
-// this run's unlocks added.
+// this run's unlocks added. A loaded selection of a product not owned falls
+// back to the type's default.
 
 #include <memory>
 #include <string>
@@ -109,6 +110,10 @@ private:
     }
     // The file reads again after it could not: its record with this run's changes on top.
     static void TakeBackFile(const StoreSaveData& file);
+    // A loaded record that selects a product it does not own (or one of the
+    // other type) selects the type's default instead (or its first owned
+    // product), with a warning.
+    static void CheckSelections();
 
     inline static bool savePending = false;
     inline static bool saveHeld = false;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/storage/Crc32.h"
+
 namespace Zandrel::UI {
 
 bool StoreSaveData::IsProductUnlocked(int id) const {
@@ -13,11 +15,26 @@ void StoreSaveData::UnlockProduct(int id) {
     if (!IsProductUnlocked(id)) unlockedProductsIds.push_back(id);
 }
 
+namespace {
+
+constexpr const char* kVersion = "recordVersion";
+constexpr const char* kChecksum = "checksum";
+
+int32_t Checksum(const engine::Record& withoutIt) {
+    const std::vector<uint8_t> bytes = engine::BinarySerializer::Encode(withoutIt);
+    return static_cast<int32_t>(
+        engine::Crc32(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+}
+
+}  // namespace
+
 engine::Record StoreSaveData::ToRecord() const {
     engine::Record record(TYPE_NAME);
     record.SetIntList("unlockedProductsIds", unlockedProductsIds);
     record.SetInt("selectedCharacterSkinId", selectedCharacterSkinId);
     record.SetInt("selectedEnvironmentSkinId", selectedEnvironmentSkinId);
+    record.SetInt(kVersion, RECORD_VERSION);
+    record.SetInt(kChecksum, Checksum(record));
     return record;
 }
 
@@ -30,6 +47,20 @@ std::optional<StoreSaveData> StoreSaveData::FromRecord(const engine::Record& rec
               (!ids ? "unlockedProductsIds" : !character ? "selectedCharacterSkinId" : "selectedEnvironmentSkinId") +
               " is missing or not of its type";
         return std::nullopt;
+    }
+    // From version 2 on the checksum must be there and match (a byte changed
+    // in either new member's name leaves one of them, which asks for it).
+    const engine::RecordValue* checksum = record.Find(kChecksum);
+    if (checksum || record.Find(kVersion)) {
+        const int32_t* stored = checksum ? std::get_if<int32_t>(checksum) : nullptr;
+        if (!stored) {
+            why = "its checksum is missing";
+            return std::nullopt;
+        }
+        if (*stored != Checksum(record.Without(kChecksum))) {
+            why = "its checksum does not match";
+            return std::nullopt;
+        }
     }
     StoreSaveData data;
     // A set, not UnlockProduct: a hostile file may list a million ids.

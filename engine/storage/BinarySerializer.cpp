@@ -136,6 +136,13 @@ const RecordValue* Record::Find(std::string_view name) const {
     return nullptr;
 }
 
+Record Record::Without(std::string_view name) const {
+    Record out(typeName_);
+    for (const RecordField& f : fields_)
+        if (f.name != name) out.fields_.push_back(f);
+    return out;
+}
+
 void Record::Set(std::string_view name, RecordValue v) {
     for (RecordField& f : fields_)
         if (f.name == name) {

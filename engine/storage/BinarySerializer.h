@@ -60,6 +60,8 @@ public:
     }
 
     const RecordValue* Find(std::string_view name) const;
+    // The record without the member `name`; the others keep their order.
+    Record Without(std::string_view name) const;
     bool operator==(const Record&) const = default;
 
 private:

@@ -1,6 +1,7 @@
 // "StoreData.dat" on disk: what a damaged, unreadable or unwritable file
 // does to a run, and that nothing the player owns is lost on the way.
 #include <filesystem>
+#include <functional>
 
 #include <cerrno>
 
@@ -60,6 +61,114 @@ TEST_F(StoreSaveFileTest, ADamagedFileIsKeptAsideBeforeTheDefaultsAreWritten) {
         EXPECT_TRUE(Log::CapturedContains("kept as " + SavePath() + ".damaged"));
         EXPECT_EQ(Owned(), (std::vector<int>{1, 9})) << "then the first launch";
         EXPECT_EQ(OnDisk()->unlockedProductsIds, (std::vector<int>{1, 9}));
+        Quit();
+    }
+}
+
+// A changed byte anywhere in the file is found; a file of the version
+// before the checksum still reads, and a reader that knows only the first
+// three members (an earlier game) still reads the new one.
+TEST_F(StoreSaveFileTest, EveryChangedByteIsFoundAndBothVersionsRead) {
+    Launch(Shop());
+    StoreController::TryToBuyProduct(2);
+    Quit();
+    const std::string file = enginetest::TempDir::Read(SavePath());
+    auto reads = [](const std::string& bytes) {
+        const auto decoded = engine::BinarySerializer::Decode(
+            std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), StoreSaveData::TYPE_NAME);
+        std::string why;
+        return decoded && StoreSaveData::FromRecord(*decoded.record, why).has_value();
+    };
+    ASSERT_TRUE(reads(file));
+    for (size_t at = 0; at < file.size(); ++at)
+        for (uint8_t flip : {0x01, 0x20, 0x80}) {
+            std::string changed = file;
+            changed[at] = static_cast<char>(changed[at] ^ flip);
+            EXPECT_FALSE(reads(changed)) << "byte " << at << " ^ " << int(flip);
+        }
+    const auto earlier = engine::BinarySerializer::Decode(
+        std::span(reinterpret_cast<const uint8_t*>(file.data()), file.size()), StoreSaveData::TYPE_NAME);
+    EXPECT_EQ(earlier.record->GetIntList("unlockedProductsIds"), (std::vector<int32_t>{1, 9, 2}));
+    EXPECT_EQ(earlier.record->GetInt("selectedCharacterSkinId"), 2);
+
+    engine::Record version1(StoreSaveData::TYPE_NAME);
+    version1.SetIntList("unlockedProductsIds", {1, 9, 3});
+    version1.SetInt("selectedCharacterSkinId", 3);
+    version1.SetInt("selectedEnvironmentSkinId", 9);
+    const auto bytes = engine::BinarySerializer::Encode(version1);
+    enginetest::TempDir::Write(SavePath(), std::string(bytes.begin(), bytes.end()));
+    Log::ClearCaptured();
+    Launch(Shop());
+    EXPECT_EQ(Owned(), (std::vector<int>{1, 9, 3}));
+    EXPECT_EQ(StoreController::SelectedCharacterSkinId(), 3);
+    EXPECT_FALSE(Log::CapturedContains("damaged"));
+    StoreController::Save();
+    EXPECT_TRUE(reads(enginetest::TempDir::Read(SavePath())));
+    EXPECT_NE(enginetest::TempDir::Read(SavePath()).find("checksum"), std::string::npos) << "saved as version 2";
+}
+
+// A damaged file is what the player owns in a form we cannot read: when it
+// cannot be moved aside it stays as it is, and nothing is bought meanwhile.
+TEST_F(StoreSaveFileTest, ADamagedFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    struct Case {
+        const char* what;
+        std::function<void()> block;
+    };
+    const Case cases[] = {
+        {"every aside name taken",
+         [&] {
+             enginetest::TempDir::Write(SavePath() + ".damaged", "older");
+             for (int n = 2; n <= 1000; ++n) enginetest::TempDir::Write(SavePath() + ".damaged-" + std::to_string(n), "older");
+         }},
+        {"a read-only directory",
+         [] {
+             engine::SetFileFaultHook([](engine::FileCall c, const std::string&) {
+                 return c == engine::FileCall::Rename ? EROFS : 0;
+             });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enginetest::TempDir::Write(SavePath(), "not a record");
+        c.block();
+        Log::ClearCaptured();
+        Launch(Shop());
+        EXPECT_TRUE(Log::CapturedContains("it is left in place, unwritten"));
+        EXPECT_FALSE(StoreController::CanSave());
+        StoreController::TryToBuyProduct(2);
+        Quit();
+        engine::SetFileFaultHook({});
+        EXPECT_EQ(enginetest::TempDir::Read(SavePath()), "not a record");
+    }
+}
+
+// A hand-made or changed record may select what it does not own, or a
+// product of the other type.
+TEST_F(StoreSaveFileTest, ASelectionOfAProductNotOwnedFallsBackToTheDefault) {
+    struct Case {
+        std::vector<int> owned;
+        int ball, environment;
+        int ballAfter, environmentAfter;
+    };
+    const Case cases[] = {
+        {{1, 2, 9}, 7, 9, 1, 9},  // the type's default
+        {{2, 3, 9}, 7, 9, 2, 9},  // no default owned: the first owned of the type
+        {{1, 2}, 2, 9, 2, 0},     // nothing of the type owned
+        {{1, 3, 9}, 3, 1, 3, 9},  // a ball skin in the environment's slot
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.owned));
+        StoreSaveData saved;
+        saved.unlockedProductsIds = c.owned;
+        saved.selectedCharacterSkinId = c.ball;
+        saved.selectedEnvironmentSkinId = c.environment;
+        WriteSave(saved);
+        Log::ClearCaptured();
+        Launch(Shop());
+        EXPECT_EQ(StoreController::SelectedCharacterSkinId(), c.ballAfter);
+        EXPECT_EQ(StoreController::SelectedEnvironmentSkinId(), c.environmentAfter);
+        EXPECT_TRUE(Log::CapturedContains("is selected instead"));
+        EXPECT_EQ(Owned(), c.owned) << "ownership is untouched";
         Quit();
     }
 }
