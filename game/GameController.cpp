@@ -17,7 +17,7 @@ namespace {
 // A count after a credit: it stops at the cap instead of wrapping.
 int Credited(int count, int added) {
     const long long sum = static_cast<long long>(count) + added;
-    return static_cast<int>(std::min<long long>(sum, GameSettingsPrefs::MAX_COUNTER));
+    return static_cast<int>(std::clamp<long long>(sum, 0, GameSettingsPrefs::MAX_COUNTER));
 }
 
 }  // namespace
@@ -109,10 +109,13 @@ void GameController::InitLevel() {
     GameEvents::onLevelStarted.Invoke(CurrentLevelId() + 1);
 }
 
+void GameController::AddCoins(int amount) { SetCoinsCount(Credited(CoinsCount(), amount)); }
+void GameController::AddKeys(int amount) { SetKeysCount(Credited(KeysCount(), amount)); }
+
 void GameController::NextLevel() {
     SetCurrentLevelId(Credited(CurrentLevelId(), 1));
-    SetCoinsCount(Credited(CoinsCount(), CoinsCollected()));
-    SetKeysCount(Credited(KeysCount(), KeysCollected()));
+    AddCoins(CoinsCollected());
+    AddKeys(KeysCollected());
     const int previous = ActualLevelId();
     // The sequential phase ends when the count of passed levels reaches the
     // database size, whatever index is being played.

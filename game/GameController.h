@@ -41,6 +41,10 @@ public:
     static void SetCoinsCount(int value);
     static int KeysCount();
     static void SetKeysCount(int value);
+    // Every credit of coins or keys, whoever grants it: the count stops at
+    // GameSettingsPrefs::MAX_COUNTER instead of passing it or wrapping.
+    static void AddCoins(int amount);
+    static void AddKeys(int amount);
     static int CurrentLevelId();  // levels passed; the player sees it + 1
     static void SetCurrentLevelId(int value);
     static int ActualLevelId();  // index into the database of the level played

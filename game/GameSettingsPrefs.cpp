@@ -111,11 +111,17 @@ GameSettingsPrefs::Value GameSettingsPrefs::Get(const std::string& key, const Va
     const std::string text = engine::Prefs::GetString(PREFS_PREFIX + key);
     if (text.empty()) return setting->value;
     auto value = FromText(text, sourceObject);
-    if (value && setting->counter && value->index() == 0 &&
-        (std::get<int>(*value) < 0 || std::get<int>(*value) > MAX_COUNTER)) {
-        engine::Log::Warning("[GameSettings]: Stored count " + text + " of setting '" + key + "' is outside 0 to " +
-                             std::to_string(MAX_COUNTER) + "; the setting keeps " + ToText(setting->value) + ".");
+    if (value && setting->counter && value->index() == 0 && std::get<int>(*value) < 0) {
+        engine::Log::Warning("[GameSettings]: Stored count " + text + " of setting '" + key + "' is below 0; the setting keeps " +
+                             ToText(setting->value) + ".");
         return setting->value;
+    }
+    // Over the cap is what an earlier game's unchecked credit left: the
+    // player keeps all that can be kept rather than losing it all.
+    if (value && setting->counter && value->index() == 0 && std::get<int>(*value) > MAX_COUNTER) {
+        engine::Log::Warning("[GameSettings]: Stored count " + text + " of setting '" + key + "' is above " +
+                             std::to_string(MAX_COUNTER) + "; it is read as " + std::to_string(MAX_COUNTER) + ".");
+        return Value{MAX_COUNTER};
     }
     if (value) return *value;
     // A damaged or hand-edited store must not take the game down.

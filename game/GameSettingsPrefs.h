@@ -14,8 +14,8 @@ public:
     using Value = std::variant<int, float, bool>;  // a key's type is fixed by its default
 
     static constexpr const char* PREFS_PREFIX = "settings_";
-    // The counters (levels passed, coins, keys) are never negative; past this
-    // a stored count is damage, and credits stop here instead of wrapping.
+    // The counters (levels passed, coins, keys) are never negative; credits
+    // stop here instead of wrapping, and a stored count past it reads as it.
     static constexpr int MAX_COUNTER = 1'000'000'000;
 
     template <class T>

@@ -133,7 +133,7 @@ void ChestRoomController::OnChestClick(ChestUIBehaviour* chestRef) {
         } else {
             chestRef->OpenCoinReward(MAIN_PRIZE_COINS);
             room->coinsAmount += MAIN_PRIZE_COINS;
-            GameController::SetCoinsCount(GameController::CoinsCount() + MAIN_PRIZE_COINS);
+            GameController::AddCoins(MAIN_PRIZE_COINS);
             room->ShowCoins();
         }
         // A product the store cannot save is not kept: the guarantee is not spent on it either.
@@ -155,7 +155,7 @@ void ChestRoomController::OnChestClick(ChestUIBehaviour* chestRef) {
             const int amount = rewards[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(rewards.size())))];
             chestRef->OpenCoinReward(amount);
             room->coinsAmount += amount;
-            GameController::SetCoinsCount(GameController::CoinsCount() + amount);
+            GameController::AddCoins(amount);
             room->ShowCoins();
         }
     }

@@ -307,7 +307,7 @@ void StoreUIController::EndPurchase() {
 
 void StoreUIController::GiveBackPrice() {
     if (paidPrice > 0) {
-        GameController::SetCoinsCount(GameController::CoinsCount() + paidPrice);
+        GameController::AddCoins(paidPrice);
         engine::Log::Info("[Store Module] Random unlock cancelled; " + std::to_string(paidPrice) + " coins given back.");
     }
     paidPrice = 0;
@@ -327,7 +327,7 @@ void StoreUIController::GetCoinsForAds() {
     const engine::Ref<StoreUIController> self(this);
     AdsManager::ShowRewardBasedVideo([self](bool hasReward) {
         if (!hasReward) return;
-        GameController::SetCoinsCount(GameController::CoinsCount() + StoreController::Database().CoinsForAdsAmount());
+        GameController::AddCoins(StoreController::Database().CoinsForAdsAmount());
         if (self) self->coinsAmountText->SetText(std::to_string(GameController::CoinsCount()));
     });
     PlayClickSound();

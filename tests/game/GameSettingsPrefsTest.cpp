@@ -122,9 +122,8 @@ TEST_F(GameSettingsPrefsTest, DamagedTextKeepsTheDefaultWithAWarningNamingTheKey
         {"coins_count", "12abc"}, {"coins_count", " 5"}, {"coins_count", "99999999999"},
         {"coins_count", "1.5"},   {"volume", "loud"},    {"volume", "0,5"},
         {"volume", "nan"},        {"vibration", "yes"},  {"vibration", "1"},
-        // Counters are never negative, and one credit from overflowing is damage too.
-        {"coins_count", "-1"},    {"coins_count", "2147483647"}, {"keys_count", "1000000001"},
-        {"current_level_id", "-5"},
+        // Counters are never negative.
+        {"coins_count", "-1"},    {"current_level_id", "-5"},
     };
     for (const Case& c : cases) {
         StartWith({{std::string("settings_") + c.key, c.text}, {"settings_character_color_id", "4"}});
@@ -145,6 +144,14 @@ TEST_F(GameSettingsPrefsTest, DamagedTextKeepsTheDefaultWithAWarningNamingTheKey
     EXPECT_FALSE(GameSettingsPrefs::Get<bool>("vibration"));
     EXPECT_EQ(GameSettingsPrefs::Get<float>("volume"), 0.5f);
     EXPECT_EQ(GameSettingsPrefs::Get<int>("coins_count"), GameSettingsPrefs::MAX_COUNTER);
+    // A count over the cap (an unchecked credit of an earlier game) is clamped, not reset.
+    for (const char* over : {"1000000001", "2147483647"}) {
+        StartWith({{"settings_coins_count", over}, {"settings_keys_count", over}});
+        engine::Log::ClearCaptured();
+        EXPECT_EQ(GameSettingsPrefs::Get<int>("coins_count"), GameSettingsPrefs::MAX_COUNTER) << over;
+        EXPECT_EQ(GameSettingsPrefs::Get<int>("keys_count"), GameSettingsPrefs::MAX_COUNTER) << over;
+        EXPECT_TRUE(engine::Log::CapturedContains("it is read as 1000000000")) << over;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/PersistentData.h"
 #include "engine/storage/Prefs.h"
+#include "game/GameSettingsPrefs.h"
 #include "store/ChestRoomController.h"
 #include "store/StoreUIController.h"
 #include "tests/engine/storage/FileFault.h"
@@ -97,6 +98,26 @@ TEST_F(PurchaseCrashTest, AFirstChestRoomVisitCutAtAnyFileCallKeepsThePrizeAndIt
             break;
         }
     }
+}
+
+// The store's advert and the chest room's coins stop at the cap like any
+// credit, and a start reads the capped count back (it once reset it to 0).
+TEST_F(PurchaseCrashTest, EveryCreditStopsAtTheCapAndTheNextStartKeepsIt) {
+    const int cap = Zandrel::GameSettingsPrefs::MAX_COUNTER;
+    Start(cap - 5);
+    Tap("StoreButton");
+    session->Wait(1);
+    Tap("CoinsForAdsButton");
+    WatchAdvert(true);
+    EXPECT_EQ(Coins(), cap);
+    Tap("StoreCloseButton");
+    Room::OpenChestRoom(Coins(), nullptr);
+    session->Wait(0.6);
+    Tap("Chest0");
+    session->Wait(1.1);
+    EXPECT_EQ(Coins(), cap);
+    Resume();
+    EXPECT_EQ(Coins(), cap);
 }
 
 // The player quits while the roulette runs: the coins it took come back.
