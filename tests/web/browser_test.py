@@ -168,10 +168,10 @@ class Game:
         drag = self.page.swipe if by == "touch" else self.page.mouse_drag
         drag(x, y, x + dx * SWIPE_PIXELS, y + dy * SWIPE_PIXELS)
 
-    def wait_until_idle(self, unpainted_before):
+    def wait_until_idle(self, unpainted_before, timeout=30.0):
         # The ball has started the roll asked for and come to rest again.
         return self.wait_for_dump(lambda d: not d["ball"]["moving"] and d["level"]["unpainted"] < unpainted_before,
-                                  what="the ball to roll and stop")
+                                  timeout=timeout, what="the ball to roll and stop")
 
     def next_level(self, level_id):
         """From the level-complete screen on to the level `level_id`, past any interstitial advert."""
@@ -300,8 +300,11 @@ class PageTests:
             before, ball = game.shot(), game.ball_point()
             unpainted = game.dump()["level"]["unpainted"]
             game.move(direction, by)
-            now = game.wait_until_idle(unpainted)
             what = "level %d, %s by %s" % (level + 1, direction, by)
+            try:
+                now = game.wait_until_idle(unpainted, timeout=4)
+            except AssertionError:
+                now = game.dump()  # no roll: the cell below tells which way it went, if any
             self.assertEqual(now["ball"]["cell"], native["ball"]["cell"], what)
             self.assertEqual(now["level"]["unpainted"], native["level"]["unpainted"], what)
             self.assert_picture_followed(before, game.shot(), ball, game.ball_point(), direction, what)
@@ -420,6 +423,52 @@ class PageTests:
         if game.dump()["chest"]["open"]:
             game.tap("ChestRoomCloseButton")
         game.wait_for_dump(lambda d: not d["chest"]["open"], what="the chest room to close")
+
+    def test_loading_shows_one_progress_over_every_file_and_no_black_gap(self):
+        if self.Engine is not Chromium:
+            self.skipTest("the network is slowed down through the DevTools protocol")
+        record = """window.rollerProgress = [];
+            (function sample() {
+                var fill = document.getElementById('fill');
+                if (fill) rollerProgress.push([performance.now(), parseFloat(fill.style.width) || 0]);
+                if (rollerProgress.length < 5000) requestAnimationFrame(sample);
+            })();"""
+
+        def slow_network(page):
+            page.call("Network.enable")
+            page.call("Network.emulateNetworkConditions", offline=False, latency=20, downloadThroughput=400000,
+                      uploadThroughput=400000)
+            page.call("Page.addScriptToEvaluateOnNewDocument", source=record)
+        browser = self.Engine()
+        browser.__enter__()
+        self.addCleanup(browser.__exit__, None, None, None)
+        self.page = page = browser.open("about:blank")
+        slow_network(page)
+        page.navigate(self.server.url(PAGE))
+        self.addCleanup(self.check_console, page=page)
+        # Until the game draws, the page's colour, never the black of an empty canvas.
+        shots = 0
+        while page.evaluate("document.getElementById('status').style.display !== 'none'"):
+            picture = page.screenshot()
+            shots += 1
+            for x, y in ((0.5, 0.2), (0.5, 0.8), (0.1, 0.5), (0.9, 0.5)):
+                pixel = picture.getpixel((int(x * picture.size[0]), int(y * picture.size[1])))
+                self.assertGreater(max(pixel), 10, "a black canvas while the page loads (picture %d)" % shots)
+        Game(page).wait_for_dump(lambda d: d["frame"] >= 30, what="frames")
+        self.assertGreater(shots, 3)
+        picture = page.screenshot()
+        self.assertGreater(max(picture.getpixel((picture.size[0] // 2, picture.size[1] // 5))), 10)
+        samples = page.evaluate("rollerProgress")
+        ends = page.evaluate("""Object.fromEntries(performance.getEntriesByType('resource')
+            .filter(e => /roller\\.(js|wasm|data)$/.test(e.name)).map(e => [e.name.split('/').pop(), e.responseEnd]))""")
+        self.assertEqual(sorted(ends), ["roller.data", "roller.js", "roller.wasm"])
+        widths = [w for _, w in samples]
+        self.assertEqual(widths, sorted(widths), "the progress went back")
+        self.assertLess(widths[0], 25)
+        self.assertEqual(widths[-1], 100)
+        last = max(ends.values())
+        early = [w for t, w in samples if t < last - 100]
+        self.assertTrue(early and max(early) < 100, "the progress was full before every file was in")
 
     def test_walls_meet_without_seams(self):
         # The walls beside level 1's lane, drawn with antialiasing whatever
