@@ -514,6 +514,47 @@ class PageTests:
         game.wait_for_dump(lambda d: d["frame"] > paused + 5, what="frames after the tab came back")
 
 
+class ServerTest(unittest.TestCase):
+    """scripts/serve-web: the precompressed copy a browser takes, never a stale one, nothing outside the folder."""
+
+    def test_sends_the_copy_asked_for_and_nothing_outside_its_folder(self):
+        import gzip
+        import http.client
+
+        with tempfile.TemporaryDirectory() as root:
+            folder = os.path.join(root, "web")
+            os.makedirs(folder)
+            with open(os.path.join(root, "secret.txt"), "w") as f:
+                f.write("outside")
+            page = b"<!doctype html>" + b"x" * 1000
+            for name, data in (("roller.html", page), ("roller.html.gz", gzip.compress(page)), ("stale.js", b"new"),
+                               ("stale.js.gz", gzip.compress(b"old"))):
+                with open(os.path.join(folder, name), "wb") as f:
+                    f.write(data)
+            os.utime(os.path.join(folder, "stale.js.gz"), (1, 1))
+            with StaticServer(folder) as server:
+                port = server.httpd.server_address[1]
+
+                def get(path, encoding=None):
+                    connection = http.client.HTTPConnection("127.0.0.1", port, timeout=10)
+                    connection.request("GET", path, headers={"Accept-Encoding": encoding} if encoding else {})
+                    response = connection.getresponse()
+                    body = response.read()
+                    connection.close()
+                    return response.status, response.getheader("Content-Encoding"), body
+
+                cases = [("/roller.html", "gzip, br", 200, "gzip", gzip.compress(page)), ("/roller.html", None, 200, None, page),
+                         ("/roller.html?seed=3", "br", 200, None, page), ("/stale.js", "gzip", 200, None, b"new"),
+                         ("/roller.html.gz", "gzip", 404, None, None), ("/../secret.txt", None, 404, None, None),
+                         ("/%2e%2e/secret.txt", None, 404, None, None), ("/missing.js", None, 404, None, None)]
+                for path, encoding, status, coding, body in cases:
+                    with self.subTest(path=path, encoding=encoding):
+                        got = get(path, encoding)
+                        self.assertEqual(got[:2], (status, coding))
+                        if body is not None:
+                            self.assertEqual(gzip.decompress(got[2]) if coding else got[2], page if coding else body)
+
+
 class ChromiumTest(PageTests, unittest.TestCase):
     Engine = Chromium
 
