@@ -9,11 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/StringsContent.h"
 #include "app/scene/RunSkins.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/screens/ScreenBuilders.h"
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/Log.h"
+#include "engine/locale/Strings.h"
 #include "game/level/LevelFile.h"
 #include "store/StoreCatalogueFile.h"
 #include "store/StoreController.h"
@@ -113,6 +115,7 @@ void BuildGameScene(engine::Scene& scene, std::shared_ptr<const RollerLevelDatab
     std::shared_ptr<const SkinLibrary> skins = choice.library;
     if (!catalogue) catalogue = skins ? LoadStoreContent(Options{}, *skins) : ShippedCatalogue();
     if (!skins) skins = ShippedSkins();
+    EnsureStrings();
     SetScreenExecutionOrder();
     scene::BuildBoardScene(scene, *skins);
     screens::BuildStore(scene, std::move(catalogue));
@@ -167,6 +170,7 @@ engine::Scene::Builder PlayerSceneBuilder(const Options& options, const std::fun
         engine::LogHold hold;
         skins = LoadSkinContent(options);
         if (skins) catalogue = LoadStoreContent(options, *skins);
+        engine::Strings::Install(LoadStringsContent(options));
         lines = hold.Take();
     }
     AsideRead read = asideRead.get();

@@ -42,7 +42,7 @@ GameSession::GameSession(SessionConfig config)
         build = [levels](engine::Scene& scene) { BuildGameScene(scene, levels); };
     }
     ready_ = true;
-    Scene().Load(StartupScene(startup_));
+    Scene().Load(StartupScene(startup_, config_.locales));
     Scene().Load(build);
     if (config_.runFirstFrame) Frame();
 }

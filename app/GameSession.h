@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/host/HeadlessRun.h"
@@ -47,6 +48,8 @@ struct SessionConfig {
     std::function<void(const engine::HostEvent&)> onFed;
     // False: the scenes are loaded and the first frame is left to the caller (a replay).
     bool runFirstFrame = true;
+    // The player's languages in place of the platform's (as --locale).
+    std::vector<std::string> locales;
 };
 
 class GameSession : public engine::HeadlessRun {

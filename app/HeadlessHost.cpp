@@ -19,7 +19,7 @@ namespace app {
 namespace {
 
 int RunScriptFile(const std::string& path, std::unique_ptr<GameSession>& session, const SessionConfig& config,
-                  std::ostream& out) {
+                  std::ostream& out, const PictureTaker& pictures) {
     std::ifstream in(path);
     if (!in) {
         std::cerr << "roller: cannot read the script " << path << "\n";
@@ -37,13 +37,13 @@ int RunScriptFile(const std::string& path, std::unique_ptr<GameSession>& session
         session->vibrationsDumped = vibrationsDumped;
         return *session;
     };
-    return RunScript(text.str(), *session, out, std::cerr, relaunch);
+    return RunScript(text.str(), *session, out, std::cerr, relaunch, pictures);
 }
 
 // The script, the bot, or frames: the exit status. A script may launch the game again.
 int RunOn(const Options& options, std::unique_ptr<GameSession>& session, const SessionConfig& config,
-          std::ostream& out) {
-    if (!options.script.empty()) return RunScriptFile(options.script, session, config, out);
+          std::ostream& out, const PictureTaker& pictures) {
+    if (!options.script.empty()) return RunScriptFile(options.script, session, config, out, pictures);
     if (options.autoplay > 0) return RunAutoplay(options.autoplay, *session, out, std::cerr);
     session->Frames(options.frames - 1);
     out << "headless: " << engine::Time::FrameCount() << " frames, " << engine::Time::TimeSinceStart()
@@ -54,20 +54,23 @@ int RunOn(const Options& options, std::unique_ptr<GameSession>& session, const S
 }  // namespace
 
 int RunHeadless(const Options& options, std::shared_ptr<Zandrel::ProjectInitSettings> startup,
-                const engine::Scene::Builder& build, std::ostream& out) {
+                const engine::Scene::Builder& build, std::ostream& out, const PictureTaker& pictures) {
     // Scripted runs report the log in their dumps, not on the console.
     if (!options.script.empty()) engine::Log::SetSink(nullptr);
     engine::Log::ClearCaptured();
     // The headless host stands in for the phone: its vibrator records what
     // the game asks for, and dumps report it.
-    if (auto* platform = dynamic_cast<engine::HeadlessPlatform*>(&engine::Platform::Current()))
+    if (auto* platform = dynamic_cast<engine::HeadlessPlatform*>(&engine::Platform::Current())) {
         platform->SetIsMobile(true);
+        platform->SetScreenSize(options.width, options.height);
+    }
     SessionConfig config;
     config.seed = options.seed;
     config.dt = options.dt;
     config.dataDir = options.dataDir;
     config.build = build;
     config.startup = std::move(startup);
+    config.locales = options.locales;
     // --record: the run is recorded as a player's session would be.
     std::unique_ptr<SessionRecorder> recorder;
     if (!options.record.empty()) {
@@ -77,7 +80,7 @@ int RunHeadless(const Options& options, std::shared_ptr<Zandrel::ProjectInitSett
     }
     auto session = std::make_unique<GameSession>(config);  // has run the first frame
     if (!session->Ready()) return 1;
-    const int status = RunOn(options, session, config, out);
+    const int status = RunOn(options, session, config, out, pictures);
     if (recorder) recorder->Finish(session->Scene(), session->vibrationsDumped);
     return status;
 }

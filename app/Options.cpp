@@ -26,6 +26,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     cli.add_flag("--dev", out.dev, "Show the developer panel (first, previous and next level)");
     cli.add_flag("--require-consent", out.requireConsent,
                  "Adverts wait for the player's answer in the consent window (as gdprContainer.enableGDPR does)");
+    cli.add_option("--locale", out.locales,
+                   "Languages in place of the system's, best first (de-AT,en); a language chosen in the "
+                   "settings still wins")
+        ->delimiter(',');
     cli.add_option("--width", out.width, "Window width in points")->check(CLI::Range(64, 16384));
     cli.add_option("--height", out.height, "Window height in points")->check(CLI::Range(64, 16384));
     cli.add_flag("--fullscreen", out.fullscreen, "Fill the screen");

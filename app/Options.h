@@ -20,6 +20,8 @@ struct Options {
     int autoplay = 0;
     bool dev = false;  // show the HUD's developer panel
     bool requireConsent = false;  // adverts wait for the consent window's answer
+    // The player's languages in place of the system's, best first ("de-AT", "en").
+    std::vector<std::string> locales;
     // Desktop window.
     int width = 540;
     int height = 960;

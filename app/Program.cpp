@@ -48,7 +48,7 @@ std::optional<int> ReplayInWindow(const Options& options, const DesktopBackend& 
     };
     windowed.hooks.onEnd = [&](engine::Scene& scene) { status = check.Finish(RecordedDump(scene, vibrationsDumped), std::cerr); };
     std::string reason;
-    const std::optional<int> code = desktop.run(o, build, StartupScene(startup), windowed, reason);
+    const std::optional<int> code = desktop.run(o, build, StartupScene(startup, o.locales), windowed, reason);
     if (!code) {
         std::cout << "roller: no display (" << reason << "), replaying headless instead\n";
         return std::nullopt;
@@ -90,7 +90,8 @@ int RunRoller(int argc, char** argv, const DesktopBackend* desktop) {
         std::string reason;
         LiveRecording recording(options, "desktop");
         const WindowedRun windowed{recording.Hooks(), nullptr};
-        if (const std::optional<int> code = desktop->run(options, buildScene, StartupScene(startup), windowed, reason)) {
+        const engine::Scene::Builder startupScene = StartupScene(startup, options.locales);
+        if (const std::optional<int> code = desktop->run(options, buildScene, startupScene, windowed, reason)) {
             engine::Prefs::Save();
             EndStartup(startup.get());
             return *code;
@@ -101,7 +102,8 @@ int RunRoller(int argc, char** argv, const DesktopBackend* desktop) {
     }
     // The desktop host opens it itself, once its platform knows the user's directory.
     engine::PersistentData::Open(engine::PersistentData::ResolveDirectory(options.dataDir));
-    const int code = RunHeadless(options, startup, buildScene, std::cout);
+    const int code =
+        RunHeadless(options, startup, buildScene, std::cout, desktop ? desktop->pictures : PictureTaker{});
     engine::Prefs::Save();
     return code;
 }

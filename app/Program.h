@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "app/ScriptRunner.h"
 #include "engine/core/Scene.h"
 #include "engine/host/HostEvent.h"
 #include "engine/host/HostHooks.h"
@@ -36,6 +37,8 @@ struct DesktopBackend {
         run;
     // Pictures of every skin through the renderer, off-screen: the exit code.
     std::function<int(const Options& options, std::shared_ptr<const SkinLibrary> skins)> capturePreviews;
+    // A play script's pictures of the headless scene, off-screen.
+    PictureTaker pictures;
 };
 
 int RunRoller(int argc, char** argv, const DesktopBackend* desktop);

@@ -100,6 +100,12 @@ std::string ParseLine(const std::vector<std::string>& w, std::string_view line, 
         for (size_t i = 2; i < w.size(); ++i) cmd.name += " " + w[i];
         return "";
     }
+    if (op == "screenshot") {
+        if (auto e = arity(1); !e.empty()) return e;
+        cmd.op = ScriptOp::Screenshot;
+        cmd.name = w[1];
+        return "";
+    }
     if (op == "frames") {
         if (auto e = arity(1); !e.empty()) return e;
         cmd.op = ScriptOp::Frames;

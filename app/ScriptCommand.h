@@ -12,7 +12,7 @@
 
 namespace app {
 
-enum class ScriptOp { Swipe, Drag, Tap, Key, Frames, Wait, UntilIdle, Dump, Quit, Expect, Focus, Restart, Kill };
+enum class ScriptOp { Swipe, Drag, Tap, Key, Frames, Wait, UntilIdle, Dump, Screenshot, Quit, Expect, Focus, Restart, Kill };
 
 // How `expect` compares the dump's field with its value.
 enum class ExpectTest { Equals, Differs, Holds };
@@ -20,7 +20,7 @@ enum class ExpectTest { Equals, Differs, Holds };
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Frames;
     int line = 0;             // 1-based line in the script
-    std::string name;       // tap: object name; key: key name; swipe: direction
+    std::string name;       // tap: object name; key: key name; swipe: direction; screenshot: the file
     engine::Vec2 from, to;  // drag: screen pixels, y up; swipe: `to` is the offset from the middle
     int frames = 0;         // frames: count; drag and swipe: frames the drag is spread over
     double seconds = 0;     // wait

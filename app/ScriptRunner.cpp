@@ -86,7 +86,7 @@ std::string Expect(const ScriptCommand& c, const json& dump) {
 }  // namespace
 
 int RunScript(std::string_view text, GameSession& first, std::ostream& out, std::ostream& err,
-              const Relaunch& relaunch) {
+              const Relaunch& relaunch, const PictureTaker& pictures) {
     GameSession* current = &first;
     ParsedScript parsed = ParseScript(text);
     if (auto* e = std::get_if<ScriptError>(&parsed)) {
@@ -108,6 +108,10 @@ int RunScript(std::string_view text, GameSession& first, std::ostream& out, std:
                 // A recording of the run takes the dump where it was taken.
                 session.Driver().Apply(engine::HostEvent::Of(engine::HostEvent::Kind::Dump));
                 out << DumpText(session.Scene(), session.vibrationsDumped) << "\n";
+                break;
+            case ScriptOp::Screenshot:
+                problem = pictures ? pictures(session.Scene(), c.name)
+                                   : "'screenshot' needs the desktop build (its renderer)";
                 break;
             case ScriptOp::Quit: return 0;
             case ScriptOp::Expect: {

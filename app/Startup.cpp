@@ -4,8 +4,11 @@
 #include <utility>
 
 #include "app/StartupFile.h"
+#include "app/StringsContent.h"
 #include "app/screens/ScreenBuilders.h"
 #include "engine/core/ExecutionOrder.h"
+#include "engine/platform/Platform.h"
+#include "framework/access/Accessibility.h"
 #include "framework/ads/AdsDataFile.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/ads/dummy/AdsDummyCanvas.h"
@@ -15,6 +18,7 @@
 #include "framework/startup/ProjectInitSettings.h"
 #include "framework/tween/Tween.h"
 #include "ui/GameAudioController.h"
+#include "ui/LanguageChoice.h"
 
 namespace app {
 namespace {
@@ -57,8 +61,12 @@ std::shared_ptr<Zandrel::ProjectInitSettings> LoadStartupContent(const Options& 
     return startup;
 }
 
-engine::Scene::Builder StartupScene(std::shared_ptr<Zandrel::ProjectInitSettings> startup) {
-    return [startup = std::move(startup)](engine::Scene& scene) {
+engine::Scene::Builder StartupScene(std::shared_ptr<Zandrel::ProjectInitSettings> startup,
+                                    std::vector<std::string> locales) {
+    return [startup = std::move(startup), locales = std::move(locales)](engine::Scene& scene) {
+        EnsureStrings();
+        LanguageChoice::Apply(locales.empty() ? engine::Platform::Current().PreferredLocales() : locales);
+        Zandrel::Accessibility::Apply();
         // The services wake before anything that uses them, in this scene and the next.
         engine::ExecutionOrder::Set<Zandrel::Initialiser>(-2000);
         engine::ExecutionOrder::Set<Zandrel::Tween>(-1000);

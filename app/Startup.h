@@ -5,6 +5,8 @@
 // it once, before the game scene; reloading the game scene leaves it alone.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/Options.h"
 #include "engine/core/Scene.h"
@@ -24,8 +26,12 @@ std::shared_ptr<Zandrel::ProjectInitSettings> LoadStartupContent(const Options& 
 std::shared_ptr<Zandrel::ProjectInitSettings> LoadStartupContent(const Options& options,
                                                                  std::shared_ptr<const Zandrel::AudioSettings> sounds);
 
-// Builds the start-up object; the framework's templates the modules name are registered first.
-engine::Scene::Builder StartupScene(std::shared_ptr<Zandrel::ProjectInitSettings> startup);
+// Builds the start-up object; the framework's templates the modules name are
+// registered first. The texts are put in the language of the run: the one
+// the player chose in the settings, else the first of `locales` (or, when
+// none are given, of the platform's preferred locales) the game has.
+engine::Scene::Builder StartupScene(std::shared_ptr<Zandrel::ProjectInitSettings> startup,
+                                    std::vector<std::string> locales = {});
 
 // Ends the services of a run, so the next run in this process starts them afresh.
 void EndStartup(Zandrel::ProjectInitSettings* startup);

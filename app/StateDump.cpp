@@ -101,6 +101,7 @@ json DumpState(engine::Scene& scene, std::size_t& vibrationsDumped, bool report)
     j["ads"] = DumpAds();
     j["settings_panel"] = DumpSettingsPanel();
     j["consent"] = DumpConsent();
+    if (json access = DumpAccessibility(); !access.is_null()) j["accessibility"] = std::move(access);
     j["audio"] = DumpAudio();
     j["vibrations"] = DumpVibrations(vibrationsDumped);
     j["log"] = LogSection(report);

@@ -7,7 +7,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/locale/Strings.h"
+#include "engine/render/Material.h"
+#include "engine/storage/Prefs.h"
+#include "engine/render/ParticleEffect.h"
+#include "framework/access/Accessibility.h"
 #include "framework/audio/AudioController.h"
+#include "game/LevelController.h"
+#include "game/PlayerController.h"
+#include "theme/BackgroundWavesBehavior.h"
+#include "theme/ColorController.h"
 #include "ui/AudioToggle.h"
 #include "ui/GameUIController.h"
 #include "ui/LevelCompleteUIController.h"
@@ -69,6 +78,30 @@ json DumpUI(const engine::Scene& scene) {
     const auto* sound = scene.FindObjectOfType<AudioToggle>(true);
     const auto* vibration = scene.FindObjectOfType<VibrationToggle>(true);
     j["settings_switches"] = {{"sound", sound && sound->isActive}, {"vibration", vibration && vibration->isActive}};
+    return j;
+}
+
+json DumpAccessibility() {
+    using Zandrel::Accessibility;
+    const bool chosen = engine::Prefs::HasKey(Accessibility::COLOUR_BLIND_KEY) ||
+                        engine::Prefs::HasKey(Accessibility::REDUCED_MOTION_KEY) ||
+                        engine::Prefs::HasKey(Accessibility::LARGE_TEXT_KEY);
+    if (engine::Strings::Language() == engine::Strings::DEFAULT_LANGUAGE && !chosen && !Accessibility::ReducedMotion())
+        return nullptr;
+    json j;
+    j["language"] = engine::Strings::Language();
+    j["colour_blind"] = Accessibility::ColourBlind();
+    j["reduced_motion"] = Accessibility::ReducedMotion();
+    j["large_text"] = Accessibility::LargeText();
+    j["text_scale"] = engine::Text::SizeScale();
+    const engine::Material* painted = ColorController::PaintedCellMaterial();
+    j["painted_pattern"] = painted && painted->MainTexture() != nullptr;
+    const auto* waves = Zandrel::BackgroundWavesBehavior::instance;
+    j["wave_height"] = waves && waves->backgroundMaterial
+                           ? json(waves->backgroundMaterial->GetFloat(Zandrel::BackgroundWavesBehavior::WAVE_HEIGHT_ID))
+                           : json(nullptr);
+    const PlayerController* ball = LevelController::Ball();
+    j["confetti"] = ball && ball->confetti && ball->confetti->IsPlaying();
     return j;
 }
 

@@ -7,6 +7,7 @@
 #include "app/PreviewScene.h"
 #include "engine/audio/ClipRenderer.h"
 #include "engine/sdl/DesktopHost.h"
+#include "engine/sdl/OffscreenPictures.h"
 #endif
 
 namespace {
@@ -55,7 +56,13 @@ int CapturePreviews(const app::Options& options, std::shared_ptr<const SkinLibra
            }).exitCode;
 }
 
-const app::DesktopBackend kDesktop{RunOnDesktop, CapturePreviews};
+// A play script's screenshots: the headless scene drawn off-screen.
+std::string TakePicture(engine::Scene& scene, const std::string& path) {
+    static engine::sdl::OffscreenPictures pictures;
+    return pictures.Take(scene, path);
+}
+
+const app::DesktopBackend kDesktop{RunOnDesktop, CapturePreviews, TakePicture};
 const app::DesktopBackend* const kBackend = &kDesktop;
 #else
 const app::DesktopBackend* const kBackend = nullptr;  // built without the desktop backend

@@ -7,6 +7,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "framework/access/Accessibility.h"
 #include "game/CameraFraming.h"
 #include "game/level/RollerLevel.h"
 
@@ -137,7 +138,8 @@ void CameraController::KeepBoardInFreeArea(float distance) {
 }
 
 void CameraController::Nudge(engine::Vec3 direction) {
-    if (!instance) return;
+    // The bump of the view is motion for its own sake.
+    if (!instance || Zandrel::Accessibility::ReducedMotion()) return;
     instance->nudgeDirection = direction;
     instance->nudgeStart = engine::Time::TimeSinceStart();
 }

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleEffect.h"
+#include "framework/access/Accessibility.h"
 #include "game/CameraController.h"
 #include "game/Coin.h"
 #include "game/GameController.h"
@@ -64,7 +65,7 @@ engine::Task PlayerController::SwipeMove(Vec3 finalPosition, GridPos finalLevelP
         co_await Bounce(direction, finalPosition).Tracked(currentIenumerator);
         co_return;
     }
-    if (confetti) {
+    if (confetti && !Zandrel::Accessibility::ReducedMotion()) {
         confetti->transform().SetPosition(Position() + Vec3{0, 0.6f, 0});
         confetti->Play();
     }

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "framework/access/Accessibility.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/audio/ClickSound.h"
 #include "framework/tween/TweenExtensions.h"
@@ -97,6 +98,8 @@ engine::Image* ChestRoomController::GetActiveKeyImage() const {
 }
 
 void ChestRoomController::RunKeyScaleAnimation(engine::Image* image) {
+    // The next key to spend pulses, unless the player asked for less motion.
+    if (Accessibility::ReducedMotion()) return;
     keyScaleAnimTween = DOScale(image->transform(), maxKeyScale, keyScaleTime)
                             ->SetEasing(Ease::Type::SineIn)
                             ->OnComplete([image] {

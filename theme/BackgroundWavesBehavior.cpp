@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
+#include "framework/access/Accessibility.h"
 #include "framework/tween/RenderTweens.h"
 
 namespace Zandrel {
@@ -35,10 +36,20 @@ void Swell(const std::shared_ptr<engine::Material>& material, int id, float peak
 
 }  // namespace
 
-void BackgroundWavesBehavior::Awake() { InitLevel(); }
+void BackgroundWavesBehavior::Awake() {
+    InitLevel();
+    accessibility.Add(Accessibility::onChanged, [this] {
+        KillRunning(waveHeightTween);
+        KillRunning(shortWaveHeightTween);
+        Calm();
+    });
+}
 
 // The settle callbacks write into this object: none may run after it.
-void BackgroundWavesBehavior::OnDestroy() { KillTweens(); }
+void BackgroundWavesBehavior::OnDestroy() {
+    accessibility.Clear();
+    KillTweens();
+}
 
 void BackgroundWavesBehavior::InitLevelBackground() {
     if (instance) instance->InitLevel();
@@ -77,15 +88,25 @@ void BackgroundWavesBehavior::InitLevel() {
     KillTweens();
     if (!backgroundMaterial) return;
     backgroundMaterial->SetFloat(HEIGHT_ID, height);
-    backgroundMaterial->SetFloat(WAVE_HEIGHT_ID, kCalmWave);
-    backgroundMaterial->SetFloat(SHORT_WAVE_HEIGHT_ID, kCalmShortWave);
+    Calm();
+}
+
+void BackgroundWavesBehavior::Calm() {
+    if (!backgroundMaterial) return;
+    // With less motion the water lies flat: the waves' own running is motion for its own sake.
+    const bool still = Accessibility::ReducedMotion();
+    backgroundMaterial->SetFloat(WAVE_HEIGHT_ID, still ? 0.0f : kCalmWave);
+    backgroundMaterial->SetFloat(SHORT_WAVE_HEIGHT_ID, still ? 0.0f : kCalmShortWave);
 }
 
 void BackgroundWavesBehavior::ChangeHeight(float newHeight) {
     const float target = kEndHeight + (kStartHeight - kEndHeight) * engine::Mathf::Clamp01(newHeight);
     if (target == height) return;
     KillTweens();
-    if (backgroundMaterial) {
+    if (backgroundMaterial && Accessibility::ReducedMotion()) {
+        // The water still shows the share left to paint, without overshoot or swell.
+        heightTween = DOFloat(backgroundMaterial, HEIGHT_ID, target, 1.0f)->SetEasing(Ease::Type::SineOut);
+    } else if (backgroundMaterial) {
         heightTween = DOFloat(backgroundMaterial, HEIGHT_ID, target, 1.0f)->SetEasing(Ease::Type::BackOut);
         Swell(backgroundMaterial, WAVE_HEIGHT_ID, kSwellWave, kCalmWave, waveHeightTween);
         Swell(backgroundMaterial, SHORT_WAVE_HEIGHT_ID, kSwellShortWave, kCalmShortWave, shortWaveHeightTween);

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneSingleton.h"
 #include "framework/tween/TweenCase.h"
@@ -60,6 +61,9 @@ public:
 
 private:
     void KillTweens();
+    // The waves at rest: flat with reduced motion, else their calm heights.
+    void Calm();
+    engine::Subscriptions accessibility;
 };
 
 }  // namespace Zandrel

@@ -1,9 +1,12 @@
 #pragma once
 // Pushes a ball skin's palette into the shared board materials, the
-// background image and the background gradient.
+// background image and the background gradient. In colour-blind mode the
+// painted cells carry checks of a darker tone, so painted and unpainted
+// floor differ in pattern and lightness whatever the hues.
 
 #include <memory>
 
+#include "engine/core/Event.h"
 #include "engine/core/SceneSingleton.h"
 
 namespace engine {
@@ -31,4 +34,12 @@ public:
     static engine::Image* BackgroundImage() { return instance ? instance->backgroundImage : nullptr; }
 
     static void SetColors(const BallData& ballData);
+
+    void Awake() override;
+    void OnDestroy() override { subscriptions.Clear(); }
+    // The checks on the painted cells, or none, as colour-blind mode says.
+    void ApplyColourBlindPattern();
+
+private:
+    engine::Subscriptions subscriptions;
 };

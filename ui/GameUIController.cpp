@@ -59,7 +59,7 @@ void GameUIController::Init(int currentLevelNumber) {
     currentLevelText->SetText(std::to_string(currentLevelNumber));
     nextLevelText->SetText(std::to_string(currentLevelNumber + 1));
     levelProgressionFill->SetFillAmount(0);
-    levelNumber->SetText("LEVEL " + std::to_string(currentLevelNumber));
+    levelNumber->SetMessage("level", {std::to_string(currentLevelNumber)});
 }
 
 void GameUIController::SetKeys() {

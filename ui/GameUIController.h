@@ -32,8 +32,10 @@ class SettingsUIController;
 
 class GameUIController : public engine::Component, public engine::BackHandler {
 public:
-    // Anchored x of the replay/skip images, and of the store button.
-    static constexpr float HIDDEN_X = 250;
+    // Anchored x of the replay/skip images, and of the store button. Hidden,
+    // a tab (250 units wide, taking presses 14 units to its left) is wholly
+    // past the screen's edge.
+    static constexpr float HIDDEN_X = 264;
     static constexpr float SHOWN_X = 120;
     static constexpr float OPEN_X = 0;
     static constexpr float SKIP_Y = 250;

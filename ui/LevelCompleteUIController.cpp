@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/access/Accessibility.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/tween/Tween.h"
 #include "framework/tween/TweenExtensions.h"
@@ -31,9 +32,9 @@ bool LevelCompleteUIController::OnBack() {
 }
 
 void LevelCompleteUIController::Show(bool watchedAdsValue) {
-    levelText->SetText("LEVEL " + std::to_string(GameController::CurrentLevelId() + 1));
+    levelText->SetMessage("level", {std::to_string(GameController::CurrentLevelId() + 1)});
     chest = GameController::KeysHeld() > 2;
-    nextButtonText->SetText(chest ? "OPEN CHEST" : "NEXT");
+    nextButtonText->SetMessage(chest ? "level_complete.open_chest" : "level_complete.next");
     nextButtonBackground->SetColor(chest ? chestButtonColor : nextButtonColor);
     watchedAds = watchedAdsValue;
     // The level's coins, credited by the button.
@@ -52,7 +53,11 @@ void LevelCompleteUIController::Show() {
     engine::Transform& button = nextButtonTransform->transform();
     button.SetLocalScale({0, 0, 0});
     nextButtonTransform->object().SetActive(true);
-    popInCase = Zandrel::DOScale(button, 1.0f, POP_IN_TIME)->SetEasing(Zandrel::Ease::Type::BackOut);
+    // With reduced motion it stands at full size at once; the screen's timing is the same.
+    if (Zandrel::Accessibility::ReducedMotion())
+        button.SetLocalScale({1, 1, 1});
+    else
+        popInCase = Zandrel::DOScale(button, 1.0f, POP_IN_TIME)->SetEasing(Zandrel::Ease::Type::BackOut);
     PlayOpening();
 }
 
@@ -68,14 +73,17 @@ void SetAlpha(engine::Graphic& graphic, float alpha) {
 
 void LevelCompleteUIController::PlayOpening() {
     Zandrel::KillIfRunning(openingCases);
+    const bool pops = !Zandrel::Accessibility::ReducedMotion();
     openingCases = Zandrel::Tween::BeginTweenCaseCollection();
     if (backdrop) {
         SetAlpha(*backdrop, 0);
         Zandrel::DOFade(*backdrop, backdropAlpha, 0.3f);
     }
-    if (titleTransform) {
+    if (titleTransform && pops) {
         titleTransform->transform().SetLocalScale({0.4f, 0.4f, 0.4f});
         Zandrel::DOScale(titleTransform->transform(), 1.0f, 0.45f)->SetEasing(Zandrel::Ease::Type::BackOut);
+    } else if (titleTransform) {
+        titleTransform->transform().SetLocalScale({1, 1, 1});
     }
     std::vector<engine::Graphic*> fading{subtitleText, coinsAmountText};
     if (coinsIcon)
@@ -87,8 +95,8 @@ void LevelCompleteUIController::PlayOpening() {
     }
     if (coinsAmountText) {
         engine::Transform& coins = coinsAmountText->transform();
-        coins.SetLocalScale({0.6f, 0.6f, 0.6f});
-        Zandrel::DOScale(coins, 1.0f, 0.5f)->SetEasing(Zandrel::Ease::Type::BackOut);
+        coins.SetLocalScale(pops ? engine::Vec3{0.6f, 0.6f, 0.6f} : engine::Vec3{1, 1, 1});
+        if (pops) Zandrel::DOScale(coins, 1.0f, 0.5f)->SetEasing(Zandrel::Ease::Type::BackOut);
     }
     Zandrel::Tween::EndTweenCaseCollection();
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/tween/TweenExtensions.h"
+#include "ui/AccessibilityToggle.h"
 #include "ui/AudioToggle.h"
 #include "ui/VibrationToggle.h"
 
@@ -18,6 +19,7 @@ void SettingsUIController::OpenWindow() {
     // The settings column switches the same settings while the window is shut.
     for (AudioToggle* toggle : object().GetComponentsInChildren<AudioToggle>(true)) toggle->Refresh();
     for (VibrationToggle* toggle : object().GetComponentsInChildren<VibrationToggle>(true)) toggle->Refresh();
+    for (AccessibilityToggle* toggle : object().GetComponentsInChildren<AccessibilityToggle>(true)) toggle->Refresh();
     canvas->SetEnabled(true);
     engine::ColorRGBA clear = backgroundImage->Color();
     clear.a = 0;

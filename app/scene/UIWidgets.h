@@ -50,6 +50,7 @@ using engine::ui::AddLabel;
 using engine::ui::MakeButton;
 using engine::ui::MakeElement;
 using engine::ui::MakeFill;
+using engine::TextMessage;
 
 // A root canvas scaled from the reference resolution by width.
 engine::SceneObject* MakeCanvas(engine::Scene& scene, const std::string& name, int sortingOrder);

@@ -70,7 +70,7 @@ Zandrel::UI::ChestUIBehaviour* BuildChest(engine::Scene& scene, SceneObject* gri
 
 void BuildMainPrize(engine::Scene& scene, SceneObject* content, ChestRoomController& room) {
     SceneObject* title = MakeElement(scene, "MainPrizeTitle", content, anchors::kTop, {0, -250}, {700, 70});
-    AddLabel(scene, "MainPrizeTitleText", title, "MAIN PRIZE", 52, palette::kGold);
+    AddLabel(scene, "MainPrizeTitleText", title, TextMessage{"chest.main_prize"}, 52, palette::kGold);
     SceneObject* prize = MakeElement(scene, "MainPrize", content, anchors::kTop, {0, -470}, {330, 330});
     AddImage(*prize, palette::Faded(palette::kGold, 0.22f), "circle");
     room.mainPrizeImage = MakeFill(scene, "MainPrizePicture", prize, 24)->AddComponent<engine::RawImage>();
@@ -107,14 +107,16 @@ void BuildKeysAndOffer(engine::Scene& scene, SceneObject* content, ChestRoomCont
     room.extraKeysPanelGroup = offer->AddComponent<engine::CanvasGroup>();
     engine::Button* extra = MakeButton(scene, "ExtraKeysButton", offer, anchors::kStretch, {0, 0}, {0, 0},
                                        palette::kAccent);
-    AddLabel(scene, "ExtraKeysButtonText", &extra->object(), "+" + std::to_string(room.extraKeysAmount) + " KEYS (AD)",
+    AddLabel(scene, "ExtraKeysButtonText", &extra->object(),
+             TextMessage{"chest.extra_keys", {std::to_string(room.extraKeysAmount)}},
              54, palette::kPaper);
     extra->onClick.Add([&room] { room.GetExtraKeysButton(); });
     offer->SetActive(false);
 
     room.closeChestRoomButton = MakeButton(scene, "ChestRoomCloseButton", content, anchors::kBottom, {0, 140},
                                            {420, 110}, palette::Faded(palette::kPaper, 0.12f));
-    AddLabel(scene, "ChestRoomCloseButtonText", &room.closeChestRoomButton->object(), "CLOSE", 46, palette::kTrack);
+    AddLabel(scene, "ChestRoomCloseButtonText", &room.closeChestRoomButton->object(), TextMessage{"close"}, 46,
+             palette::kTrack);
     room.closeChestRoomButton->onClick.Add([&room] { room.CloseChestRoomButton(); });
     room.closeChestRoomButton->SetInteractable(false);
 }

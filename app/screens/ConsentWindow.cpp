@@ -32,26 +32,24 @@ SceneObject* BuildConsentWindow(engine::Scene& scene, SceneObject* parent) {
     SceneObject* card = MakeElement(scene, "ConsentCard", panel, anchors::kCenter, {0, 0}, {900, 1180});
     AddImage(*card, palette::kPaper, "rounded:48");
     SceneObject* title = MakeElement(scene, "ConsentTitle", card, anchors::kTop, {0, -120}, {800, 110});
-    AddLabel(scene, "ConsentTitleText", title, "YOUR PRIVACY", 72, palette::kInk);
+    AddLabel(scene, "ConsentTitleText", title, TextMessage{"consent.title"}, 72, palette::kInk);
     SceneObject* body = MakeElement(scene, "ConsentBody", card, anchors::kTop, {0, -345}, {780, 320});
-    AddLabel(scene, "ConsentBodyText", body,
-             "Adverts keep this game free. May our advertising partners use data from this device to choose "
-             "the adverts you see? You can change your answer at any time in the settings.",
-             40, palette::kMuted);
+    AddLabel(scene, "ConsentBodyText", body, TextMessage{"consent.body"}, 40, palette::kMuted);
 
     const auto button = [&](const char* name, const char* caption, float y, engine::Vec2 size,
                             engine::ColorRGBA face, int fontSize) {
         engine::Button* b = MakeButton(scene, name, card, anchors::kBottom, {0, y}, size, face);
-        AddLabel(scene, std::string(name) + "Caption", &b->object(), caption, fontSize, palette::kPaper);
+        AddLabel(scene, std::string(name) + "Caption", &b->object(), TextMessage{caption}, fontSize, palette::kPaper);
         return b;
     };
-    button("ConsentPrivacyButton", "PRIVACY POLICY", 580, {520, 100}, palette::kAccent, 42)
+    // The buttons stand a finger's target (engine::ui::kMinTouchUnits) apart.
+    button("ConsentPrivacyButton", "consent.privacy_policy", 610, {560, 100}, palette::kAccent, 42)
         ->onClick.Add([window] { window->OpenPrivacyLinkButton(); });
-    button("ConsentTermsButton", "TERMS OF USE", 465, {520, 100}, palette::kAccent, 42)
+    button("ConsentTermsButton", "consent.terms_of_use", 455, {560, 100}, palette::kAccent, 42)
         ->onClick.Add([window] { window->OpenTermsOfUseLinkButton(); });
-    button("ConsentAcceptButton", "ACCEPT", 285, {620, 140}, palette::kGo, 56)
+    button("ConsentAcceptButton", "consent.accept", 290, {620, 140}, palette::kGo, 56)
         ->onClick.Add([window] { window->SetGDPRStateButton(true); });
-    button("ConsentRefuseButton", "NO, THANKS", 120, {420, 110}, palette::kMuted, 46)
+    button("ConsentRefuseButton", "no_thanks", 120, {420, 110}, palette::kMuted, 46)
         ->onClick.Add([window] { window->SetGDPRStateButton(false); });
     return root;
 }

@@ -98,7 +98,7 @@ void BuildTopBand(engine::Scene& scene, SceneObject* canvas, OrientationLayout& 
     SceneObject* caption = Placed(scene, layout, "LevelCaption", canvas, At(kTopMiddle, {0, -350}, {320, 80}),
                                   At(kTopLeftPoint, {kColumnX, -380}, {320, 80}));
     AddImage(*caption, palette::kCaption, "pill");
-    hud.levelNumber = AddLabel(scene, "LevelNumberText", caption, "LEVEL 1", 46, palette::kPaper);
+    hud.levelNumber = AddLabel(scene, "LevelNumberText", caption, TextMessage{"level", {"1"}}, 46, palette::kPaper);
     hud.levelNumber->SetShrinkToFit(true);
 }
 
@@ -129,10 +129,15 @@ struct PressParts {
 
 // A tab on the right edge: the left 130 units show when it sits at x = 120,
 // the whole tab when it sits at x = 0.
+constexpr float kPressTabWidth = 250;
 PressParts BuildPressButton(engine::Scene& scene, SceneObject* canvas, const std::string& name, float y,
-                            engine::ColorRGBA face, const std::string& smallMark, const std::string& fullCaption) {
+                            engine::ColorRGBA face, const TextMessage& smallMark, const TextMessage& fullCaption) {
     engine::Button* button = MakeButton(scene, name, canvas, anchors::kRightEdge,
-                                        {GameUIController::HIDDEN_X, y}, {250, 150}, face, "rounded:36");
+                                        {GameUIController::HIDDEN_X, y}, {kPressTabWidth, 150}, face, "rounded:36");
+    // Shown small, the tab is 130 units on the screen: it takes presses a
+    // little to its left too, a finger's width in all.
+    button->object().GetComponent<engine::Image>()->SetPadding(
+        {engine::ui::kMinTouchUnits - (kPressTabWidth - GameUIController::SHOWN_X), 0, 0, 0});
     SceneObject* small = MakeElement(scene, name + "Small", &button->object(), {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}},
                                      {65, 0}, {84, 84});
     engine::Image* smallInfo = AddImage(*small, palette::kPaper, "circle");
@@ -152,17 +157,17 @@ void BuildSideButtons(engine::Scene& scene, SceneObject* canvas, OrientationLayo
         const Place shown{{1, 0}, {1, 0}, {0, y}, {width, 150}};
         layout.entries.push_back({nullptr, shown, shown, false, true});
     };
-    keepClear(GameUIController::HIDDEN_X - GameUIController::SHOWN_X, GameUIController::SKIP_Y);
+    keepClear(kPressTabWidth - GameUIController::SHOWN_X, GameUIController::SKIP_Y);
     keepClear(230, GameUIController::BALLS_Y);
     PressParts replay = BuildPressButton(scene, canvas, "ReplayButton", GameUIController::REPLAY_Y,
-                                         palette::kAccent, "R", "REPLAY");
+                                         palette::kAccent, {"hud.replay_mark"}, {"hud.replay"});
     hud.replayButton = replay.button;
     hud.replayButtonFullInfo = replay.fullInfo;
     hud.replayButtonSmallInfo = replay.smallInfo;
     replay.button->onClick.Add([h = &hud] { h->ReplayButton(); });
 
-    PressParts skip = BuildPressButton(scene, canvas, "SkipButton", GameUIController::SKIP_Y, palette::kGo, ">>",
-                                       "SKIP AD");
+    PressParts skip = BuildPressButton(scene, canvas, "SkipButton", GameUIController::SKIP_Y, palette::kGo,
+                                       {"hud.skip_mark"}, {"hud.skip"});
     hud.skipButton = skip.button;
     hud.skipButtonFullInfo = skip.fullInfo;
     hud.skipButtonSmallInfo = skip.smallInfo;
@@ -172,7 +177,7 @@ void BuildSideButtons(engine::Scene& scene, SceneObject* canvas, OrientationLayo
     hud.ballsButton = MakeButton(scene, "StoreButton", canvas, anchors::kRightEdge,
                                  {GameUIController::BALLS_SHOWN_X, GameUIController::BALLS_Y}, {230, 150},
                                  palette::kStore, "rounded:36");
-    AddLabel(scene, "StoreButtonCaption", &hud.ballsButton->object(), "BALLS", 44, palette::kPaper);
+    AddLabel(scene, "StoreButtonCaption", &hud.ballsButton->object(), TextMessage{"hud.balls"}, 44, palette::kPaper);
     hud.ballsButton->onClick.Add([h = &hud] { h->OpenStoreButton(); });
 }
 
@@ -186,7 +191,8 @@ void BuildStartOverlay(engine::Scene& scene, SceneObject* canvas, OrientationLay
     hud.mainMenuButton = MakeButton(scene, "MainMenuButton", overlay, anchors::kBottom, portrait.position,
                                     portrait.size, palette::kGo);
     layout.entries.push_back({&engine::RectTransform::Of(hud.mainMenuButton->object()), portrait, landscape, true, true});
-    AddLabel(scene, "MainMenuButtonCaption", &hud.mainMenuButton->object(), "TAP TO PLAY", 52, palette::kPaper);
+    AddLabel(scene, "MainMenuButtonCaption", &hud.mainMenuButton->object(), TextMessage{"hud.tap_to_play"}, 52,
+             palette::kPaper);
     hud.mainMenuButton->onClick.Add([h = &hud] {
         h->MainMenuClick();
         Zandrel::PlayClickSound();
@@ -197,7 +203,7 @@ void BuildStartOverlay(engine::Scene& scene, SceneObject* canvas, OrientationLay
     hud.tutorialGroup = tutorial->AddComponent<engine::CanvasGroup>();
     hud.tutorialGroup->SetAlpha(0);
     AddImage(*tutorial, palette::kCaption, "pill");
-    AddLabel(scene, "TutorialText", tutorial, "SWIPE TO ROLL", 46, palette::kPaper);
+    AddLabel(scene, "TutorialText", tutorial, TextMessage{"hud.swipe_to_roll"}, 46, palette::kPaper);
     tutorial->SetActive(false);
 }
 
@@ -224,6 +230,8 @@ void BuildDevPanel(engine::Scene& scene, SceneObject* canvas, OrientationLayout&
     for (const DevButton& b : buttons) {
         engine::Button* button = MakeButton(scene, b.name, panel, anchors::kCenter, {x, 0}, {60, 60},
                                             palette::Faded(palette::kInk, 0.85f), "rounded:12");
+        // A developer's tool: packed tight, each takes presses only where it is drawn.
+        button->object().GetComponent<engine::Image>()->SetMinHitSize({});
         AddLabel(scene, std::string(b.name) + "Caption", &button->object(), b.caption, 30, palette::kPaper);
         button->onClick.Add([h = &hud, press = b.press] {
             (h->*press)();

@@ -37,11 +37,12 @@ LevelCompleteUIController* BuildLevelComplete(engine::Scene& scene) {
     engine::SceneObject* title = MakeElement(scene, "LevelCompleteTitle", canvas, anchors::kCenter, {0, 420},
                                              {900, 150});
     screen->titleTransform = &engine::RectTransform::Of(*title);
-    screen->levelText = AddLabel(scene, "LevelText", title, "LEVEL 1", 110, palette::kPaper);
+    screen->levelText = AddLabel(scene, "LevelText", title, TextMessage{"level", {"1"}}, 110, palette::kPaper);
     screen->levelText->SetShrinkToFit(true);
     engine::SceneObject* subtitle = MakeElement(scene, "LevelCompleteSubtitle", canvas, anchors::kCenter,
                                                 {0, 300}, {900, 80});
-    screen->subtitleText = AddLabel(scene, "LevelCompleteSubtitleText", subtitle, "COMPLETED!", 60, palette::kGold);
+    screen->subtitleText = AddLabel(scene, "LevelCompleteSubtitleText", subtitle,
+                                    TextMessage{"level_complete.completed"}, 60, palette::kGold);
 
     // The coins the level brought, credited by the main button.
     // A coin and the amount after it, the pair about the middle of the screen.
@@ -59,7 +60,8 @@ LevelCompleteUIController* BuildLevelComplete(engine::Scene& scene) {
                                       palette::kGo);
     screen->nextButtonTransform = &engine::RectTransform::Of(next->object());
     screen->nextButtonBackground = next->object().GetComponent<engine::Image>();
-    screen->nextButtonText = AddLabel(scene, "NextButtonText", &next->object(), "NEXT", 68, palette::kPaper);
+    screen->nextButtonText =
+        AddLabel(scene, "NextButtonText", &next->object(), TextMessage{"level_complete.next"}, 68, palette::kPaper);
     next->onClick.Add([screen] {
         Zandrel::PlayClickSound();
         screen->NextButton();
@@ -69,7 +71,7 @@ LevelCompleteUIController* BuildLevelComplete(engine::Scene& scene) {
 
     engine::Button* x3 = MakeButton(scene, "X3Button", canvas, anchors::kCenter, {0, -430}, {600, 130},
                                     palette::kAccent);
-    AddLabel(scene, "X3ButtonText", &x3->object(), "GET x3 (AD)", 50, palette::kPaper);
+    AddLabel(scene, "X3ButtonText", &x3->object(), TextMessage{"level_complete.x3"}, 50, palette::kPaper);
     x3->onClick.Add([screen] {
         Zandrel::PlayClickSound();
         screen->GetX3Button();
@@ -78,7 +80,7 @@ LevelCompleteUIController* BuildLevelComplete(engine::Scene& scene) {
     // Authored but used by no operation: present and left switched off.
     screen->closeButton = MakeButton(scene, "CloseButton", canvas, anchors::kCenter, {0, -600}, {400, 90},
                                      {0, 0, 0, 0});
-    screen->noThanksText = AddLabel(scene, "NoThanksText", &screen->closeButton->object(), "NO, THANKS", 40,
+    screen->noThanksText = AddLabel(scene, "NoThanksText", &screen->closeButton->object(), TextMessage{"no_thanks"}, 40,
                                     palette::kTrack);
     screen->closeButton->object().SetActive(false);
 

@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/settings/SettingsGDPRButton.h"
 #include "framework/settings/SettingsLinkButton.h"
@@ -29,12 +30,18 @@ namespace {
 
 using engine::SceneObject;
 
-// A pill on the right edge with its caption; the panel places it.
+// Buttons a finger's target apart (engine::ui::kMinTouchUnits), so no two targets overlap.
+constexpr float kButtonWidth = 320, kButtonHeight = 110, kButtonStep = 150;
+
+// A pill on the right edge with its caption clear of its round ends; the panel places it.
 template <class T>
 T* AddColumnButton(engine::Scene& scene, Zandrel::SettingsPanel& panel, SceneObject* column, const std::string& name,
-                   const std::string& caption) {
-    engine::Button* button = MakeButton(scene, name, column, anchors::kTopRight, {0, 0}, {230, 96}, palette::kInk);
-    AddLabel(scene, name + "Caption", &button->object(), caption, 38, palette::kPaper);
+                   const TextMessage& caption) {
+    engine::Button* button =
+        MakeButton(scene, name, column, anchors::kTopRight, {0, 0}, {kButtonWidth, kButtonHeight}, palette::kInk);
+    SceneObject* captionBox = MakeFill(scene, name + "CaptionBox", &button->object());
+    engine::RectTransform::Of(*captionBox).SetSizeDelta({-kButtonHeight * 0.4f, 0});
+    AddLabel(scene, name + "Caption", captionBox, caption, 38, palette::kPaper);
     T* setting = button->object().AddComponent<T>();
     button->onClick.Add([setting] { setting->OnClick(); });
     panel.settingsButtonsInfo.push_back({setting});
@@ -43,7 +50,7 @@ T* AddColumnButton(engine::Scene& scene, Zandrel::SettingsPanel& panel, SceneObj
 
 template <class T>
 T* AddSwitch(engine::Scene& scene, Zandrel::SettingsPanel& panel, SceneObject* column, const std::string& name,
-               const std::string& caption) {
+               const TextMessage& caption) {
     T* toggle = AddColumnButton<T>(scene, panel, column, name, caption);
     toggle->imageRef = toggle->object().template GetComponent<engine::Image>();
     toggle->activeSprite = toggle->disableSprite = "pill";
@@ -80,26 +87,29 @@ Zandrel::SettingsPanel* BuildSettingsColumn(engine::Scene& scene, SceneObject& c
     auto slide = std::make_shared<Zandrel::SettingsPositionAnimation>();
     slide->elementDelay = 0.05f;
     slide->elementMovementDuration = 0.2f;
-    slide->offsetPosition = 300;  // in from past the screen's edge
+    slide->offsetPosition = kButtonWidth + 80;  // in from past the screen's edge
     slide->showEasing = Zandrel::Ease::Type::BackOut;
     slide->hideEasing = Zandrel::Ease::Type::QuadIn;
     panel->settingsAnimation = slide;
-    panel->xPanelPosition = -135;
-    panel->yPanelPosition = -300;
-    panel->elementSpace = 116;
+    panel->xPanelPosition = -(kButtonWidth / 2 + 20);
+    panel->yPanelPosition = -330;  // the first button's target clear of the gear's
+    panel->elementSpace = kButtonStep;
 
     // The quick switches over the game's own settings, the settings window's too.
-    AddSwitch<Zandrel::SettingsSoundToggleButton>(scene, *panel, column, "SettingsPanelSoundButton", "SOUND")
+    AddSwitch<Zandrel::SettingsSoundToggleButton>(scene, *panel, column, "SettingsPanelSoundButton", {"column.sound"})
         ->volume.Bind(&GameAudioController::SoundVolume, &GameAudioController::SetSoundVolume);
-    AddSwitch<Zandrel::SettingsVibrationToggleButton>(scene, *panel, column, "SettingsPanelVibrationButton", "VIBRATE")
+    AddSwitch<Zandrel::SettingsVibrationToggleButton>(scene, *panel, column, "SettingsPanelVibrationButton",
+                                                     {"column.vibrate"})
         ->setting.Bind(&GameAudioController::VibrationEnabled, &GameAudioController::SetVibrationEnabled);
     // The addresses are the advert settings' own, known once the start-up has run.
     const auto ads = Zandrel::AdsManager::Settings();
-    AddColumnButton<Zandrel::SettingsLinkButton>(scene, *panel, column, "SettingsPanelPrivacyButton", "PRIVACY")->url =
-        ads ? ads->gdprContainer.privacyLink : std::string();
-    AddColumnButton<Zandrel::SettingsLinkButton>(scene, *panel, column, "SettingsPanelTermsButton", "TERMS")->url =
-        ads ? ads->gdprContainer.termsOfUseLink : std::string();
-    AddColumnButton<Zandrel::SettingsGDPRButton>(scene, *panel, column, "SettingsPanelConsentButton", "CONSENT");
+    AddColumnButton<Zandrel::SettingsLinkButton>(scene, *panel, column, "SettingsPanelPrivacyButton",
+                                                 {"column.privacy"})
+        ->url = ads ? ads->gdprContainer.privacyLink : std::string();
+    AddColumnButton<Zandrel::SettingsLinkButton>(scene, *panel, column, "SettingsPanelTermsButton", {"column.terms"})
+        ->url = ads ? ads->gdprContainer.termsOfUseLink : std::string();
+    AddColumnButton<Zandrel::SettingsGDPRButton>(scene, *panel, column, "SettingsPanelConsentButton",
+                                                 {"column.consent"});
 
     BuildGear(scene, &canvas)->onClick.Add([panel] { panel->SettingsButton(); });
     return panel;

@@ -85,7 +85,7 @@ engine::Text* BuildCoinBalance(engine::Scene& scene, const std::string& name, Sc
 }
 
 Zandrel::UI::StoreTab* BuildTab(engine::Scene& scene, SceneObject* parent, const std::string& name, float x,
-                                const std::string& caption, Zandrel::UI::StoreProductType type,
+                                const TextMessage& caption, Zandrel::UI::StoreProductType type,
                                 StoreUIController& controller) {
     engine::Button* button =
         MakeButton(scene, name, parent, anchors::kTop, {x, -270}, {420, 124}, palette::kPaper, "rounded:44");
@@ -116,7 +116,7 @@ void BuildSlidingPanel(engine::Scene& scene, SceneObject* canvas, StoreUIControl
     controller.unlockRandomButtonObject = &unlock->object();
     SceneObject* unlockCaption = MakeElement(scene, "UnlockRandomCaption", &unlock->object(), anchors::kTop, {0, -52},
                                              {420, 60});
-    AddLabel(scene, "UnlockRandomCaptionText", unlockCaption, "UNLOCK RANDOM", 40, palette::kPaper);
+    AddLabel(scene, "UnlockRandomCaptionText", unlockCaption, TextMessage{"store.unlock_random"}, 40, palette::kPaper);
     SceneObject* price = MakeElement(scene, "UnlockRandomPrice", &unlock->object(), anchors::kBottom, {20, 50},
                                      {300, 64});
     AddImage(*MakeElement(scene, "UnlockRandomPriceCoin", price, {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}}, {60, 0},
@@ -132,7 +132,7 @@ void BuildSlidingPanel(engine::Scene& scene, SceneObject* canvas, StoreUIControl
     controller.coinsForAdsText = AddLabel(scene, "CoinsForAdsText", adsAmount, "+0", 56, palette::kPaper);
     SceneObject* adsCaption = MakeElement(scene, "CoinsForAdsCaption", &ads->object(), anchors::kBottom, {0, 42},
                                           {420, 50});
-    AddLabel(scene, "CoinsForAdsCaptionText", adsCaption, "WATCH AD", 34, palette::kPaper);
+    AddLabel(scene, "CoinsForAdsCaptionText", adsCaption, TextMessage{"store.watch_ad"}, 34, palette::kPaper);
     ads->onClick.Add([&controller] { controller.GetCoinsForAds(); });
 
     SceneObject* dots = MakeElement(scene, "PageDots", panel, anchors::kTop, {0, -290}, {400, 40});
@@ -172,8 +172,9 @@ void BuildStoreScreen(engine::Scene& scene) {
                                        palette::Faded(palette::kPaper, 0.15f), "circle");
     AddLabel(scene, "StoreCloseButtonText", &close->object(), "X", 56, palette::kPaper);
     close->onClick.Add([controller] { controller->CloseStoreButton(); });
-    BuildTab(scene, top, "BallSkinsTab", -230, "BALLS", Zandrel::UI::StoreProductType::CharacterSkin, *controller);
-    BuildTab(scene, top, "EnvironmentSkinsTab", 230, "WORLDS", Zandrel::UI::StoreProductType::EnvironmentSkin,
+    BuildTab(scene, top, "BallSkinsTab", -230, {"store.balls"}, Zandrel::UI::StoreProductType::CharacterSkin,
+             *controller);
+    BuildTab(scene, top, "EnvironmentSkinsTab", 230, {"store.worlds"}, Zandrel::UI::StoreProductType::EnvironmentSkin,
              *controller);
 
     SceneObject* preview = MakeElement(scene, "StorePreview", canvas, anchors::kTop, {0, -520}, {360, 360});
@@ -187,7 +188,7 @@ void BuildStoreScreen(engine::Scene& scene) {
     SceneObject* notice = MakeElement(scene, "StoreSaveProblem", &controller->slidingPanel->object(), anchors::kTop,
                                       {0, -290}, {820, 66});
     AddImage(*notice, palette::kStore, "pill");
-    AddLabel(scene, "StoreSaveProblemText", notice, "PURCHASES CANNOT BE SAVED", 36, palette::kPaper);
+    AddLabel(scene, "StoreSaveProblemText", notice, TextMessage{"store.save_problem"}, 36, palette::kPaper);
     notice->SetActive(false);
     controller->saveProblemNotice = notice;
     canvas->SetActive(false);

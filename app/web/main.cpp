@@ -121,5 +121,6 @@ int main(int argc, char** argv) {
         UpdateView();
     };
     // The page keeps running once main returns: the browser runs the frames.
-    return engine::web::StartWeb(config, buildScene, app::StartupScene(app::LoadStartupContent(options))) ? 0 : 1;
+    const engine::Scene::Builder startup = app::StartupScene(app::LoadStartupContent(options), options.locales);
+    return engine::web::StartWeb(config, buildScene, startup) ? 0 : 1;
 }

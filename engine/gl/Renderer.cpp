@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/locale/Strings.h"
 #include "engine/gl/GlApi.h"
 #include "engine/gl/Screenshot.h"
 #include "engine/render/Camera.h"
@@ -17,7 +18,8 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::Init(bool gles, const std::string& fontPath, std::string& error) {
-    return Init(gles, BakeGlyphs(fontPath), error);
+    const auto texts = Strings::Catalogue();
+    return Init(gles, BakeGlyphs(fontPath, texts ? texts->Codepoints() : std::vector<uint32_t>{}), error);
 }
 
 bool Renderer::Init(bool gles, BakedGlyphs glyphs, std::string& error) {
@@ -36,10 +38,10 @@ bool Renderer::Init(bool gles, BakedGlyphs glyphs, std::string& error) {
     return true;
 }
 
-BakedGlyphs BakeGlyphs(const std::string& fontPath) {
+BakedGlyphs BakeGlyphs(const std::string& fontPath, const std::vector<uint32_t>& extra) {
     BakedGlyphs baked;
     // A missing font is logged by the atlas; the game runs on without text.
-    if (baked.atlas.Load(fontPath.empty() ? GlyphAtlas::DEFAULT_FONT : fontPath))
+    if (baked.atlas.Load(fontPath.empty() ? GlyphAtlas::DEFAULT_FONT : fontPath, extra))
         baked.mipLevels = MipLevelsBelow(baked.atlas.Width(), baked.atlas.Height(), 1, baked.atlas.Pixels().data());
     return baked;
 }

@@ -4,7 +4,9 @@
 // graphics with a registered UI shader are drawn with the game's program.
 
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/gl/GlCaches.h"
@@ -61,8 +63,9 @@ private:
 };
 
 // The glyphs of the font at `fontPath` (empty: the default font) with the
-// atlas's mipmap levels; no GL needed.
-BakedGlyphs BakeGlyphs(const std::string& fontPath);
+// atlas's mipmap levels; no GL needed. `extra`: characters of the texts to
+// bake besides the common set (Strings' catalogue).
+BakedGlyphs BakeGlyphs(const std::string& fontPath, const std::vector<uint32_t>& extra = {});
 
 // Renders `scene` into an off-screen target of the given size, with the
 // game window's multisampling unless told otherwise, and reads it back.

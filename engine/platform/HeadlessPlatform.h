@@ -21,9 +21,14 @@ public:
     bool IsMobile() const override { return isMobile_; }
     // Empty unless set: a headless run keeps files only where it is told to.
     std::string UserDataDirectory() const override { return userDataDirectory_; }
+    // Empty and false unless set: a headless run is English and full of motion unless told otherwise.
+    std::vector<std::string> PreferredLocales() const override { return locales_; }
+    bool PrefersReducedMotion() const override { return reducedMotion_; }
 
     void SetIsMobile(bool mobile) { isMobile_ = mobile; }
     void SetUserDataDirectory(std::string dir) { userDataDirectory_ = std::move(dir); }
+    void SetPreferredLocales(std::vector<std::string> locales) { locales_ = std::move(locales); }
+    void SetPrefersReducedMotion(bool reduced) { reducedMotion_ = reduced; }
 
     // The latest links, oldest first.
     const std::vector<std::string>& OpenedURLs() const { return openedURLs_; }
@@ -39,6 +44,8 @@ protected:
 private:
     bool isMobile_ = false;
     std::string userDataDirectory_;
+    std::vector<std::string> locales_;
+    bool reducedMotion_ = false;
     std::vector<std::string> openedURLs_;
 };
 

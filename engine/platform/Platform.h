@@ -64,6 +64,11 @@ public:
     virtual bool IsMobile() const = 0;
     // Directory for this user's files of the game; empty when the platform has none.
     virtual std::string UserDataDirectory() const = 0;
+    // The user's languages, best first, as the system writes them ("de_DE",
+    // "pt-BR", ...); empty when the system says nothing.
+    virtual std::vector<std::string> PreferredLocales() const { return {}; }
+    // The user asked the system for less motion (a browser's prefers-reduced-motion).
+    virtual bool PrefersReducedMotion() const { return false; }
 
 protected:
     // Gets only links that passed IsOpenableURL.

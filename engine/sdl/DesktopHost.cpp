@@ -18,6 +18,7 @@
 #include "engine/gl/Renderer.h"
 #include "engine/gl/Screenshot.h"
 #include "engine/host/HostEngine.h"
+#include "engine/locale/Strings.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/sdl/AudioDevice.h"
 #include "engine/sdl/HostLoop.h"
@@ -125,10 +126,12 @@ DesktopRun RunDesktop(const DesktopConfig& config, const Scene::Builder& buildSc
     const bool screenshot = !config.screenshotPath.empty() || config.capture;
     // The glyphs are baked while the window and its context are made; what
     // the bake logs comes after the window's lines.
+    // The game's texts are installed by now; their characters are baked too.
+    const auto texts = Strings::Catalogue();
     std::future<std::pair<gl::BakedGlyphs, std::vector<LogLine>>> glyphs =
-        std::async(std::launch::async, [fontPath = config.fontPath] {
+        std::async(std::launch::async, [fontPath = config.fontPath, texts] {
             LogHold hold;
-            gl::BakedGlyphs baked = gl::BakeGlyphs(fontPath);
+            gl::BakedGlyphs baked = gl::BakeGlyphs(fontPath, texts ? texts->Codepoints() : std::vector<uint32_t>{});
             return std::pair{std::move(baked), hold.Take()};
         });
     std::string error;

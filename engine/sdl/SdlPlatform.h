@@ -15,6 +15,8 @@ public:
 
     bool IsMobile() const override { return false; }
     std::string UserDataDirectory() const override;
+    // SDL's locale query: the desktop's language settings, the browser's languages on the web.
+    std::vector<std::string> PreferredLocales() const override;
 
 protected:
     void LaunchURL(const std::string& url) override;

@@ -11,6 +11,7 @@
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -34,7 +35,7 @@ std::vector<int> Codepoints() {
 
 }  // namespace
 
-bool GlyphAtlas::Load(const std::string& fontPath) {
+bool GlyphAtlas::Load(const std::string& fontPath, const std::vector<uint32_t>& extra) {
     glyphs_.clear();
     std::ifstream in(fontPath, std::ios::binary);
     font_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -53,12 +54,23 @@ bool GlyphAtlas::Load(const std::string& fontPath) {
     lineGap_ = static_cast<float>(gap) * scale_;
 
     std::vector<int> cps = Codepoints();
+    const size_t base = cps.size();
+    for (uint32_t cp : extra) {
+        const int c = static_cast<int>(cp);
+        if (cp <= 0x10FFFF && stbtt_FindGlyphIndex(info, c) != 0 && std::find(cps.begin(), cps.end(), c) == cps.end())
+            cps.push_back(c);
+    }
     std::vector<stbtt_packedchar> packed(cps.size());
-    stbtt_pack_range range{};
-    range.font_size = STBTT_POINT_SIZE(BAKE_SIZE);
-    range.array_of_unicode_codepoints = cps.data();
-    range.num_chars = static_cast<int>(cps.size());
-    range.chardata_for_range = packed.data();
+    // The common set packs first, so the atlas of texts with nothing else
+    // comes out as before; the texts' own characters fill the space after.
+    stbtt_pack_range ranges[2]{};
+    for (int i = 0; i < 2; ++i) {
+        const size_t from = i == 0 ? 0 : base, to = i == 0 ? base : cps.size();
+        ranges[i].font_size = STBTT_POINT_SIZE(BAKE_SIZE);
+        ranges[i].array_of_unicode_codepoints = cps.data() + from;
+        ranges[i].num_chars = static_cast<int>(to - from);
+        ranges[i].chardata_for_range = packed.data() + from;
+    }
 
     width_ = height_ = ATLAS_SIZE;
     pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0);
@@ -68,7 +80,8 @@ bool GlyphAtlas::Load(const std::string& fontPath) {
         Log::Error("[Text]: cannot start the glyph atlas");
         return false;
     }
-    int ok = stbtt_PackFontRanges(&pack, font_.data(), 0, &range, 1);
+    int ok = stbtt_PackFontRanges(&pack, font_.data(), 0, &ranges[0], 1);
+    if (ok && cps.size() > base) ok = stbtt_PackFontRanges(&pack, font_.data(), 0, &ranges[1], 1);
     stbtt_PackEnd(&pack);
     if (!ok) Log::Warning("[Text]: the glyph atlas is full; some characters will show as '?'");
 
@@ -103,22 +116,6 @@ float GlyphAtlas::Kerning(uint32_t left, uint32_t right) const {
     auto* info = reinterpret_cast<const stbtt_fontinfo*>(fontInfo_.data());
     return static_cast<float>(stbtt_GetCodepointKernAdvance(info, static_cast<int>(left), static_cast<int>(right))) *
            scale_;
-}
-
-uint32_t DecodeUtf8(const std::string& text, size_t& i) {
-    auto byte = [&](size_t k) { return static_cast<uint8_t>(text[k]); };
-    uint8_t b0 = byte(i++);
-    if (b0 < 0x80) return b0;
-    int extra = b0 >= 0xF8 ? -1 : b0 >= 0xF0 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC2 && b0 < 0xE0 ? 1 : -1;
-    if (extra < 0) return 0xFFFD;
-    uint32_t cp = b0 & (0x3F >> extra);
-    for (int k = 0; k < extra; ++k) {
-        if (i >= text.size() || (byte(i) & 0xC0) != 0x80) return 0xFFFD;
-        cp = (cp << 6) | (byte(i++) & 0x3F);
-    }
-    bool overlong = (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000);
-    if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp < 0xE000)) return 0xFFFD;
-    return cp;
 }
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/locale/Utf8.h"
+
 namespace engine {
 
 struct Glyph {
@@ -21,12 +23,15 @@ public:
     static constexpr float BAKE_SIZE = 64;  // em size in pixels
     static constexpr const char* DEFAULT_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-    // Logs an error and stays empty (text draws nothing) when the font cannot be used.
-    bool Load(const std::string& fontPath);
+    // Logs an error and stays empty (text draws nothing) when the font cannot
+    // be used. Bakes printable ASCII, Latin-1 and common punctuation, then
+    // each of `extra` (the texts' other characters) the font has.
+    bool Load(const std::string& fontPath, const std::vector<uint32_t>& extra = {});
     bool Loaded() const { return !glyphs_.empty(); }
 
     // The glyph, or the fallback '?' for a code point the atlas lacks.
     const Glyph* Find(uint32_t codepoint) const;
+    bool Has(uint32_t codepoint) const { return glyphs_.count(codepoint) != 0; }
     float Kerning(uint32_t left, uint32_t right) const;  // pixels at the bake size
     float Ascent() const { return ascent_; }
     float Descent() const { return descent_; }  // negative
@@ -46,8 +51,5 @@ private:
     float scale_ = 1, ascent_ = 0, descent_ = 0, lineGap_ = 0;
     int width_ = 0, height_ = 0;
 };
-
-// Next code point of UTF-8 text at `i` (advanced); U+FFFD for a bad sequence.
-uint32_t DecodeUtf8(const std::string& text, size_t& i);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/TextLayout.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -64,7 +66,74 @@ std::vector<Line> BreakLines(const GlyphAtlas& atlas, const std::string& text, f
     return lines;
 }
 
+// How far the line's ink and pen reach from its start, at the bake size.
+float InkWidth(const GlyphAtlas& atlas, const std::vector<uint32_t>& cps) {
+    float pen = 0, left = 0, right = 0;
+    uint32_t prev = 0;
+    for (uint32_t cp : cps) {
+        if (prev) pen += atlas.Kerning(prev, cp);
+        prev = cp;
+        const Glyph* g = atlas.Find(cp);
+        if (!g) continue;
+        if (g->x1 > g->x0) {
+            left = std::min(left, pen + g->x0);
+            right = std::max(right, pen + g->x1);
+        }
+        pen += g->advance;
+        right = std::max(right, pen);
+    }
+    return right - left;
+}
+
+float BlockHeight(const GlyphAtlas& atlas, size_t lines, float scale, float lineSpacing) {
+    return atlas.LineHeight() * scale * lineSpacing * static_cast<float>(lines - 1) +
+           (atlas.Ascent() - atlas.Descent()) * scale;
+}
+
 }  // namespace
+
+TextExtent MeasureText(const GlyphAtlas& atlas, const std::string& text, float maxWidth, const TextStyle& style) {
+    if (!atlas.Loaded() || text.empty() || style.size <= 0) return {};
+    const float scale = style.size / GlyphAtlas::BAKE_SIZE;
+    const std::vector<Line> lines = BreakLines(atlas, text, maxWidth / scale, style.wrap);
+    float widest = 0;
+    for (const Line& line : lines) widest = std::max(widest, InkWidth(atlas, line.cps));
+    return {widest * scale, BlockHeight(atlas, lines.size(), scale, style.lineSpacing)};
+}
+
+TextFit FitText(const GlyphAtlas& atlas, const std::string& text, const TextBox& box, float size, float minSize,
+                bool wrap) {
+    // A hair of slack for the float sums, well under a pixel.
+    constexpr float kSlack = 0.01f;
+    auto fitsAt = [&](float s, bool wrapped) {
+        TextStyle style;
+        style.size = s;
+        style.wrap = wrapped;
+        const TextExtent e = MeasureText(atlas, text, box.width, style);
+        return e.width <= box.width + kSlack && e.height <= box.height + kSlack;
+    };
+    minSize = std::min(minSize, size);
+    if (size <= 0 || text.empty() || !atlas.Loaded() || fitsAt(size, false)) return {size, false, true};
+    // On its own lines the text grows in proportion to its size.
+    TextStyle unit;
+    unit.size = size;
+    unit.wrap = false;
+    const TextExtent e = MeasureText(atlas, text, box.width, unit);
+    float shrunk = size;
+    if (e.width > 0) shrunk = std::min(shrunk, size * box.width / e.width);
+    if (e.height > 0) shrunk = std::min(shrunk, size * box.height / e.height);
+    shrunk *= 0.999f;  // rounding must not leave it a hair too wide
+    if (shrunk >= minSize && shrunk > 0 && fitsAt(shrunk, false)) return {shrunk, false, true};
+    if (wrap && minSize > 0 && fitsAt(minSize, true)) {
+        float lo = minSize, hi = size;
+        for (int i = 0; i < 12; ++i) {
+            const float mid = (lo + hi) / 2;
+            (fitsAt(mid, true) ? lo : hi) = mid;
+        }
+        return {lo, true, true};
+    }
+    return {minSize > 0 ? minSize : std::max(shrunk, 0.0f), wrap, false};
+}
 
 std::vector<GlyphQuad> LayoutText(const GlyphAtlas& atlas, const std::string& text, const TextBox& box,
                                   const TextStyle& style) {
@@ -74,8 +143,7 @@ std::vector<GlyphQuad> LayoutText(const GlyphAtlas& atlas, const std::string& te
     std::vector<Line> lines = BreakLines(atlas, text, box.width / scale, style.wrap);
 
     const float lineHeight = atlas.LineHeight() * scale * style.lineSpacing;
-    const float blockHeight = lineHeight * static_cast<float>(lines.size() - 1) +
-                              (atlas.Ascent() - atlas.Descent()) * scale;
+    const float blockHeight = BlockHeight(atlas, lines.size(), scale, style.lineSpacing);
     const float top = box.y + box.height;
     float firstBaseline = top - atlas.Ascent() * scale;  // top alignment
     if (style.vertical == VAlign::Middle) firstBaseline -= (box.height - blockHeight) * 0.5f;

@@ -32,4 +32,25 @@ struct GlyphQuad {
 std::vector<GlyphQuad> LayoutText(const GlyphAtlas& atlas, const std::string& text, const TextBox& box,
                                   const TextStyle& style);
 
+// The room text takes at `style.size`, lines broken as LayoutText breaks
+// them within `maxWidth`: the widest line (glyphs' ink and advances both
+// counted) and the height of the block of lines, in pixels.
+struct TextExtent {
+    float width = 0, height = 0;
+};
+TextExtent MeasureText(const GlyphAtlas& atlas, const std::string& text, float maxWidth, const TextStyle& style);
+
+// How a label is drawn in `box`: at `size` when it fits on its lines; else
+// on its lines as large as fits, down to `minSize`; else (when `wrap`)
+// wrapped at word breaks as large as fits, down to `minSize`. When nothing
+// fits, `fits` is false and the text is drawn at `minSize` (wrapped when
+// it may be), over its box.
+struct TextFit {
+    float size = 0;
+    bool wrap = false;
+    bool fits = true;
+};
+TextFit FitText(const GlyphAtlas& atlas, const std::string& text, const TextBox& box, float size, float minSize,
+                bool wrap);
+
 }  // namespace engine

@@ -53,10 +53,19 @@ Text* AddLabel(Scene& scene, const std::string& name, SceneObject* parent, const
     return label;
 }
 
+Text* AddLabel(Scene& scene, const std::string& name, SceneObject* parent, TextMessage message, int fontSize,
+               ColorRGBA color, TextAnchor alignment) {
+    Text* label = AddLabel(scene, name, parent, std::string(), fontSize, color, alignment);
+    label->SetMessage(std::move(message));
+    return label;
+}
+
 Button* MakeButton(Scene& scene, const std::string& name, SceneObject* parent, const Anchor& anchor, Vec2 position,
                    Vec2 size, ColorRGBA face, const std::string& sprite) {
     SceneObject* o = MakeElement(scene, name, parent, anchor, position, size);
-    AddImage(*o, face, sprite)->SetRaycastTarget(true);
+    Image* image = AddImage(*o, face, sprite);
+    image->SetRaycastTarget(true);
+    image->SetMinHitSize({kMinTouchUnits, kMinTouchUnits});
     return o->AddComponent<Button>();
 }
 

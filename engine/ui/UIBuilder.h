@@ -41,11 +41,18 @@ SceneObject* MakeFill(Scene& scene, const std::string& name, SceneObject* parent
 
 // Not a raycast target.
 Image* AddImage(SceneObject& object, ColorRGBA color, const std::string& sprite = "");
-// A label filling `parent`.
+// A label filling `parent`: text shown as it is (numbers, symbols), or a
+// message of the string tables, shown in the current language.
 Text* AddLabel(Scene& scene, const std::string& name, SceneObject* parent, const std::string& text, int fontSize,
                ColorRGBA color, TextAnchor alignment = TextAnchor::MiddleCenter);
+Text* AddLabel(Scene& scene, const std::string& name, SceneObject* parent, TextMessage message, int fontSize,
+               ColorRGBA color, TextAnchor alignment = TextAnchor::MiddleCenter);
 
-// A button whose own image is its face and hit area.
+// A finger's target on a canvas 1080 units wide: 48 dp on a phone 360 dp
+// wide. Buttons take presses over at least this much on each side.
+inline constexpr float kMinTouchUnits = 144;
+
+// A button whose own image is its face and hit area (grown to kMinTouchUnits).
 Button* MakeButton(Scene& scene, const std::string& name, SceneObject* parent, const Anchor& anchor, Vec2 position,
                    Vec2 size, ColorRGBA face, const std::string& sprite = "pill");
 

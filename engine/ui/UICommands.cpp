@@ -85,6 +85,13 @@ VAlign Vertical(TextAnchor a) {
 
 }  // namespace
 
+TextFit FitLabel(const GlyphAtlas& atlas, const Text& text, const Rect& rect, float pixelsPerUnit) {
+    // Larger text shrinks, where it must, to the least size of normal text.
+    return FitText(atlas, text.GetText(), {rect.x, rect.y, rect.width, rect.height},
+                   static_cast<float>(text.FontSize()) * Text::SizeScale() * pixelsPerUnit,
+                   text.MinFontSize() * pixelsPerUnit, !text.ShrinkToFit());
+}
+
 std::vector<UICommand> UICommandBuilder::Build(const Scene& scene) {
     for (auto& [text, cached] : textCache_) cached.seen = false;
     std::vector<UICommand> out;
@@ -147,7 +154,7 @@ void UICommandBuilder::AppendGraphic(const UIDrawItem& item, std::vector<UIComma
 }
 
 const std::vector<GlyphQuad>& UICommandBuilder::Layout(const Text& text, const UIDrawItem& item) {
-    const float size = static_cast<float>(text.FontSize()) * item.scale.y;
+    const float size = static_cast<float>(text.FontSize()) * Text::SizeScale() * item.scale.y;
     const TextBox box{item.rect.x, item.rect.y, item.rect.width, item.rect.height};
     const int alignment = static_cast<int>(text.Alignment());
     CachedText& cached = textCache_[&text];
@@ -160,23 +167,13 @@ const std::vector<GlyphQuad>& UICommandBuilder::Layout(const Text& text, const U
         cached.size = size;
         cached.box = box;
         cached.alignment = alignment;
+        const TextFit fit = FitLabel(atlas_, text, item.rect, item.scale.y);
         TextStyle style;
-        style.size = size;
+        style.size = fit.size;
+        style.wrap = fit.wrap;
         style.horizontal = Horizontal(text.Alignment());
         style.vertical = Vertical(text.Alignment());
-        if (text.ShrinkToFit()) style.wrap = false;
         cached.quads = LayoutText(atlas_, cached.text, box, style);
-        if (text.ShrinkToFit() && !cached.quads.empty()) {
-            float left = cached.quads.front().x0, right = cached.quads.front().x1;
-            for (const GlyphQuad& g : cached.quads) {
-                left = std::min(left, g.x0);
-                right = std::max(right, g.x1);
-            }
-            if (right - left > box.width && box.width > 0) {
-                style.size = size * box.width / (right - left);
-                cached.quads = LayoutText(atlas_, cached.text, box, style);
-            }
-        }
     }
     return cached.quads;
 }

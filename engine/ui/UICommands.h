@@ -33,6 +33,10 @@ struct UICommand {
     std::shared_ptr<const UIShader> shader = nullptr;  // Source::Shader
 };
 
+// How `text` is drawn in `rect` (screen pixels) at `pixelsPerUnit` pixels
+// per canvas unit: its size, whether it wraps, whether it fits.
+TextFit FitLabel(const GlyphAtlas& atlas, const Text& text, const Rect& rect, float pixelsPerUnit);
+
 class UICommandBuilder {
 public:
     explicit UICommandBuilder(const GlyphAtlas& atlas) : atlas_(atlas) {}

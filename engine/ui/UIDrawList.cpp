@@ -40,8 +40,21 @@ void Walk(const Canvas& root, const SceneObject& o, WalkState state, bool isRoot
         for (auto& c : o.Components()) {
             if (!(c->UIRoles() & kGraphicRole) || !c->IsActiveAndEnabled()) continue;
             auto* g = static_cast<Graphic*>(c.get());
-            out.push_back({&root, g, state.placement.screen, state.placement.scale, state.alpha,
-                           state.raycasts && g->RaycastTarget()});
+            const Rect& r = state.placement.screen;
+            const Vec2 s = state.placement.scale;
+            const RaycastPadding& p = g->Padding();
+            Rect hit{r.x - p.left * s.x, r.y - p.bottom * s.y, r.width + (p.left + p.right) * s.x,
+                     r.height + (p.bottom + p.top) * s.y};
+            const Vec2 least{g->MinHitSize().x * s.x, g->MinHitSize().y * s.y};
+            if (hit.width < least.x) {
+                hit.x -= (least.x - hit.width) / 2;
+                hit.width = least.x;
+            }
+            if (hit.height < least.y) {
+                hit.y -= (least.y - hit.height) / 2;
+                hit.height = least.y;
+            }
+            out.push_back({&root, g, r, hit, s, state.alpha, state.raycasts && g->RaycastTarget()});
         }
     }
     for (const Transform* child : o.transform().Children()) Walk(root, child->object(), state, false, out);

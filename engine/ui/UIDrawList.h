@@ -18,6 +18,7 @@ struct UIDrawItem {
     const Canvas* canvas = nullptr;  // the root canvas
     Graphic* graphic = nullptr;      // Image, RawImage or Text
     Rect rect;                       // screen pixels, bottom-left origin
+    Rect hitRect;                    // where it takes pointer events: `rect` and the graphic's padding
     Vec2 scale;                      // screen pixels per element unit
     float alpha = 1;                 // canvas groups' alpha; multiply it into the colour's
     bool raycastable = false;        // RaycastTarget() and no group lets rays through

@@ -32,7 +32,7 @@ std::vector<Graphic*> UIInput::RaycastAll(const Scene& scene, Vec2 position) {
     const std::vector<UIDrawItem>& items = UIDrawListOf(scene);
     std::vector<Graphic*> hits;
     for (auto it = items.rbegin(); it != items.rend(); ++it)
-        if (it->raycastable && it->rect.Contains(position)) hits.push_back(it->graphic);
+        if (it->raycastable && it->hitRect.Contains(position)) hits.push_back(it->graphic);
     return hits;
 }
 
@@ -40,7 +40,7 @@ Graphic* UIInput::Raycast(const Scene& scene, Vec2 position) {
     // RaycastAll's first hit, without making the list: every pointer event asks.
     const std::vector<UIDrawItem>& items = UIDrawListOf(scene);
     for (auto it = items.rbegin(); it != items.rend(); ++it)
-        if (it->raycastable && it->rect.Contains(position)) return it->graphic;
+        if (it->raycastable && it->hitRect.Contains(position)) return it->graphic;
     return nullptr;
 }
 

@@ -16,6 +16,10 @@ EM_JS(void, roller_vibrate, (int milliseconds), {
     if (active && typeof navigator.vibrate === "function") navigator.vibrate(milliseconds);
 });
 
+EM_JS(int, roller_prefers_reduced_motion, (), {
+    return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
+});
+
 EM_JS(void, roller_open_link, (const char* url), {
     // The link travels as data, never as script.
     window.open(UTF8ToString(url), "_blank", "noopener");
@@ -31,6 +35,8 @@ void WebPlatform::VibrateDevice(int64_t milliseconds) {
 }
 
 bool WebPlatform::IsMobile() const { return roller_has_touch_screen() != 0; }
+
+bool WebPlatform::PrefersReducedMotion() const { return roller_prefers_reduced_motion() != 0; }
 
 void WebPlatform::LaunchURL(const std::string& url) { roller_open_link(url.c_str()); }
 

@@ -1,9 +1,31 @@
 #include "framework/settings/SettingsAnimation.h"
 
+#include "framework/access/Accessibility.h"
 #include <algorithm>
 #include <utility>
 
 namespace Zandrel {
+namespace {
+
+// With reduced motion an easing that overshoots and springs back arrives
+// without the spring, in the same time.
+Ease::Type Calmed(Ease::Type ease) {
+    if (!Accessibility::ReducedMotion()) return ease;
+    switch (ease) {
+        case Ease::Type::BackOut:
+        case Ease::Type::ElasticOut:
+        case Ease::Type::BounceOut: return Ease::Type::QuadOut;
+        case Ease::Type::BackIn:
+        case Ease::Type::ElasticIn:
+        case Ease::Type::BounceIn: return Ease::Type::QuadIn;
+        case Ease::Type::BackInOut:
+        case Ease::Type::ElastinInOut:
+        case Ease::Type::BounceInOut: return Ease::Type::SineInOut;
+        default: return ease;
+    }
+}
+
+}  // namespace
 
 engine::TaskHandle SettingsAnimation::Show(std::function<void()> callback) {
     return settingsPanel->StartTask(Walk(this, true, std::move(callback)));
@@ -37,7 +59,7 @@ engine::Task SettingsAnimation::Walk(SettingsAnimation* animation, bool show, st
         const engine::Vec2 open = positions[order[n]];
         last = show ? animation->ShowButton(*button, open) : animation->HideButton(*button, open);
         if (!last) continue;
-        last->SetEasing(show ? animation->showEasing : animation->hideEasing);
+        last->SetEasing(Calmed(show ? animation->showEasing : animation->hideEasing));
         animation->running.push_back(last);
         if (n + 1 < order.size() && animation->elementDelay > 0) co_await engine::WaitSeconds(animation->elementDelay);
     }

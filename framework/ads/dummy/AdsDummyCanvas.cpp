@@ -29,25 +29,25 @@ constexpr engine::ColorRGBA PICTURE{0.82f, 0.84f, 0.88f, 1};
 
 // A full-screen panel that takes every press, with a card of captions.
 SceneObject* MakeFullScreenPanel(engine::Scene& scene, const std::string& name, SceneObject* canvas,
-                                 const std::string& title, const std::string& subtitle, SceneObject** card) {
+                                 const char* title, const char* subtitle, SceneObject** card) {
     SceneObject* panel = ui::MakeFill(scene, name, canvas);
     ui::AddImage(*panel, BACKDROP)->SetRaycastTarget(true);
     *card = ui::MakeElement(scene, name + "Card", panel, ui::anchors::kCenter, {0, 0}, {900, 1000});
     ui::AddImage(**card, CARD, "rounded:48");
     SceneObject* badge = ui::MakeElement(scene, name + "Badge", *card, ui::anchors::kTop, {0, -90}, {240, 70});
     ui::AddImage(*badge, MUTED, "pill");
-    ui::AddLabel(scene, name + "BadgeText", badge, "TEST AD", 40, PAPER);
+    ui::AddLabel(scene, name + "BadgeText", badge, engine::TextMessage{"ads.test_ad"}, 40, PAPER);
     SceneObject* titleBox = ui::MakeElement(scene, name + "Title", *card, ui::anchors::kTop, {0, -250}, {820, 120});
-    ui::AddLabel(scene, name + "TitleText", titleBox, title, 76, INK);
+    ui::AddLabel(scene, name + "TitleText", titleBox, engine::TextMessage{title}, 76, INK);
     SceneObject* subBox = ui::MakeElement(scene, name + "Subtitle", *card, ui::anchors::kTop, {0, -380}, {820, 90});
-    ui::AddLabel(scene, name + "SubtitleText", subBox, subtitle, 40, MUTED);
+    ui::AddLabel(scene, name + "SubtitleText", subBox, engine::TextMessage{subtitle}, 40, MUTED);
     return panel;
 }
 
 engine::Button* MakeLabelledButton(engine::Scene& scene, const std::string& name, SceneObject* parent, Vec2 position,
-                                   Vec2 size, engine::ColorRGBA face, const std::string& caption) {
+                                   Vec2 size, engine::ColorRGBA face, const char* caption) {
     engine::Button* button = ui::MakeButton(scene, name, parent, ui::anchors::kBottom, position, size, face);
-    ui::AddLabel(scene, name + "Caption", &button->object(), caption, 52, PAPER);
+    ui::AddLabel(scene, name + "Caption", &button->object(), engine::TextMessage{caption}, 52, PAPER);
     return button;
 }
 
@@ -67,32 +67,32 @@ SceneObject* BuildCanvas(engine::Scene& scene, SceneObject* parent) {
     SceneObject* bannerBadge = ui::MakeElement(scene, "DummyBannerBadge", banner, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}},
                                                {40, 0}, {200, 64});
     ui::AddImage(*bannerBadge, MUTED, "pill");
-    ui::AddLabel(scene, "DummyBannerBadgeText", bannerBadge, "TEST AD", 36, PAPER);
+    ui::AddLabel(scene, "DummyBannerBadgeText", bannerBadge, engine::TextMessage{"ads.test_ad"}, 36, PAPER);
     SceneObject* bannerText = ui::MakeFill(scene, "DummyBannerCaption", banner);
     engine::RectTransform::Of(*bannerText).SetAnchoredPosition({100, 0});
-    ui::AddLabel(scene, "DummyBannerText", bannerText, "PLACEHOLDER BANNER", 48, PAPER);
+    ui::AddLabel(scene, "DummyBannerText", bannerText, engine::TextMessage{"ads.banner"}, 48, PAPER);
     controller->bannerObject = banner;
     controller->bannerRectTransform = &bannerRect;
 
     SceneObject* card = nullptr;
-    SceneObject* interstitial = MakeFullScreenPanel(scene, "DummyInterstitial", canvas, "INTERSTITIAL",
-                                                    "a placeholder for a full-screen advert", &card);
+    SceneObject* interstitial = MakeFullScreenPanel(scene, "DummyInterstitial", canvas, "ads.interstitial",
+                                                    "ads.interstitial_note", &card);
     // Where a real advert's picture would be.
     SceneObject* picture = ui::MakeElement(scene, "DummyInterstitialPicture", card, ui::anchors::kCenter, {0, -95},
                                            {760, 220});
     ui::AddImage(*picture, PICTURE, "rounded:32");
     engine::Button* close = MakeLabelledButton(scene, "DummyInterstitialCloseButton", card, {0, 150}, {520, 140},
-                                               INK, "CLOSE");
+                                               INK, "close");
     close->onClick.Add([controller] { controller->CloseInterstitialButton(); });
     controller->interstitialObject = interstitial;
 
-    SceneObject* rewarded = MakeFullScreenPanel(scene, "DummyRewardedVideo", canvas, "REWARDED VIDEO",
-                                                "take the reward, or close to go without it", &card);
+    SceneObject* rewarded = MakeFullScreenPanel(scene, "DummyRewardedVideo", canvas, "ads.rewarded",
+                                                "ads.rewarded_note", &card);
     engine::Button* reward =
-        MakeLabelledButton(scene, "DummyRewardButton", card, {0, 330}, {620, 150}, REWARD, "GET REWARD");
+        MakeLabelledButton(scene, "DummyRewardButton", card, {0, 330}, {620, 150}, REWARD, "ads.get_reward");
     reward->onClick.Add([controller] { controller->GetRewardButton(); });
     engine::Button* skip =
-        MakeLabelledButton(scene, "DummyRewardCloseButton", card, {0, 140}, {420, 120}, CLOSE, "CLOSE");
+        MakeLabelledButton(scene, "DummyRewardCloseButton", card, {0, 140}, {420, 120}, CLOSE, "close");
     skip->onClick.Add([controller] { controller->CloseRewardedVideoButton(); });
     controller->rewardedVideoObject = rewarded;
 

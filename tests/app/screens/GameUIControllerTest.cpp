@@ -92,8 +92,8 @@ TEST_F(GameUIControllerTest, CompletingTheLevelHidesAnOpenButtonForGood) {
     EXPECT_EQ(platform->Vibrations(), std::vector<int64_t>{kVibrationMs});
     Wait(6);  // past the pending collapse
     EXPECT_EQ(hud().SkipButtonState(), State::Hidden);
-    EXPECT_FLOAT_EQ(X(hud().skipButton), 250);
-    EXPECT_FLOAT_EQ(X(hud().replayButton), 250);
+    EXPECT_FLOAT_EQ(X(hud().skipButton), GameUIController::HIDDEN_X);
+    EXPECT_FLOAT_EQ(X(hud().replayButton), GameUIController::HIDDEN_X);
     EXPECT_FLOAT_EQ(X(hud().ballsButton), 0);
     EXPECT_TRUE(hud().IsBallsButtonShown());
 }

@@ -113,6 +113,61 @@ TEST_F(TextLayoutTest, BadOrMissingCharactersFallBackAndNeverCrash) {
     EXPECT_TRUE(LayoutText(missing, "abc", {0, 0, 100, 100}, {24}).empty());
 }
 
+// A label keeps its size when it fits, shrinks on its line down to the
+// least size, then wraps; what fits in none of these ways says so.
+TEST_F(TextLayoutTest, ALabelShrinksToFitThenWrapsThenOverflows) {
+    TextStyle at40;
+    at40.size = 40;
+    at40.wrap = false;
+    const TextExtent line = MeasureText(atlas, "OPEN CHEST", 1e6f, at40);
+    ASSERT_GT(line.width, 100);
+    const float h = line.height;
+
+    struct Case {
+        const char* what;
+        std::string text;
+        TextBox box;
+        float minSize;
+        bool wrap;
+        float size;  // 0: anything below 40 and at least minSize
+        bool wrapped, fits;
+    };
+    const Case cases[] = {
+        {"fits as it is", "OPEN CHEST", {0, 0, line.width + 2, h + 2}, 24, true, 40, false, true},
+        {"shrinks on its line", "OPEN CHEST", {0, 0, line.width * 0.8f, h * 3}, 24, true, 0, false, true},
+        {"too short a box shrinks it too", "OPEN CHEST", {0, 0, line.width * 2, h * 0.9f}, 24, true, 0, false, true},
+        {"wraps below the least size", "OPEN CHEST", {0, 0, line.width * 0.65f, h * 2.5f}, 36, true, 0, true, true},
+        {"a number never wraps", "OPEN CHEST", {0, 0, line.width * 0.5f, h * 2.5f}, 0, false, 0, false, true},
+        {"overflows", "OPEN CHEST", {0, 0, line.width * 0.3f, h * 0.9f}, 36, true, 36, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TextFit fit = FitText(atlas, c.text, c.box, 40, c.minSize, c.wrap);
+        EXPECT_EQ(fit.wrap, c.wrapped);
+        EXPECT_EQ(fit.fits, c.fits);
+        if (c.size > 0) {
+            EXPECT_FLOAT_EQ(fit.size, c.size);
+        } else {
+            EXPECT_LT(fit.size, 40);
+            EXPECT_GE(fit.size, c.minSize);
+        }
+        if (!fit.fits) continue;
+        // What it says fits lies inside the box, and no smaller than it needs.
+        TextStyle style;
+        style.size = fit.size;
+        style.wrap = fit.wrap;
+        const TextExtent e = MeasureText(atlas, c.text, c.box.width, style);
+        EXPECT_LE(e.width, c.box.width + 0.01f);
+        EXPECT_LE(e.height, c.box.height + 0.01f);
+        const Extent ink = Bounds(LayoutText(atlas, c.text, c.box, style));
+        EXPECT_GE(ink.left, c.box.x - 0.5f);
+        EXPECT_LE(ink.right, c.box.x + c.box.width + 0.5f);
+        if (c.size == 0 && !c.wrapped) {
+            EXPECT_GT(std::max(e.width / c.box.width, e.height / c.box.height), 0.98f);
+        }
+    }
+}
+
 TEST(Utf8Test, DecodesValidSequencesAndRejectsBadOnes) {
     struct Case {
         std::string text;
