@@ -214,10 +214,7 @@ void SetFileFaultHook(FileFaultHook hook) { Hook() = std::move(hook); }
 
 std::string TempPathFor(const std::string& path) { return path + ".tmp"; }
 
-FileBytes ReadWholeFile(const std::string& path, size_t maxBytes) {
-    if (auto held = HeldBytes(path, maxBytes)) return std::move(*held);
-    return ReadFromDisk(path, maxBytes, true);
-}
+FileBytes ReadWholeFile(const std::string& path, size_t maxBytes) { return ReadFromDisk(path, maxBytes, true); }
 
 FileBytes ReadSaveFile(const std::string& path, size_t maxBytes) {
     if (auto held = HeldBytes(path, maxBytes)) return std::move(*held);

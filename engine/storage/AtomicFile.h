@@ -15,9 +15,9 @@
 // device, a directory or (for ReadSaveFile) a link in the file's place is
 // refused with a line saying so, never waited on or followed.
 //
-// Inside the persistent data directory, writes and reads pass by the save
-// transactions (SaveTransaction.h), which may hold them back to land
-// together with the writes of other files.
+// Inside the persistent data directory, writes and save-file reads pass by
+// the save transactions (SaveTransaction.h), which may hold them back to
+// land together with the writes of other files.
 
 #include <cstddef>
 #include <cstdint>
@@ -42,8 +42,9 @@ struct FileBytes {
 };
 
 // Refuses (TooLarge) files larger than `maxBytes` instead of allocating for
-// them. ReadWholeFile follows a link to a regular file (content may be
-// linked in); ReadSaveFile, for the files the game writes, refuses a link.
+// them. ReadWholeFile, for any thread, follows a link to a regular file
+// (content may be linked in); ReadSaveFile, for the files the game writes
+// (main thread), refuses a link and gives what a save transaction holds.
 FileBytes ReadWholeFile(const std::string& path, size_t maxBytes);
 FileBytes ReadSaveFile(const std::string& path, size_t maxBytes);
 

@@ -100,6 +100,31 @@ TEST_F(PurchaseCrashTest, AFirstChestRoomVisitCutAtAnyFileCallKeepsThePrizeAndIt
     }
 }
 
+// A full disk refuses the purchase's saves: both changes are kept and land
+// together once it has room again, or neither lands if it never does.
+TEST_F(PurchaseCrashTest, APurchaseTheDiskRefusesLandsWholeLaterOrNotAtAll) {
+    for (const bool room : {true, false}) {
+        SCOPED_TRACE(room ? "room again before the end" : "full to the end");
+        Afresh();
+        Start(100, Owning({1, 101}, 1, 101));
+        Tap("StoreButton");
+        session->Wait(1);
+        engine::SetFileFaultHook([](engine::FileCall c, const std::string&) {
+            return c == engine::FileCall::Write ? ENOSPC : 0;
+        });
+        Tap("UnlockRandomButton");
+        session->Wait(4);
+        EXPECT_EQ(Coins(), 70);
+        EXPECT_EQ(Owned().size(), 3u);
+        if (room) engine::SetFileFaultHook({});
+        session.reset();  // the quit saves once more
+        engine::SetFileFaultHook({});
+        Resume();
+        EXPECT_EQ(Coins(), room ? 70 : 100);
+        EXPECT_EQ(Owned().size(), room ? 3u : 2u);
+    }
+}
+
 // The store's advert and the chest room's coins stop at the cap like any
 // credit, and a start reads the capped count back (it once reset it to 0).
 TEST_F(PurchaseCrashTest, EveryCreditStopsAtTheCapAndTheNextStartKeepsIt) {
