@@ -73,6 +73,8 @@ TEST(HostileDataDirectoryTest, NoEntryInTheWayHangsTheRunOrIsWrittenThrough) {
         {"saves.journal", fifo, "the save journal cannot be read"},
         {"saves.journal", linkToVictim, "the save journal cannot be read"},
         {"saves.journal", directory, "the save journal cannot be read"},
+        {"settings.txt.tmp", [](const std::string& p) { TempDir::Write(p, "roller-settings\t1\ni\tsett"); },
+         "settings.txt.tmp, left by a save that was cut off"},
         {"settings.txt.tmp", fifo, "settings.txt.tmp, left by a save that was cut off"},
         {"settings.txt.tmp", linkToVictim, "settings.txt.tmp, left by a save that was cut off"},
         {"settings.txt.tmp", directory, "cannot remove the stale"},
