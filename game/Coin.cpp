@@ -11,5 +11,5 @@ void Coin::Collect() {
     if (collecting) return;
     collecting = true;
     Hide();
-    GameEvents::onCoinCollected.Invoke();
+    GameEvents::Raise(&GameEvents::onCoinCollected);
 }

@@ -30,7 +30,7 @@ const ::RollerLevelDatabase& GameController::RollerLevelDatabase() {
 void GameController::SetKeysCollected(int value) {
     if (!instance) return;
     instance->keysCollected = value;
-    GameEvents::onKeysChanged.Invoke();
+    GameEvents::Raise(&GameEvents::onKeysChanged);
 }
 
 int GameController::CoinsCount() {
@@ -106,7 +106,7 @@ void GameController::InitLevel() {
     }
     LevelController::InitLevel(*level);
     CameraController::InitLevel(*level);
-    GameEvents::onLevelStarted.Invoke(CurrentLevelId() + 1);
+    GameEvents::Raise(&GameEvents::onLevelStarted, CurrentLevelId() + 1);
 }
 
 void GameController::AddCoins(int amount) { SetCoinsCount(Credited(CoinsCount(), amount)); }
@@ -129,7 +129,7 @@ void GameController::NextLevel() {
 void GameController::FinishLevel(bool watchedAds) {
     if (!instance || instance->isLevelComplete) return;
     instance->isLevelComplete = true;
-    GameEvents::onLevelFinished.Invoke(instance->coinsCollected, watchedAds);
+    GameEvents::Raise(&GameEvents::onLevelFinished, instance->coinsCollected, watchedAds);
 }
 
 void GameController::SkipLevel() {
@@ -139,7 +139,7 @@ void GameController::SkipLevel() {
 
 void GameController::ReplayLevel() {
     LevelController::DisposeLevel();
-    GameEvents::onLevelReplayed.Invoke();
+    GameEvents::Raise(&GameEvents::onLevelReplayed);
     InitLevel();
 }
 

@@ -1,33 +1,52 @@
 #pragma once
 // What game flow, the board, the ball and the pickups tell the layers above
 // them. game/ raises these and never calls up: the UI hub and the game
-// sounds subscribe when they wake. Handlers run at once, inside the
+// sounds listen from the moment they wake. Handlers run at once, inside the
 // operation that raises the event, so every effect keeps its place in the
-// frame; with no subscriber an event does nothing.
+// frame; with no listener an event does nothing. The events are the
+// scene's: its one GameEvents (on the game flow's object, woken before
+// anything that listens) carries them, so a new scene starts with none
+// heard, and without one nothing is raised or heard.
 //
 //   engine::Subscriptions subscriptions;  // cleared in OnDestroy
-//   subscriptions.Add(GameEvents::onProgressChanged, [](float share) { ... });
+//   GameEvents::Listen(subscriptions, &GameEvents::onProgressChanged, [](float share) { ... });
+//   GameEvents::Raise(&GameEvents::onProgressChanged, 0.5f);
+
+#include <utility>
 
 #include "engine/core/Event.h"
+#include "engine/core/SceneSingleton.h"
 
-class GameEvents {
+class GameEvents : public engine::SceneSingleton<GameEvents> {
 public:
     // Game flow. `levelNumber` is the number the player sees (stored level
     // index + 1); `coinsCollected` the level's tally, credited later.
-    inline static engine::Event<int> onLevelStarted;         // after the board is set up
-    inline static engine::Event<> onKeysChanged;             // the level's collected keys
-    inline static engine::Event<> onLevelReplayed;           // the board is cleared, not yet rebuilt
-    inline static engine::Event<int, bool> onLevelFinished;  // coinsCollected, watchedAds; once per level
+    engine::Event<int> onLevelStarted;         // after the board is set up
+    engine::Event<> onKeysChanged;             // the level's collected keys
+    engine::Event<> onLevelReplayed;           // the board is cleared, not yet rebuilt
+    engine::Event<int, bool> onLevelFinished;  // coinsCollected, watchedAds; once per level
 
     // The board. `paintedShare` is painted floor cells / floor cells, 0..1.
-    inline static engine::Event<float> onProgressChanged;  // after each painted cell
-    inline static engine::Event<> onMove;                  // a roll is about to start
-    inline static engine::Event<> onSwipeMade;             // a swipe asked for a roll, rolled or not
+    engine::Event<float> onProgressChanged;  // after each painted cell
+    engine::Event<> onMove;                  // a roll is about to start
+    engine::Event<> onSwipeMade;             // a swipe asked for a roll, rolled or not
 
     // Sound and haptic cues.
-    inline static engine::Event<> onSwipe;  // a roll has started
-    inline static engine::Event<> onCoinCollected;
-    inline static engine::Event<> onKeyCollected;
-    inline static engine::Event<> onCoinTouched;  // the ball's volume reached a coin
-    inline static engine::Event<> onWin;          // the completion jump has landed
+    engine::Event<> onSwipe;  // a roll has started
+    engine::Event<> onCoinCollected;
+    engine::Event<> onKeyCollected;
+    engine::Event<> onCoinTouched;  // the ball's volume reached a coin
+    engine::Event<> onWin;          // the completion jump has landed
+
+    // Raises the scene's `event`.
+    template <class... Args, class... Values>
+    static void Raise(engine::Event<Args...> GameEvents::*event, Values&&... values) {
+        if (instance) (instance->*event).Invoke(std::forward<Values>(values)...);
+    }
+    // Adds `handler` to the scene's `event`, taken off with `subscriptions`.
+    template <class... Args, class Handler>
+    static void Listen(engine::Subscriptions& subscriptions, engine::Event<Args...> GameEvents::*event,
+                       Handler&& handler) {
+        if (instance) subscriptions.Add(instance->*event, std::forward<Handler>(handler));
+    }
 };

@@ -9,6 +9,6 @@ void Key::Init(GridPos cell) {
 
 void Key::Collect() {
     collected = true;
-    GameEvents::onKeyCollected.Invoke();
+    GameEvents::Raise(&GameEvents::onKeyCollected);
     Hide();
 }

@@ -223,10 +223,10 @@ void LevelController::TryMovePlayer(IntVec3 direction) {
     const GridPos levelDirection{direction.x, direction.z};
     if (!CheckMovementDirection(levelDirection)) return;
     if (Zandrel::SettingsPanel::IsPanelActive()) Zandrel::SettingsPanel::HidePanel(false);
-    GameEvents::onMove.Invoke();
+    GameEvents::Raise(&GameEvents::onMove);
     const GridPos final = FindFinalMovementLevelPosition(levelDirection);
     Ball()->MoveTo(final, levelDirection);
-    GameEvents::onSwipe.Invoke();
+    GameEvents::Raise(&GameEvents::onSwipe);
 }
 
 bool LevelController::CheckMovementDirection(GridPos levelDirection) {
@@ -266,7 +266,7 @@ void LevelController::PaintCell(GridPos cellPosition) {
     cells.pop_back();
     index[static_cast<size_t>(cell)] = -1;
 
-    GameEvents::onProgressChanged.Invoke(PaintedShare());
+    GameEvents::Raise(&GameEvents::onProgressChanged, PaintedShare());
 }
 
 void LevelController::SpawnSplash(Vec3 tilePosition) {

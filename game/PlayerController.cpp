@@ -71,7 +71,7 @@ engine::Task PlayerController::SwipeMove(Vec3 finalPosition, GridPos finalLevelP
     }
     co_await Bounce({0, -1, 0}, Position()).Tracked(currentIenumerator);
     co_await FinalJump().Tracked(currentIenumerator);
-    GameEvents::onWin.Invoke();
+    GameEvents::Raise(&GameEvents::onWin);
     co_await Bounce({0, -1, 0}, Position()).Tracked(currentIenumerator);
     GameController::FinishLevel(false);
     isMoving = false;
@@ -207,7 +207,7 @@ void PlayerController::OnTriggerEnter(engine::SceneObject& other) {
     if (other.CompareTag("Key")) {
         if (Key* key = other.GetComponent<Key>()) LevelController::CollectKey(*key);
     } else if (other.CompareTag("Coin")) {
-        GameEvents::onCoinTouched.Invoke();
+        GameEvents::Raise(&GameEvents::onCoinTouched);
         if (Coin* coin = other.GetComponent<Coin>()) LevelController::CollectCoin(*coin);
     }
 }

@@ -23,6 +23,6 @@ void UITouchHandler::OnDrag(const engine::PointerEventData& event) {
     if (std::fabs(d.x) > std::fabs(d.y)) direction = {d.x > 0 ? 1 : -1, 0, 0};
     else direction = {0, 0, d.y > 0 ? 1 : -1};
     isMouseDown = false;
-    GameEvents::onSwipeMade.Invoke();
+    GameEvents::Raise(&GameEvents::onSwipeMade);
     LevelController::TryMovePlayer(direction);
 }

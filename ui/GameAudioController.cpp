@@ -90,11 +90,11 @@ void GameAudioController::BindSettings(Zandrel::ProjectInitSettings& startup) {
 }
 
 void GameAudioController::Awake() {
-    subscriptions.Add(GameEvents::onSwipe, &PlaySwipeAudio);
-    subscriptions.Add(GameEvents::onCoinCollected, &PlayPickingCoinAudio);
-    subscriptions.Add(GameEvents::onKeyCollected, &PlayPickingKeyAudio);
-    subscriptions.Add(GameEvents::onCoinTouched, &Vibrate);
-    subscriptions.Add(GameEvents::onWin, &PlayWinAudio);
+    GameEvents::Listen(subscriptions, &GameEvents::onSwipe, &PlaySwipeAudio);
+    GameEvents::Listen(subscriptions, &GameEvents::onCoinCollected, &PlayPickingCoinAudio);
+    GameEvents::Listen(subscriptions, &GameEvents::onKeyCollected, &PlayPickingKeyAudio);
+    GameEvents::Listen(subscriptions, &GameEvents::onCoinTouched, &Vibrate);
+    GameEvents::Listen(subscriptions, &GameEvents::onWin, &PlayWinAudio);
 }
 
 void GameAudioController::OnDestroy() { subscriptions.Clear(); }

@@ -7,7 +7,7 @@
 #include "game/GameEvents.h"
 
 void LevelTransition::Awake() {
-    subscriptions.Add(GameEvents::onLevelStarted, [this](int) { OnLevelStarted(); });
+    GameEvents::Listen(subscriptions, &GameEvents::onLevelStarted, [this](int) { OnLevelStarted(); });
     if (curtain) curtain->object().SetActive(false);
 }
 

@@ -63,13 +63,13 @@ void UIController::DismissStartOverlay() {
 }
 
 void UIController::Awake() {
-    subscriptions.Add(GameEvents::onLevelStarted, &OnLevelStarted);
-    subscriptions.Add(GameEvents::onProgressChanged, &SetLevelProgresstion);
-    subscriptions.Add(GameEvents::onKeysChanged, &SetKeys);
-    subscriptions.Add(GameEvents::onMove, &OnMove);
-    subscriptions.Add(GameEvents::onSwipeMade, &DismissStartOverlay);
-    subscriptions.Add(GameEvents::onLevelReplayed, &HideReplayAndSkipButton);
-    subscriptions.Add(GameEvents::onLevelFinished, &OpenLevelComplete);
+    GameEvents::Listen(subscriptions, &GameEvents::onLevelStarted, &OnLevelStarted);
+    GameEvents::Listen(subscriptions, &GameEvents::onProgressChanged, &SetLevelProgresstion);
+    GameEvents::Listen(subscriptions, &GameEvents::onKeysChanged, &SetKeys);
+    GameEvents::Listen(subscriptions, &GameEvents::onMove, &OnMove);
+    GameEvents::Listen(subscriptions, &GameEvents::onSwipeMade, &DismissStartOverlay);
+    GameEvents::Listen(subscriptions, &GameEvents::onLevelReplayed, &HideReplayAndSkipButton);
+    GameEvents::Listen(subscriptions, &GameEvents::onLevelFinished, &OpenLevelComplete);
 }
 
 void UIController::OnDestroy() {

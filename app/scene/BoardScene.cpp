@@ -5,6 +5,7 @@
 #include "framework/pool/PoolManager.h"
 #include "game/CameraController.h"
 #include "game/GameController.h"
+#include "game/GameEvents.h"
 #include "game/LevelController.h"
 #include "theme/BackgroundWavesBehavior.h"
 #include "theme/ColorController.h"
@@ -13,12 +14,13 @@ namespace app::scene {
 namespace {
 
 // Lower runs first, in waking and in starting (the start-up scene's services
-// come before all of these: app/Startup.cpp). Pools are full before anyone
-// looks them up; palette and background exist before the skin is applied;
+// come before all of these: app/Startup.cpp). The game's events are there
+// before anyone listens; pools are full before anyone looks them up; palette and background exist before the skin is applied;
 // and the board's start (skin, splash pool) comes before game flow's first
 // level. The store and the UI hub slot in between (app/GameScene.cpp).
 void SetBoardExecutionOrder() {
     using engine::ExecutionOrder;
+    ExecutionOrder::Set<GameEvents>(-600);
     ExecutionOrder::Set<Zandrel::PoolManager>(-500);
     ExecutionOrder::Set<ColorController>(-300);
     ExecutionOrder::Set<Zandrel::BackgroundWavesBehavior>(-300);

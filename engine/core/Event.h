@@ -1,9 +1,12 @@
 #pragma once
 // A multicast event. Handlers added or removed while it is being invoked
 // take effect from the next Invoke. Subscriptions holds a listener's
-// handlers and takes them off their events when it is cleared or destroyed.
+// handlers and takes them off their events when it is cleared or destroyed;
+// an event that went first (a scene's, with its owner) leaves nothing to
+// take off.
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -15,20 +18,30 @@ public:
     using Handler = std::function<void(Args...)>;
     using Token = int;
 
+    Event() = default;
+    // An event belongs to its owner: a copy would share or drop its handlers.
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
     Token Add(Handler handler) {
-        handlers_.push_back({++lastToken_, std::move(handler)});
-        return lastToken_;
+        state_->handlers.push_back({++state_->lastToken, std::move(handler)});
+        return state_->lastToken;
     }
-    void Remove(Token token) {
-        std::erase_if(handlers_, [token](const Entry& e) { return e.token == token; });
-    }
-    void Clear() { handlers_.clear(); }
-    size_t Count() const { return handlers_.size(); }
+    void Remove(Token token) { Erase(*state_, token); }
+    void Clear() { state_->handlers.clear(); }
+    size_t Count() const { return state_->handlers.size(); }
 
     void Invoke(Args... args) const {
-        auto snapshot = handlers_;
+        auto snapshot = state_->handlers;
         for (auto& e : snapshot)
             if (e.handler) e.handler(args...);
+    }
+
+    // Takes `token` off this event, if the event still exists when called.
+    std::function<void()> Remover(Token token) const {
+        return [weak = std::weak_ptr<State>(state_), token] {
+            if (auto state = weak.lock()) Erase(*state, token);
+        };
     }
 
 private:
@@ -36,8 +49,14 @@ private:
         Token token;
         Handler handler;
     };
-    std::vector<Entry> handlers_;
-    Token lastToken_ = 0;
+    struct State {
+        std::vector<Entry> handlers;
+        Token lastToken = 0;
+    };
+    static void Erase(State& state, Token token) {
+        std::erase_if(state.handlers, [token](const Entry& e) { return e.token == token; });
+    }
+    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 // The handlers one listener added, taken off again in one call (a component
@@ -51,8 +70,7 @@ public:
 
     template <class... Args>
     void Add(Event<Args...>& event, typename Event<Args...>::Handler handler) {
-        const auto token = event.Add(std::move(handler));
-        removers_.push_back([&event, token] { event.Remove(token); });
+        removers_.push_back(event.Remover(event.Add(std::move(handler))));
     }
     void Clear() {
         for (auto& remove : removers_) remove();

@@ -30,6 +30,7 @@ protected:
         GameAudioController::BindSettings(startup);
         module->CreateComponent(*engine_.GetScene().CreateObject("Initialiser"));
 
+        engine_.GetScene().CreateObject("Game Controller")->AddComponent<GameEvents>();
         audio_ = engine_.GetScene().CreateObject("Audio");
         audio_->AddComponent<GameAudioController>();
         Frame(1.0f);  // scene start, and far from any earlier coin
@@ -100,11 +101,11 @@ TEST_F(GameAudioControllerTest, GameSoundsPlayTheirClipsAtTheSoundVolume) {
 
 TEST_F(GameAudioControllerTest, TheGamesCuesPlayTheirSoundsWhileTheSceneHasTheGameSounds) {
     const auto raiseAll = [] {
-        GameEvents::onSwipe.Invoke();
-        GameEvents::onKeyCollected.Invoke();
-        GameEvents::onWin.Invoke();
-        GameEvents::onCoinCollected.Invoke();
-        GameEvents::onCoinTouched.Invoke();
+        GameEvents::Raise(&GameEvents::onSwipe);
+        GameEvents::Raise(&GameEvents::onKeyCollected);
+        GameEvents::Raise(&GameEvents::onWin);
+        GameEvents::Raise(&GameEvents::onCoinCollected);
+        GameEvents::Raise(&GameEvents::onCoinTouched);
     };
     const auto clips = [] {
         std::vector<std::string> names;

@@ -37,26 +37,6 @@ class BoardScene : public ::testing::Test {
 protected:
     static constexpr float kDt = 1.0f / 60.0f;
 
-    BoardScene() {
-        auto note = [this](const char* name) { return [this, name] { raised.push_back(name); }; };
-        heard.Add(GameEvents::onLevelStarted, [this](int number) {
-            raised.push_back("started");
-            levelNumber = number;
-        });
-        heard.Add(GameEvents::onLevelFinished, [this](int, bool watched) {
-            raised.push_back("finished");
-            watchedAds = watched;
-        });
-        heard.Add(GameEvents::onProgressChanged, [this](float) { raised.push_back("progress"); });
-        heard.Add(GameEvents::onKeysChanged, note("keys"));
-        heard.Add(GameEvents::onLevelReplayed, note("replayed"));
-        heard.Add(GameEvents::onMove, note("move"));
-        heard.Add(GameEvents::onSwipe, note("swipe"));
-        heard.Add(GameEvents::onCoinCollected, note("coin"));
-        heard.Add(GameEvents::onKeyCollected, note("key"));
-        heard.Add(GameEvents::onCoinTouched, note("touch"));
-        heard.Add(GameEvents::onWin, note("win"));
-    }
     ~BoardScene() override { session_.reset(); }
 
     // A fresh launch of the game over `database`, with settings as an earlier
@@ -72,13 +52,14 @@ protected:
         config.storedSettings = storedSettings;
         config.startup = std::make_shared<Zandrel::ProjectInitSettings>();
         config.startup->initModules.push_back(std::make_shared<Zandrel::TweenInitModule>());
-        config.build = [database](engine::Scene& scene) {
+        config.build = [this, database](engine::Scene& scene) {
             app::scene::BuildBoardScene(scene, ShippedSkins());
             scene.FindObjectOfType<LevelController>(true)->selectedBallSkin = [] {
                 return ShippedSkins().ballSkins.front().value.get();
             };
             app::scene::BuildTouchArea(scene);
             app::scene::BuildGameFlow(scene, database);
+            Hear(*scene.FindObjectOfType<GameEvents>(true));
         };
         session_ = std::make_unique<app::GameSession>(config);
     }
@@ -132,6 +113,28 @@ protected:
     }
 
 private:
+    // Records what the scene's game tells the layers above it.
+    void Hear(GameEvents& events) {
+        heard.Clear();
+        auto note = [this](const char* name) { return [this, name] { raised.push_back(name); }; };
+        heard.Add(events.onLevelStarted, [this](int number) {
+            raised.push_back("started");
+            levelNumber = number;
+        });
+        heard.Add(events.onLevelFinished, [this](int, bool watched) {
+            raised.push_back("finished");
+            watchedAds = watched;
+        });
+        heard.Add(events.onProgressChanged, [this](float) { raised.push_back("progress"); });
+        heard.Add(events.onKeysChanged, note("keys"));
+        heard.Add(events.onLevelReplayed, note("replayed"));
+        heard.Add(events.onMove, note("move"));
+        heard.Add(events.onSwipe, note("swipe"));
+        heard.Add(events.onCoinCollected, note("coin"));
+        heard.Add(events.onKeyCollected, note("key"));
+        heard.Add(events.onCoinTouched, note("touch"));
+        heard.Add(events.onWin, note("win"));
+    }
 
     std::vector<std::string> raised;
     engine::Subscriptions heard;

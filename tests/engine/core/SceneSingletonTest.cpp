@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,18 @@ TEST(SubscriptionsTest, HandlersLeaveTheirEventsWhenClearedOrDestroyed) {
     EXPECT_EQ(heard, (std::vector<std::string>{"other 1", "mine 1", "moved", "other 2", "moved again"}));
     EXPECT_EQ(changed.Count(), 1u);
     EXPECT_EQ(moved.Count(), 0u);
+}
+
+// A scene's event goes with its owner, which may go before a listener does.
+TEST(SubscriptionsTest, AnEventGoneFirstLeavesTheListenerNothingToTakeOff) {
+    Subscriptions subscriptions;
+    Event<> kept;
+    auto gone = std::make_unique<Event<int>>();
+    subscriptions.Add(*gone, [](int) {});
+    subscriptions.Add(kept, [] {});
+    gone.reset();
+    subscriptions.Clear();  // the address sanitizer sees any touch of the freed event
+    EXPECT_EQ(kept.Count(), 0u);
 }
 
 }  // namespace
