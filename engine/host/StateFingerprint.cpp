@@ -39,7 +39,10 @@ private:
 
 }  // namespace
 
-uint64_t StateFingerprint(const Scene& scene) {
+uint64_t StateFingerprint(Scene& scene) {
+    // Placements are read: what is worked out only for a picture is worked
+    // out first, so a host that draws and one that does not agree.
+    scene.PrepareDraw();
     Digest d;
     d.Add(static_cast<uint64_t>(Time::FrameCount()));
     d.Add(Time::TimeSinceStart());

@@ -12,6 +12,8 @@
 
 namespace engine {
 
-uint64_t StateFingerprint(const Scene& scene);
+// Prepares the scene's drawing first (Scene::PrepareDraw), as a host that
+// draws would: decoration moved only for pictures is part of the state.
+uint64_t StateFingerprint(Scene& scene);
 
 }  // namespace engine
