@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -82,6 +83,18 @@ std::string Reader::HeaderField(std::string_view key, std::string_view value) {
     } else if (key == "mobile") {
         if (value != "0" && value != "1") return "'mobile' is 0 or 1";
         h.mobile = value == "1";
+    } else if (key == "locales") {
+        for (size_t at = 0; at < value.size();) {
+            const size_t end = std::min(value.find(' ', at), value.size());
+            const std::string_view locale = value.substr(at, end - at);
+            if (locale.empty() || locale.size() > 35 || !IsPlainName(locale)) return "a locale is one word: '" + std::string(locale) + "'";
+            h.locales.emplace_back(locale);
+            at = end + 1;
+        }
+        if (h.locales.empty()) return "'locales' names at least one";
+    } else if (key == "reduced-motion") {
+        if (value != "0" && value != "1") return "'reduced-motion' is 0 or 1";
+        h.reducedMotion = value == "1";
     } else if (key == "option") {
         const auto [name, argument] = Split(value);
         if (name == "dev" && argument.empty()) h.dev = true;
@@ -194,6 +207,12 @@ std::string WriteReplayHeader(const ReplayHeader& h) {
     engine::HostEventText text;
     out += text.Write(engine::HostEvent::Screen(h.width, h.height, h.dpi)) + "\n";
     out += std::string("mobile ") + (h.mobile ? "1" : "0") + "\n";
+    if (!h.locales.empty()) {
+        out += "locales";
+        for (const std::string& l : h.locales) out += " " + l;
+        out += "\n";
+    }
+    if (h.reducedMotion) out += "reduced-motion 1\n";
     if (h.dev) out += "option dev\n";
     if (h.requireConsent) out += "option require-consent\n";
     if (!h.ballSkin.empty()) out += "option ball-skin " + h.ballSkin + "\n";

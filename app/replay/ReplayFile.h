@@ -12,6 +12,8 @@
 //     clock 1767526734.5              the Unix clock at the start, seconds
 //     screen 540 960 96               pixels and dots per inch at the start
 //     mobile 0                        whether the platform was a phone's
+//     locales de-AT en                the player's languages, best first (when any)
+//     reduced-motion 1                the system asked for less motion (when it did)
 //     option dev                      a run option that changes the game (dev,
 //                                     require-consent, ball-skin NAME, environment NAME)
 //     file settings.txt c2V0dGluZ3M=  a file of the data directory at the start (base64)
@@ -53,6 +55,8 @@ struct ReplayHeader {
     int width = 540, height = 960;
     float dpi = 0;
     bool mobile = false;
+    std::vector<std::string> locales;
+    bool reducedMotion = false;
     bool dev = false;
     bool requireConsent = false;
     std::string ballSkin, environment;

@@ -94,6 +94,7 @@ std::optional<LoadedReplay> LoadReplay(const Options& options, std::ostream& err
     o.requireConsent = h.requireConsent;
     o.ballSkin = h.ballSkin;
     o.environment = h.environment;
+    o.locales = h.locales;
     loaded.events = std::make_shared<const std::vector<engine::HostEvent>>(loaded.replay.events);
     return loaded;
 }
@@ -123,6 +124,8 @@ void ApplyRecordedPlatform(const ReplayHeader& header, bool headless) {
     if (headless) {
         auto platform = std::make_shared<engine::HeadlessPlatform>();
         platform->SetIsMobile(header.mobile);
+        platform->SetPreferredLocales(header.locales);
+        platform->SetPrefersReducedMotion(header.reducedMotion);
         engine::Platform::SetCurrent(platform);
     }
     engine::Platform& platform = engine::Platform::Current();
@@ -159,6 +162,12 @@ int ReplayCheck::Finish(const std::string& dump, std::ostream& err) const {
     if (firstDiffering_ > 0) err << "replay: differs from frame " << firstDiffering_ << " on (its state's fingerprint)\n";
     if (!difference.empty()) err << "replay: the final dump differs at " << difference << "\n";
     else err << "replay: the final dump is the same\n";
+    // The page's math library rounds some sines and powers otherwise than a
+    // desktop's: motion parts in its last bits from the first such result.
+    const bool fromPage = replay_.header.platform.rfind("wasm32", 0) == 0;
+    if (fromPage != (BuildArchitecture() == "wasm32"))
+        err << "replay: recorded in a browser, whose math library rounds some results otherwise than this "
+               "build's: expect motion to differ in its last bits\n";
     return kReplayDiffers;
 }
 
@@ -198,6 +207,7 @@ int RunReplayHeadless(const Options& options, std::ostream& out, std::ostream& e
         config.dataDir = dir.Path();
         config.build = build;
         config.startup = startup;
+        config.locales = o.locales;
         config.runFirstFrame = false;
         config.onFed = [&check](const engine::HostEvent& e) { check.Fed(e); };
         GameSession session(config);

@@ -47,6 +47,10 @@ ReplayHeader StartingHeader(const Options& options, std::string_view host) {
     h.height = platform.ScreenHeight();
     h.dpi = engine::Screen::Dpi();
     h.mobile = platform.IsMobile();
+    h.locales = options.locales.empty() ? platform.PreferredLocales() : options.locales;
+    // A locale that is no plain word cannot be written; the system would not give one.
+    std::erase_if(h.locales, [](const std::string& l) { return l.empty() || l.find_first_of(" \t\r\n") != std::string::npos; });
+    h.reducedMotion = platform.PrefersReducedMotion();
     h.dev = options.dev;
     h.requireConsent = options.requireConsent;
     h.ballSkin = options.ballSkin;

@@ -129,6 +129,7 @@ TEST_F(RecordedSessionTest, ADesktopSessionReplaysHeadlessToTheSameDump) {
     }
     globals.NewRun(1);
     globals.platform->SetIsMobile(false);  // a desktop's
+    globals.platform->SetPreferredLocales({"de-AT", "en"});  // the player's languages
     engine::PersistentData::Open(dir + "/data");
     app::Options options;
     app::SessionRecorder recorder(app::StartingHeader(options, "desktop"));
@@ -177,7 +178,7 @@ TEST_F(RecordedSessionTest, ADesktopSessionReplaysHeadlessToTheSameDump) {
     // What the session did, so the replay has something to match.
     const json live = json::parse(last.substr(6));
     EXPECT_EQ(live["store"]["owned"].size(), 4u) << "the chest's prize and a purchase: " << live["store"].dump();
-    EXPECT_EQ(live["ui"]["level_text"], "LEVEL 2");
+    EXPECT_EQ(live["ui"]["level_text"], "STUFE 2") << "in the player's language, which the replay takes too";
     EXPECT_FALSE(live["chest"]["open"]);
     EXPECT_FALSE(live["audio"]["music"].empty());
 
