@@ -16,8 +16,11 @@ public:
                                         const Platform& platform = Platform::Current());
 
     // Makes `directory` when missing, keeps it as the data directory and opens
-    // the settings store there. Empty, or a directory that cannot be made,
-    // leaves everything in memory (logged). True when files will persist.
+    // the settings store there. Before the store reads its file it reports a
+    // directory that is a link or writable by others, removes the "*.tmp" a
+    // cut-off save left, and finishes a save journal left whole (SaveTransaction.h).
+    // Empty, or a directory that cannot be made, leaves everything in memory
+    // (logged). True when files will persist.
     static bool Open(const std::string& directory);
     // Forgets the directory: settings and saves live in memory from now on.
     static void Close();
