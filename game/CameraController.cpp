@@ -9,6 +9,8 @@
 #include "engine/render/Camera.h"
 #include "framework/access/Accessibility.h"
 #include "game/CameraFraming.h"
+#include "game/SceneryClearance.h"
+#include "theme/EnvironmentController.h"
 #include "game/level/RollerLevel.h"
 
 engine::Vec3 CameraController::Position() {
@@ -73,6 +75,24 @@ void CameraController::Frame() {
     if (mainCamera) mainCamera->SetOrthographicSize(framing.orthographicSize);
     SetPosition(framing.position);
     KeepBoardInFreeArea(framing.distance);
+    ClearScenery();
+}
+
+static bool BoardOnScreen(const engine::Camera& camera, int columns, int rows, engine::Rect& out);
+
+void CameraController::ClearScenery() {
+    EnvironmentSkin* environment = EnvironmentController::CurrentEnvironment();
+    if (!IsInstance() || !mainCamera || !environment || obstacles.empty()) return;
+    const float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
+    // A little air round each part, so nothing peeks out from behind its edge.
+    const float air = 0.02f * std::min(w, h);
+    std::vector<engine::Rect> hud;
+    for (const engine::Rect& o : obstacles)
+        hud.push_back({o.x * w - air, o.y * h - air, o.width * w + 2 * air, o.height * h + 2 * air});
+    // Nor may a prop stand in front of the board.
+    if (engine::Rect board; BoardOnScreen(*mainCamera, framedColumns, framedRows, board)) hud.push_back(board);
+    KeepPropsOutOf(hud, *mainCamera, *environment);
+    clearedEnvironment = environment;
 }
 
 // The board's box (floor to wall tops, half a cell up) seen from where the camera stands,
@@ -145,7 +165,10 @@ void CameraController::Nudge(engine::Vec3 direction) {
 }
 
 void CameraController::LateUpdate() {
-    if (!IsInstance() || nudgeStart < 0) return;
+    if (!IsInstance()) return;
+    // A new environment put in since the board was framed (the store's) is cleared before it is drawn.
+    if (EnvironmentController::CurrentEnvironment() != clearedEnvironment.Get()) ClearScenery();
+    if (nudgeStart < 0) return;
     const float u = static_cast<float>((engine::Time::TimeSinceStart() - nudgeStart) / NUDGE_TIME);
     if (u >= 1) {
         transform().SetPosition(restPosition);

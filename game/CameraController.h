@@ -15,12 +15,14 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
 class Camera;
 }
+class EnvironmentSkin;
 class RollerLevel;
 
 class CameraController : public engine::SceneSingleton<CameraController> {
@@ -54,6 +56,8 @@ public:
 private:
     void Frame();
     void KeepBoardInFreeArea(float distance);
+    // Props that would stand behind the HUD's parts or in front of the board are switched off.
+    void ClearScenery();
     void OnResized();
 
     engine::Camera* mainCamera = nullptr;
@@ -65,4 +69,5 @@ private:
     engine::Vec3 nudgeDirection;
     double nudgeStart = -1;
     engine::Subscriptions subscriptions;
+    engine::Ref<EnvironmentSkin> clearedEnvironment;  // the scenery ClearScenery last went through
 };

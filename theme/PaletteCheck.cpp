@@ -3,7 +3,12 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/core/SceneObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "theme/BallData.h"
+#include "theme/ColorController.h"
+#include "theme/EnvironmentSkin.h"
 
 namespace {
 
@@ -81,20 +86,56 @@ double CIEDE2000(const Lab& x, const Lab& y) {
 
 double ColorDifference(engine::ColorRGBA x, engine::ColorRGBA y) { return CIEDE2000(ToLab(x), ToLab(y)); }
 
+namespace {
+
+void Compare(std::vector<std::string>& problems, const char* first, engine::ColorRGBA a, const char* second,
+             engine::ColorRGBA b) {
+    const double d = ColorDifference(a, b);
+    if (d >= kReadableDifference) return;
+    std::ostringstream line;
+    line.precision(1);
+    line << std::fixed << first << " and " << second << " differ by " << d << ", less than " << kReadableDifference;
+    problems.push_back(line.str());
+}
+
+}  // namespace
+
 std::vector<std::string> PaletteProblems(const BallData& data) {
     std::vector<std::string> problems;
     auto compare = [&](const char* first, engine::ColorRGBA a, const char* second, engine::ColorRGBA b) {
-        const double d = ColorDifference(a, b);
-        if (d >= kReadableDifference) return;
-        std::ostringstream line;
-        line.precision(1);
-        line << std::fixed << first << " and " << second << " differ by " << d << ", less than " << kReadableDifference;
-        problems.push_back(line.str());
+        Compare(problems, first, a, second, b);
     };
     compare("paintedCellColor", data.PaintedCellColor(), "floorColor", data.FloorColor());
     compare("floorColor", data.FloorColor(), "wallColor", data.WallColor());
     if (data.BackgroundGradient().colorKeys.size() < 2)
         problems.push_back("backgroundGradient has " + std::to_string(data.BackgroundGradient().colorKeys.size()) +
                            " keys, 2 or more wanted");
+    return problems;
+}
+
+std::optional<engine::ColorRGBA> GroundColor(const EnvironmentSkin& skin) {
+    std::optional<engine::ColorRGBA> ground;
+    float highest = -1e30f;
+    for (const engine::ObjectRef& side :
+         {skin.leftEnvironment, skin.topEnvironment, skin.rightEnvironment, skin.bottomEnvironment}) {
+        if (!side) continue;
+        for (engine::Transform* part : side->transform().Children()) {
+            const auto* renderer = part->object().GetComponent<engine::MeshRenderer>();
+            const engine::Material* material = renderer ? renderer->SharedMaterial().get() : nullptr;
+            if (!material || !material->HasColor(ColorController::TINT_ID)) continue;
+            // A unit cube scaled: its top face is half its height above its middle.
+            const float top = part->LocalPosition().y + part->LocalScale().y / 2;
+            if (top <= highest) continue;
+            highest = top;
+            ground = material->GetColor(ColorController::TINT_ID);
+        }
+    }
+    return ground;
+}
+
+std::vector<std::string> GroundProblems(const BallData& data, engine::ColorRGBA ground) {
+    std::vector<std::string> problems;
+    Compare(problems, "wallColor", data.WallColor(), "the ground", ground);
+    Compare(problems, "topColor", data.TopColor(), "the ground", ground);
     return problems;
 }

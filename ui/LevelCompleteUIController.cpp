@@ -36,6 +36,7 @@ void LevelCompleteUIController::Show(bool watchedAdsValue) {
     chest = GameController::KeysHeld() > 2;
     nextButtonText->SetMessage(chest ? "level_complete.open_chest" : "level_complete.next");
     nextButtonBackground->SetColor(chest ? chestButtonColor : nextButtonColor);
+    nextButtonText->SetColor(chest ? chestTextColor : nextTextColor);
     watchedAds = watchedAdsValue;
     // The level's coins, credited by the button.
     if (coinsAmountText) {

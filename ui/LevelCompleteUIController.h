@@ -38,6 +38,9 @@ public:
     engine::Image* nextButtonBackground = nullptr;
     engine::ColorRGBA nextButtonColor = engine::ColorRGBA::White();
     engine::ColorRGBA chestButtonColor = engine::ColorRGBA::White();
+    // The caption's colour on each tint, so each reads on its own face.
+    engine::ColorRGBA nextTextColor = engine::ColorRGBA::White();
+    engine::ColorRGBA chestTextColor = engine::ColorRGBA::White();
     // The opening's show: the backdrop dims in, the title pops, the
     // caption and the coins the level brought fade in after it.
     engine::Image* backdrop = nullptr;

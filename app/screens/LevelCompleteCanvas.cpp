@@ -24,6 +24,8 @@ LevelCompleteUIController* BuildLevelComplete(engine::Scene& scene) {
     auto* screen = root->AddComponent<LevelCompleteUIController>();
     screen->nextButtonColor = palette::kGo;
     screen->chestButtonColor = palette::kGold;
+    screen->nextTextColor = palette::kPaper;
+    screen->chestTextColor = palette::kInk;  // white on gold would not read
 
     engine::SceneObject* canvas = MakeScreenCanvas(scene, "LevelCompleteCanvas", kLevelCompleteSortingOrder);
     canvas->transform().SetParent(&root->transform(), false);

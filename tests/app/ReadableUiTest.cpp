@@ -15,6 +15,8 @@
 #include "app/GameSession.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -25,9 +27,11 @@
 #include "framework/ads/consent/GDPRPanel.h"
 #include "framework/ads/dummy/AdsDummyController.h"
 #include "game/CameraController.h"
+#include "game/GameController.h"
 #include "game/LevelController.h"
 #include "game/level/RollerLevel.h"
 #include "store/ChestRoomController.h"
+#include "theme/EnvironmentController.h"
 #include "store/ChestUIBehaviour.h"
 #include "store/StoreController.h"
 #include "store/StoreUIController.h"
@@ -109,6 +113,13 @@ TEST(ReadableUiTest, EveryCaptionOfEveryScreenReadsAgainstWhatIsBehindIt) {
     UIController::OpenLevelComplete(3, false);
     session.Wait(0.8);
     ExpectReadable(session.Scene(), "the level-complete screen");
+    UIController::LevelCompleteUIController()->Hide();
+    session.Wait(0.5);
+
+    GameController::SetKeysCount(3);
+    UIController::OpenLevelComplete(3, false);
+    session.Wait(0.8);
+    ExpectReadable(session.Scene(), "the level-complete screen with a chest to open");
 }
 
 TEST(ReadableUiTest, TheStoreTheChestRoomTheConsentWindowAndTheAdvertsReadToo) {
@@ -217,6 +228,66 @@ TEST(ReadableUiTest, TheBoardIsWholeAndUncoveredOnEveryScreen) {
                 EXPECT_FALSE(Overlap(item.rect, board)) << item.graphic->object().Name() << " covers level "
                                                         << current->Size().x << " x " << current->Size().y;
             }
+        }
+    });
+}
+
+// The screen rectangle round a prop's meshes (the box round each mesh's vertices).
+Rect PropOnScreen(const Camera& camera, const SceneObject& prop) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const MeshRenderer* r : prop.GetComponentsInChildren<MeshRenderer>()) {
+        for (const Vec3& v : r->GetMesh()->vertices) {
+            const Vec3 p = camera.WorldToScreenPoint(r->transform().TransformPoint(v));
+            if (p.z <= camera.NearClipPlane()) return {-1e9f, -1e9f, 2e9f, 2e9f};  // cut open across the view
+            x0 = std::min(x0, p.x);
+            y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x);
+            y1 = std::max(y1, p.y);
+        }
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// With the most crowded scenery, no prop left standing is drawn behind a part
+// of the HUD or in front of the board, at each size, started there or turned
+// to it; and some props still stand.
+TEST(ReadableUiTest, TheSceneryStandsClearOfTheHudAndTheBoard) {
+    OnEveryScreen([](const ScreenSize& size, bool resized) {
+        app::SessionConfig config;
+        for (const char* level : {"0", "130"}) {
+            config.storedSettings["settings_current_level_id"] = level;
+            config.storedSettings["settings_actual_level_id"] = level;
+            app::GameSession session(config);
+            ASSERT_TRUE(session.Ready());
+            EnvironmentSkin* snow = EnvironmentController::SetEnvironment("snow");
+            ASSERT_NE(snow, nullptr);
+            if (resized) Screen::SetSize(size.w, size.h);
+            session.Frames(2);
+            const Camera& camera = *CameraController::MainCamera();
+            const Rect board = BoardOnScreen(camera, *LevelController::CurrentLevel());
+            std::vector<std::pair<std::string, Rect>> hud{{"the board", board}};
+            for (const UIDrawItem& item : BuildUIDrawList(session.Scene())) {
+                const auto* image = dynamic_cast<const Image*>(item.graphic);
+                if (item.canvas->object().Name() != "HudCanvas" || !image || image->Color().a * item.alpha <= 0.01f)
+                    continue;
+                // What lies off the screen hides nothing.
+                const Rect r = item.rect;
+                const float x0 = std::max(r.x, 0.0f), y0 = std::max(r.y, 0.0f);
+                const float x1 = std::min(r.x + r.width, static_cast<float>(size.w));
+                const float y1 = std::min(r.y + r.height, static_cast<float>(size.h));
+                if (x1 > x0 && y1 > y0) hud.emplace_back(item.graphic->object().Name(), Rect{x0, y0, x1 - x0, y1 - y0});
+            }
+            int standing = 0;
+            for (const auto* props : {&snow->bigProp, &snow->smallProp}) {
+                for (const ObjectRef& prop : *props) {
+                    if (!prop || !prop->ActiveInHierarchy()) continue;
+                    ++standing;
+                    const Rect seen = PropOnScreen(camera, *prop.Get());
+                    for (const auto& [name, rect] : hud)
+                        EXPECT_FALSE(Overlap(seen, rect)) << prop->Name() << " shows behind " << name << ", level " << level;
+                }
+            }
+            EXPECT_GT(standing, 10) << "level " << level;
         }
     });
 }

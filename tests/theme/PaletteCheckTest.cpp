@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/core/Scene.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "theme/BallData.h"
+#include "theme/ColorController.h"
+#include "theme/EnvironmentSkin.h"
 #include "theme/PaletteCheck.h"
 
 namespace {
@@ -59,6 +66,37 @@ TEST(PaletteCheckTest, UnreadablePalettesAreNamed) {
     const std::vector<std::string> problems = PaletteProblems(close);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].rfind("floorColor and wallColor differ by ", 0), 0u) << problems[0];
+}
+
+// A side piece of two tinted slabs: the ground is the one on top, whichever comes first.
+TEST(PaletteCheckTest, TheGroundIsTheHighestSurfaceAndTheWallsMustStandApartFromIt) {
+    engine::Scene scene;
+    auto* env = scene.CreateObject("Env")->AddComponent<EnvironmentSkin>();
+    EXPECT_FALSE(GroundColor(*env).has_value()) << "no side pieces";
+    engine::SceneObject* side = scene.CreateObject("Left", &env->object());
+    env->leftEnvironment = side;
+    auto slab = [&](const char* name, float y, float height, engine::ColorRGBA tint) {
+        engine::SceneObject* o = scene.CreateObject(name, side);
+        o->transform().SetLocalPosition({0, y, 0});
+        o->transform().SetLocalScale({30, height, 8});
+        auto material = std::make_shared<engine::Material>();
+        material->SetColor(ColorController::TINT_ID, tint);
+        o->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    };
+    slab("Base", -1.3f, 2.0f, {0.5f, 0.3f, 0.2f});
+    slab("Surface", -0.1f, 0.2f, {0.18f, 0.18f, 0.23f});
+    const std::optional<engine::ColorRGBA> ground = GroundColor(*env);
+    ASSERT_TRUE(ground.has_value());
+    EXPECT_FLOAT_EQ(ground->b, 0.23f);
+
+    BallData night;
+    night.wallColor = {0.17f, 0.17f, 0.17f};  // near black walls on near black asphalt
+    night.topColor = {0.6f, 0.8f, 1.0f};
+    const std::vector<std::string> problems = GroundProblems(night, *ground);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].rfind("wallColor and the ground differ by ", 0), 0u) << problems[0];
+    night.wallColor = {0.9f, 0.9f, 0.9f};
+    EXPECT_TRUE(GroundProblems(night, *ground).empty());
 }
 
 }  // namespace

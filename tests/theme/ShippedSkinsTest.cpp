@@ -76,6 +76,11 @@ TEST(ShippedSkinsTest, EveryEnvironmentFramesTheBoardWithPlacedProps) {
         EXPECT_GE(small.size(), 3u);
         EXPECT_FALSE(env->bigProp.empty());
         EXPECT_FALSE(env->smallProp.empty());
+        // The board's edge stands apart from the ground whatever ball skin is worn.
+        const std::optional<engine::ColorRGBA> ground = GroundColor(*env);
+        ASSERT_TRUE(ground.has_value());
+        for (const auto& [ball, data] : library.ballSkins)
+            EXPECT_EQ(GroundProblems(*data, *ground), std::vector<std::string>{}) << ball;
     }
     engine::Templates::Clear();
 }

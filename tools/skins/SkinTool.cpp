@@ -55,6 +55,18 @@ int Check(const std::string& path, std::ostream& out, std::ostream& err) {
         out << "environment " << name << ": " << skin->bigProp.size() << " big and " << skin->smallProp.size()
             << " small props placed, from " << Kinds(skin->bigPropObjects) << " big and "
             << Kinds(skin->smallPropObjects) << " small kinds\n";
+        const std::optional<engine::ColorRGBA> ground = GroundColor(*skin);
+        if (!ground) continue;
+        int walls = 0;
+        for (const auto& ball : library.ballSkins) {
+            for (const std::string& p : GroundProblems(*ball.value, *ground)) {
+                err << path << ": ballSkins." << ball.name << " on environments." << name << ": " << p << "\n";
+                ++walls;
+            }
+        }
+        out << "environment " << name << ": ground " << Zandrel::ContentReader::FormatColor(*ground) << ", "
+            << (walls == 0 ? "apart from every ball skin's walls" : "NOT apart from every ball skin's walls") << "\n";
+        problems += walls;
     }
     if (library.ballSkins.empty()) {
         err << path << ": no usable ball skin; the game cannot start\n";

@@ -1,0 +1,82 @@
+#include "game/SceneryClearance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "theme/EnvironmentSkin.h"
+
+namespace {
+
+bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The box round a mesh's vertices in its own space.
+struct Box {
+    engine::Vec3 min{1e30f, 1e30f, 1e30f}, max{-1e30f, -1e30f, -1e30f};
+};
+
+Box BoxOf(const engine::Mesh& mesh) {
+    Box b;
+    for (const engine::Vec3& v : mesh.vertices) {
+        b.min = {std::min(b.min.x, v.x), std::min(b.min.y, v.y), std::min(b.min.z, v.z)};
+        b.max = {std::max(b.max.x, v.x), std::max(b.max.y, v.y), std::max(b.max.z, v.z)};
+    }
+    return b;
+}
+
+// The rectangle round the prop's meshes as the camera sees them; false for a
+// prop without meshes.
+bool OnScreen(engine::SceneObject& prop, const engine::Camera& camera, std::map<const engine::Mesh*, Box>& boxes,
+              engine::Rect& out) {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const engine::MeshRenderer* r : prop.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        const engine::Mesh* mesh = r->GetMesh().get();
+        if (!mesh || mesh->vertices.empty()) continue;
+        auto found = boxes.find(mesh);
+        if (found == boxes.end()) found = boxes.emplace(mesh, BoxOf(*mesh)).first;
+        const Box& box = found->second;
+        for (int i = 0; i < 8; ++i) {
+            const engine::Vec3 corner{(i & 1) ? box.max.x : box.min.x, (i & 2) ? box.max.y : box.min.y,
+                                      (i & 4) ? box.max.z : box.min.z};
+            const engine::Vec3 p = camera.WorldToScreenPoint(r->transform().TransformPoint(corner));
+            // Reaching past the near plane it is cut open across the view: in the way everywhere.
+            if (p.z <= camera.NearClipPlane()) {
+                out = {-1e30f, -1e30f, 2e30f, 2e30f};
+                return true;
+            }
+            x0 = std::min(x0, p.x);
+            y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x);
+            y1 = std::max(y1, p.y);
+        }
+    }
+    if (x1 < x0) return false;
+    out = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+}  // namespace
+
+int KeepPropsOutOf(const std::vector<engine::Rect>& hud, const engine::Camera& camera, EnvironmentSkin& environment) {
+    std::map<const engine::Mesh*, Box> boxes;
+    int off = 0;
+    for (const std::vector<engine::ObjectRef>* props : {&environment.bigProp, &environment.smallProp}) {
+        for (const engine::ObjectRef& ref : *props) {
+            engine::SceneObject* prop = ref.Get();
+            if (!prop) continue;
+            engine::Rect seen;
+            const bool behindHud = OnScreen(*prop, camera, boxes, seen) &&
+                                   std::any_of(hud.begin(), hud.end(),
+                                               [&](const engine::Rect& part) { return Overlaps(seen, part); });
+            if (prop->ActiveSelf() == behindHud) prop->SetActive(!behindHud);
+            off += behindHud;
+        }
+    }
+    return off;
+}
