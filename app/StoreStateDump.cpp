@@ -26,7 +26,7 @@ json DumpStore() {
     j["coins_text"] = screen->coinsAmountText->GetText();
     j["selected"] = {{"ball", StoreController::SelectedCharacterSkinId()},
                      {"environment", StoreController::SelectedEnvironmentSkinId()}};
-    j["owned"] = StoreController::savedData.unlockedProductsIds;
+    j["owned"] = StoreController::SavedData().unlockedProductsIds;
     j["animation_running"] = StoreUIController::IsAnimationRunning();
     json cells = json::array();
     if (const StorePage* page = StoreUIController::CurrentPage()) {

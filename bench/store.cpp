@@ -62,7 +62,7 @@ void BM_InitStoreUI(benchmark::State& state) {
     engine::Log::SetSink(nullptr);
     const auto skins = app::LoadSkinContent(app::Options{});
     auto session = Session("", FortyProducts(*skins));
-    for (int id = 2; id <= 40; id += 2) StoreController::savedData.UnlockProduct(id);
+    for (int id = 2; id <= 40; id += 2) StoreController::instance->savedData.UnlockProduct(id);
     StoreUIController::OpenStore();  // the pools grow to what the pages need
     session->Frames(2);
     for (auto _ : state) {
@@ -84,11 +84,11 @@ void BM_SaveStoreData(benchmark::State& state) {
     std::filesystem::remove_all(dir);
     {
         auto session = Session(dir, FortyProducts(*app::LoadSkinContent(app::Options{})));
-        for (int id = 1; id <= 40; ++id) StoreController::savedData.UnlockProduct(id);
+        for (int id = 1; id <= 40; ++id) StoreController::instance->savedData.UnlockProduct(id);
         const bool unchanged = state.range(0) == 1;
         int selected = 1;
         for (auto _ : state) {
-            if (!unchanged) StoreController::savedData.selectedCharacterSkinId = selected = 3 - selected;
+            if (!unchanged) StoreController::instance->savedData.selectedCharacterSkinId = selected = 3 - selected;
             StoreController::Save();
         }
     }

@@ -15,7 +15,7 @@ size_t Slot(StoreProductType type) { return IsCharacterSkin(type) ? 0 : 1; }
 
 void StoreController::Awake() {
     if (storeDatabase) storeDatabase->Init();
-    IsInitialized = true;
+    isInitialized = true;
     LoadSave();
 }
 
@@ -49,12 +49,20 @@ const StoreDatabase& StoreController::Database() {
     return instance && instance->storeDatabase ? *instance->storeDatabase : empty;
 }
 
+const StoreSaveData& StoreController::SavedData() {
+    static const StoreSaveData none;
+    return instance ? instance->savedData : none;
+}
+
 int StoreController::GetSelectedProductSkinID(StoreProductType type) {
-    return IsCharacterSkin(type) ? savedData.selectedCharacterSkinId : savedData.selectedEnvironmentSkinId;
+    const StoreSaveData& data = SavedData();
+    return IsCharacterSkin(type) ? data.selectedCharacterSkinId : data.selectedEnvironmentSkinId;
 }
 
 void StoreController::SetSelectedProductSkinID(StoreProductType type, int id) {
-    (IsCharacterSkin(type) ? savedData.selectedCharacterSkinId : savedData.selectedEnvironmentSkinId) = id;
+    if (!instance) return;
+    StoreSaveData& data = instance->savedData;
+    (IsCharacterSkin(type) ? data.selectedCharacterSkinId : data.selectedEnvironmentSkinId) = id;
 }
 
 StoreProduct* StoreController::GetProduct(int id) {
@@ -66,43 +74,47 @@ StoreProduct* StoreController::GetProduct(int id) {
 }
 
 bool StoreController::TryToSelectProduct(StoreProduct* product) {
-    if (!product || !IsProductUnlocked(product->id)) return false;
+    if (!instance || !product || !IsProductUnlocked(product->id)) return false;
     if (GetSelectedProductSkinID(product->type) == product->id) return false;
     SetSelectedProductSkinID(product->type, product->id);
-    if (!loadingDefaults) selectedThisRun[Slot(product->type)] = true;
+    if (!instance->loadingDefaults) instance->selectedThisRun[Slot(product->type)] = true;
     OnProductSelected.Invoke(product);
     return true;
 }
 
 void StoreController::UnlockProduct(int id) {
-    savedData.UnlockProduct(id);
+    if (!instance) return;
+    instance->savedData.UnlockProduct(id);
     TryToSelectProduct(id);
     Save();
 }
 
 bool StoreController::TryToBuyProduct(StoreProduct* product) {
-    if (!product || !product->CanBeUnlocked()) return false;
+    if (!instance || !product || !product->CanBeUnlocked()) return false;
     product->Unlock();
-    savedData.UnlockProduct(product->id);
+    instance->savedData.UnlockProduct(product->id);
     TryToSelectProduct(product->id);
     Save();
     return true;
 }
 
 void StoreController::LoadSave() {
-    savePending = false;
-    selectedThisRun[0] = selectedThisRun[1] = false;
+    StoreController* store = instance;
+    if (!store) return;
+    store->savePending = false;
+    store->selectedThisRun[0] = store->selectedThisRun[1] = false;
     const auto loaded = Serializer::DeserializeFromPDP<StoreSaveData>(SAVE_FILE_NAME, false);
-    savedData = loaded.value;
-    saveHeld = loaded.status == Serializer::Status::Unreadable || loaded.status == Serializer::Status::DamagedInPlace;
-    if (!savedData.unlockedProductsIds.empty()) {
-        CheckSelections();
+    store->savedData = loaded.value;
+    store->saveHeld =
+        loaded.status == Serializer::Status::Unreadable || loaded.status == Serializer::Status::DamagedInPlace;
+    if (!store->savedData.unlockedProductsIds.empty()) {
+        store->CheckSelections();
         return;
     }
     engine::Log::Info("[Store Module] Default skins initialization.");
-    loadingDefaults = true;
+    store->loadingDefaults = true;
     for (int id : Database().GetDefaultSkinsIDs()) UnlockProduct(id);
-    loadingDefaults = false;
+    store->loadingDefaults = false;
 }
 
 void StoreController::CheckSelections() {
@@ -137,6 +149,10 @@ void StoreController::CheckSelections() {
 }
 
 void StoreController::Save() {
+    StoreController* store = instance;
+    if (!store) return;
+    bool& saveHeld = store->saveHeld;
+    bool& savePending = store->savePending;
     if (saveHeld) {
         const auto again = Serializer::DeserializeFromPDP<StoreSaveData>(SAVE_FILE_NAME, false);
         switch (again.status) {
@@ -146,13 +162,13 @@ void StoreController::Save() {
                                    " still cannot be read; it is not written over and this run's changes stay in "
                                    "memory.");
                 return;
-            case Serializer::Status::Read: TakeBackFile(again.value); break;
+            case Serializer::Status::Read: store->TakeBackFile(again.value); break;
             case Serializer::Status::Missing:
             case Serializer::Status::Damaged: break;
         }
         saveHeld = false;
     }
-    if (Serializer::SerializeToPDP(savedData, SAVE_FILE_NAME)) {
+    if (Serializer::SerializeToPDP(store->savedData, SAVE_FILE_NAME)) {
         if (savePending) engine::Log::Info(std::string("[Store Module] ") + SAVE_FILE_NAME + " is saved again.");
         savePending = false;
         return;

@@ -31,12 +31,15 @@ class StoreController : public engine::SceneSingleton<StoreController> {
 public:
     static constexpr const char* SAVE_FILE_NAME = "StoreData.dat";
     using StoreCallBack = engine::Event<StoreProduct*>;
-    // Set as the controller wakes, before the record is loaded.
-    inline static bool IsInitialized = false;
-    // Raised after every selection that changed a slot, with the product selected.
+    // Raised after every selection that changed a slot, with the product
+    // selected. A channel for the whole run: it holds only its listeners'
+    // handlers, each taken off by its listener.
     inline static StoreCallBack OnProductSelected;
+
+    // The scene's store: set as the controller wakes, before the record is loaded.
+    bool isInitialized = false;
     // The loaded record; replaced only by loading.
-    inline static StoreSaveData savedData;
+    StoreSaveData savedData;
 
     // Authored.
     std::shared_ptr<const StoreDatabase> storeDatabase;
@@ -49,8 +52,11 @@ public:
 
     // An empty catalogue while there is no controller.
     static const StoreDatabase& Database();
-    static int SelectedCharacterSkinId() { return savedData.selectedCharacterSkinId; }
-    static int SelectedEnvironmentSkinId() { return savedData.selectedEnvironmentSkinId; }
+    static bool IsInitialized() { return instance && instance->isInitialized; }
+    // The record, an empty one while there is no controller.
+    static const StoreSaveData& SavedData();
+    static int SelectedCharacterSkinId() { return SavedData().selectedCharacterSkinId; }
+    static int SelectedEnvironmentSkinId() { return SavedData().selectedEnvironmentSkinId; }
     static int GetSelectedProductSkinID(StoreProductType type);
     // No check, no event, no save.
     static void SetSelectedProductSkinID(StoreProductType type, int id);
@@ -71,7 +77,7 @@ public:
         return As<T>(GetSelectedProduct(type));
     }
 
-    static bool IsProductUnlocked(int id) { return savedData.IsProductUnlocked(id); }
+    static bool IsProductUnlocked(int id) { return SavedData().IsProductUnlocked(id); }
     static bool IsProductUnlocked(const StoreProduct* product) { return product && IsProductUnlocked(product->id); }
     // Owned and not selected yet: selects it, raises OnProductSelected, true.
     static bool TryToSelectProduct(StoreProduct* product);
@@ -93,11 +99,11 @@ public:
     static void Save();
     static void LoadSave();
     // The last write failed and waits for the next save.
-    static bool IsSavePending() { return savePending; }
+    static bool IsSavePending() { return instance && instance->savePending; }
     // The file could not be read and is not written over.
-    static bool IsSaveHeld() { return saveHeld; }
+    static bool IsSaveHeld() { return instance && instance->saveHeld; }
     // A save now would reach the file: a purchase can be kept.
-    static bool CanSave() { return !saveHeld; }
+    static bool CanSave() { return instance && !instance->saveHeld; }
 
 private:
     template <class T>
@@ -109,17 +115,17 @@ private:
         return nullptr;
     }
     // The file reads again after it could not: its record with this run's changes on top.
-    static void TakeBackFile(const StoreSaveData& file);
+    void TakeBackFile(const StoreSaveData& file);
     // A loaded record that selects a product it does not own (or one of the
     // other type) selects the type's default instead (or its first owned
     // product), with a warning.
-    static void CheckSelections();
+    void CheckSelections();
 
-    inline static bool savePending = false;
-    inline static bool saveHeld = false;
-    inline static bool loadingDefaults = false;
+    bool savePending = false;
+    bool saveHeld = false;
+    bool loadingDefaults = false;
     // Per type: selected by the player in this run (not by the first-launch defaults).
-    inline static bool selectedThisRun[2] = {false, false};
+    bool selectedThisRun[2] = {false, false};
 };
 
 }  // namespace Zandrel::UI

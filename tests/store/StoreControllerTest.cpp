@@ -27,7 +27,7 @@ TEST_F(StoreControllerTest, FirstLaunchOwnsEveryDefaultAndTheLaterOfATypeEndsSel
     EXPECT_EQ(StoreController::SelectedCharacterSkinId(), 5);
     EXPECT_EQ(StoreController::SelectedEnvironmentSkinId(), 8);
     EXPECT_EQ(selected, (std::vector<int>{3, 5, 8})) << "each selection that changed a slot is announced";
-    EXPECT_EQ(OnDisk(), StoreController::savedData) << "the defaults are on disk at once";
+    EXPECT_EQ(OnDisk(), StoreController::SavedData()) << "the defaults are on disk at once";
     EXPECT_EQ(Skin(3).applied, 0) << "unlocking applies nothing";
 }
 
@@ -65,7 +65,7 @@ TEST_F(StoreControllerTest, LaterLaunchesUseTheRecordAsLoaded) {
     WriteSave(saved);
     Launch(Catalogue({{1, kBall, true}, {7, kEnvironment}}));
     EXPECT_FALSE(Log::CapturedContains("Default skins initialization"));
-    EXPECT_EQ(StoreController::savedData, saved);
+    EXPECT_EQ(StoreController::SavedData(), saved);
     EXPECT_TRUE(selected.empty());
 }
 
@@ -126,7 +126,7 @@ TEST_F(StoreControllerTest, BuyingAppliesOwnsSelectsAndSavesWhatCanBeUnlocked) {
 
 TEST_F(StoreControllerTest, FocusLossAndTheControllersEndWriteTheFileRegainingFocusDoesNot) {
     Launch(Catalogue({{1, kBall, true}, {2, kBall}}));
-    StoreController::savedData.UnlockProduct(2);
+    StoreController::instance->savedData.UnlockProduct(2);
     engine->SetApplicationFocus(true);
     EXPECT_EQ(OnDisk()->unlockedProductsIds, (std::vector<int>{1}));
     engine->SetApplicationFocus(false);

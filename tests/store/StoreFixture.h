@@ -100,7 +100,7 @@ protected:
         enginetest::TempDir::Write(SavePath(), std::string(bytes.begin(), bytes.end()));
     }
     TestSkin& Skin(int id) const { return *StoreController::GetProduct<TestSkin>(id); }
-    static std::vector<int> Owned() { return StoreController::savedData.unlockedProductsIds; }
+    static std::vector<int> Owned() { return StoreController::SavedData().unlockedProductsIds; }
 
     enginetest::TempDir dir;
     std::shared_ptr<StoreDatabase> database;

@@ -260,7 +260,7 @@ TEST_F(StoreSaveFileTest, EveryStepOfASaveThatFailsLeavesTheOldOrTheNewRecordAnd
             enginetest::FileFault fault(c.call, c.error, c.suffix);
             EXPECT_TRUE(StoreController::TryToBuyProduct(2));
             EXPECT_TRUE(StoreController::IsSavePending());
-            EXPECT_EQ(OnDisk(), c.newRecordInPlace ? StoreController::savedData : old) << "never neither";
+            EXPECT_EQ(OnDisk(), c.newRecordInPlace ? StoreController::SavedData() : old) << "never neither";
             EXPECT_FALSE(fs::exists(engine::TempPathFor(SavePath())));
             Quit();  // its last save fails too, as if the app died
         }

@@ -43,7 +43,7 @@ protected:
         fs::remove_all(dir.Path());
         fs::create_directories(dir.Path());
     }
-    static std::vector<int> Owned() { return StoreController::savedData.unlockedProductsIds; }
+    static std::vector<int> Owned() { return StoreController::SavedData().unlockedProductsIds; }
     int calls = 0;
 };
 

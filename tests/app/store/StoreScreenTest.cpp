@@ -202,7 +202,7 @@ TEST_F(StoreScreenTest, DuringTheRouletteTabsAreIgnoredAndReopeningGivesTheCoins
     EXPECT_EQ(Coins(), 50);
     EXPECT_EQ(CoinsText(), "50");
     session->Wait(4);
-    EXPECT_EQ(StoreController::savedData.unlockedProductsIds, (std::vector<int>{1, 101})) << "nothing bought";
+    EXPECT_EQ(StoreController::SavedData().unlockedProductsIds, (std::vector<int>{1, 101})) << "nothing bought";
 }
 
 TEST_F(StoreScreenTest, ARewardedAdvertAddsItsCoinsAndOneWithoutRewardNone) {
