@@ -81,6 +81,7 @@ void ChestRoomController::OpenChestRoom(int currentCoinsAmount, StoreProduct* pr
     room->RunKeyScaleAnimation(room->GetActiveKeyImage());
 
     room->canvasObject->SetActive(true);
+    room->RaiseScreen();
     if (AdsManager::IsForcedAdEnabled(true)) AdsManager::HideBanner();
     room->keysContainerObject->SetActive(true);
     room->keysPanelGroup->SetAlpha(0);

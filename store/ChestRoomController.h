@@ -15,8 +15,9 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/SceneSingleton.h"
-#include "engine/ui/BackHandler.h"
+#include "engine/ui/ScreenLayer.h"
 #include "framework/tween/TweenCase.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ namespace Zandrel::UI {
 class ChestUIBehaviour;
 class StoreProduct;
 
-class ChestRoomController : public engine::SceneSingleton<ChestRoomController>, public engine::BackHandler {
+class ChestRoomController : public engine::SceneSingleton<ChestRoomController>, public engine::ScreenLayer {
 public:
     static constexpr const char* WAS_CHEST_ROOM_LAUNCHED = "was_chest_room_launched";
     static constexpr int MAIN_PRIZE_COINS = 1000;
@@ -106,6 +107,8 @@ public:
     // The back action is the close button, refused while keys are left;
     // either way it goes no further than the room.
     bool OnBack() override;
+    bool IsScreenOpen() const override { return canvasObject && canvasObject->ActiveSelf(); }
+    const engine::SceneObject* ScreenRoot() const override { return canvasObject; }
 
 private:
     engine::Image* GetActiveKeyImage() const;

@@ -65,7 +65,10 @@ void StoreUIController::OnDestroy() {
 }
 
 void StoreUIController::Update() {
-    if (engine::Platform::Current().GetKeyDown(engine::Key::F)) OpenStoreButtonDev();
+    // The developer's key opens no store under another screen.
+    const engine::ScreenLayer* top = engine::TopScreen(scene());
+    const bool free = !top || top == this || !top->IsModal();
+    if (free && engine::Platform::Current().GetKeyDown(engine::Key::F)) OpenStoreButtonDev();
 }
 
 bool StoreUIController::OnBack() {
@@ -84,6 +87,7 @@ void StoreUIController::OpenStore() {
     self->coinsAmountText->SetText(std::to_string(GameController::CoinsCount()));
     if (self->saveProblemNotice) self->saveProblemNotice->SetActive(false);
     self->storeCanvas->SetActive(true);
+    self->RaiseScreen();
     InitStoreUI(StoreProductType::CharacterSkin);
     SettingsPanel::HidePanel(true);
     if (AdsManager::IsForcedAdEnabled(true)) AdsManager::HideBanner();

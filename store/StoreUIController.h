@@ -24,10 +24,11 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/Task.h"
 #include "engine/storage/SaveTransaction.h"
-#include "engine/ui/BackHandler.h"
+#include "engine/ui/ScreenLayer.h"
 #include "framework/tween/TweenCase.h"
 #include "framework/tween/TweenCaseCollection.h"
 #include "store/StoreProduct.h"
@@ -52,7 +53,7 @@ namespace Zandrel::UI {
 class StorePage;
 class StoreTab;
 
-class StoreUIController : public engine::SceneSingleton<StoreUIController>, public engine::BackHandler {
+class StoreUIController : public engine::SceneSingleton<StoreUIController>, public engine::ScreenLayer {
 public:
     static constexpr const char* STORE_ITEM_POOL_NAME = "StoreItem";
     static constexpr const char* PAGES_POOL_NAME = "StorePage";
@@ -133,6 +134,8 @@ public:
     void Update() override;
     void OnDestroy() override;
     bool OnBack() override;
+    bool IsScreenOpen() const override { return storeCanvas && storeCanvas->ActiveSelf(); }
+    const engine::SceneObject* ScreenRoot() const override { return storeCanvas; }
 
 private:
     engine::Task RandomUnlockAnimation();

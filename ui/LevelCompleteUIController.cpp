@@ -25,6 +25,8 @@ void LevelCompleteUIController::SetupUIForScreenRatio() { Zandrel::SetupUIForScr
 
 bool LevelCompleteUIController::IsOpen() const { return canvas->object().ActiveSelf(); }
 
+const engine::SceneObject* LevelCompleteUIController::ScreenRoot() const { return &canvas->object(); }
+
 bool LevelCompleteUIController::OnBack() {
     if (!IsOpen()) return false;
     NextButton();
@@ -49,6 +51,7 @@ void LevelCompleteUIController::Show(bool watchedAdsValue) {
 
 void LevelCompleteUIController::Show() {
     canvas->object().SetActive(true);
+    RaiseScreen();
     // A pop-in left running by an earlier opening must not fight this one.
     Zandrel::KillIfRunning(popInCase);
     engine::Transform& button = nextButtonTransform->transform();

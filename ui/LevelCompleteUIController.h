@@ -9,7 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/ui/BackHandler.h"
+#include "engine/ui/ScreenLayer.h"
 #include "framework/tween/TweenCase.h"
 #include "framework/tween/TweenCaseCollection.h"
 
@@ -22,7 +22,7 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
-class LevelCompleteUIController : public engine::Component, public engine::BackHandler {
+class LevelCompleteUIController : public engine::Component, public engine::ScreenLayer {
 public:
     static constexpr float POP_IN_TIME = 0.5f;
 
@@ -67,6 +67,8 @@ public:
     // The back action on the open screen is its main button: the level's
     // coins and keys are credited, never dropped by leaving.
     bool OnBack() override;
+    bool IsScreenOpen() const override { return IsOpen(); }
+    const engine::SceneObject* ScreenRoot() const override;
 
 private:
     void PlayOpening();

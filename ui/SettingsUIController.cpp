@@ -16,6 +16,7 @@ void SettingsUIController::Awake() {
 void SettingsUIController::OpenWindow() {
     if (isWindowOpened) return;
     isWindowOpened = true;
+    RaiseScreen();
     // The settings column switches the same settings while the window is shut.
     for (AudioToggle* toggle : object().GetComponentsInChildren<AudioToggle>(true)) toggle->Refresh();
     for (VibrationToggle* toggle : object().GetComponentsInChildren<VibrationToggle>(true)) toggle->Refresh();
@@ -44,6 +45,8 @@ void SettingsUIController::CloseWindow() {
             if (self && !self->isWindowOpened) self->canvas->SetEnabled(false);
         });
 }
+
+const engine::SceneObject* SettingsUIController::ScreenRoot() const { return &canvas->object(); }
 
 bool SettingsUIController::OnBack() {
     if (!isWindowOpened) return false;

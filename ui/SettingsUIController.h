@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/ui/BackHandler.h"
+#include "engine/ui/ScreenLayer.h"
 
 namespace engine {
 class Canvas;
@@ -15,7 +15,7 @@ class Image;
 class RectTransform;
 }  // namespace engine
 
-class SettingsUIController : public engine::Component, public engine::BackHandler {
+class SettingsUIController : public engine::Component, public engine::ScreenLayer {
 public:
     // Below the bottom of a reference-sized screen.
     static constexpr float HIDDEN_BELOW = -1920;
@@ -39,4 +39,6 @@ public:
 
     // Closes an open window; false when it is closed or closing already.
     bool OnBack() override;
+    bool IsScreenOpen() const override { return isWindowOpened; }
+    const engine::SceneObject* ScreenRoot() const override;
 };

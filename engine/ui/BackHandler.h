@@ -1,9 +1,10 @@
 #pragma once
 // The back action (a phone's back key, Esc on the desktop) goes to the
-// top-most visible screen that takes it: components implementing
-// BackHandler on or above a drawn UI element are asked from the top of the
-// drawing order down, each once; the first that returns true has handled
-// it. When none does, the host leaves the game.
+// screen on top of the stack of open screens (ScreenLayer.h), and no
+// further. With none open, components implementing BackHandler on or above
+// a drawn UI element are asked from the top of the drawing order down, each
+// once; the first that returns true has handled it. When none does, the
+// host leaves the game.
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "engine/ui/UIInput.h"
 
 #include "engine/core/Scene.h"
+#include "engine/ui/ScreenLayer.h"
 #include "engine/ui/UIDrawList.h"
 
 namespace engine {
@@ -30,17 +31,21 @@ SceneObject* HitObject(const Scene& scene, Vec2 position) {
 
 std::vector<Graphic*> UIInput::RaycastAll(const Scene& scene, Vec2 position) {
     const std::vector<UIDrawItem>& items = UIDrawListOf(scene);
+    const PressableScreens pressable(scene);
     std::vector<Graphic*> hits;
     for (auto it = items.rbegin(); it != items.rend(); ++it)
-        if (it->raycastable && it->hitRect.Contains(position)) hits.push_back(it->graphic);
+        if (it->raycastable && it->hitRect.Contains(position) && pressable.Takes(it->graphic->object()))
+            hits.push_back(it->graphic);
     return hits;
 }
 
 Graphic* UIInput::Raycast(const Scene& scene, Vec2 position) {
     // RaycastAll's first hit, without making the list: every pointer event asks.
     const std::vector<UIDrawItem>& items = UIDrawListOf(scene);
+    const PressableScreens pressable(scene);
     for (auto it = items.rbegin(); it != items.rend(); ++it)
-        if (it->raycastable && it->hitRect.Contains(position)) return it->graphic;
+        if (it->raycastable && it->hitRect.Contains(position) && pressable.Takes(it->graphic->object()))
+            return it->graphic;
     return nullptr;
 }
 

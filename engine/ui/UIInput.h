@@ -7,8 +7,9 @@
 // with the higher sorting order first, then, inside a canvas, later
 // siblings and children over earlier ones (the reverse of drawing order).
 // Targets under a disabled canvas or a group that does not block raycasts
-// are skipped. Each event goes to the nearest component, on the hit object
-// or above it, that implements the matching handler:
+// are skipped, and so are those outside the screens on top (ScreenLayer.h).
+// Each event goes to the nearest component, on the hit object or above it,
+// that implements the matching handler:
 //  - PointerDown: the handler over the hit at the down.
 //  - Drag and PointerUp: the handlers over the down's hit, wherever the
 //    pointer is now, for the rest of the gesture.

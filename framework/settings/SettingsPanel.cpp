@@ -56,6 +56,7 @@ void SettingsPanel::SettingsButton() {
 void SettingsPanel::Show() {
     StopAnimation();
     isActive = true;
+    RaiseScreen();
     if (!settingsAnimation) {
         for (size_t i = 0; i < settingsButtonsInfo.size(); ++i)
             if (SettingsButtonBase* b = settingsButtonsInfo[i].SettingsButton(); b && b->IsActive()) {
@@ -82,6 +83,12 @@ void SettingsPanel::Hide(bool immediately) {
     }
     isAnimationActive = true;
     animationTask = settingsAnimation->Hide([this] { isAnimationActive = false; });
+}
+
+bool SettingsPanel::OnBack() {
+    if (!isActive) return false;
+    Hide(false);
+    return true;
 }
 
 void SettingsPanel::StopAnimation() {

@@ -11,13 +11,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/Task.h"
+#include "engine/ui/ScreenLayer.h"
 #include "framework/settings/SettingsButtonBase.h"
 
 namespace Zandrel {
 
 class SettingsAnimation;
 
-class SettingsPanel : public engine::SceneSingleton<SettingsPanel> {
+class SettingsPanel : public engine::SceneSingleton<SettingsPanel>, public engine::ScreenLayer {
 public:
     struct SettingsButtonInfo {
         engine::Ref<SettingsButtonBase> settingsButton;
@@ -49,6 +50,13 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+    // A drop-down over the HUD: presses go on to what lies under it, and the
+    // back action closes it (animated).
+    bool IsScreenOpen() const override { return isActive; }
+    const engine::SceneObject* ScreenRoot() const override { return &object(); }
+    bool IsModal() const override { return false; }
+    bool OnBack() override;
 
 private:
     void CalculatePositions();

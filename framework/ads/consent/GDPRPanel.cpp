@@ -8,11 +8,19 @@ namespace Zandrel {
 
 void GDPRPanel::Awake() {
     if (engine::SceneObject* panel = panelObject.Get()) panel->SetActive(AdsManager::IsConsentAwaited());
+    if (IsPanelOpened()) RaiseScreen();
+}
+
+bool GDPRPanel::OnBack() {
+    if (!IsPanelOpened()) return false;
+    if (!AdsManager::IsConsentAwaited()) CloseWindow();
+    return true;
 }
 
 void GDPRPanel::OpenWindow() {
     if (!instance) return;
     if (engine::SceneObject* panel = instance->panelObject.Get()) panel->SetActive(true);
+    instance->RaiseScreen();
 }
 
 void GDPRPanel::CloseWindow() {

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuilder.h"
 #include "framework/ads/dummy/AdsDummyController.h"
+#include "framework/ads/dummy/AdsDummyPanel.h"
 #include "framework/ui/ScreenRatio.h"
 
 namespace Zandrel {
@@ -85,6 +86,7 @@ SceneObject* BuildCanvas(engine::Scene& scene, SceneObject* parent) {
                                                INK, "close");
     close->onClick.Add([controller] { controller->CloseInterstitialButton(); });
     controller->interstitialObject = interstitial;
+    interstitial->AddComponent<AdsDummyPanel>()->close = [controller] { controller->CloseInterstitialButton(); };
 
     SceneObject* rewarded = MakeFullScreenPanel(scene, "DummyRewardedVideo", canvas, "ads.rewarded",
                                                 "ads.rewarded_note", &card);
@@ -95,6 +97,7 @@ SceneObject* BuildCanvas(engine::Scene& scene, SceneObject* parent) {
         MakeLabelledButton(scene, "DummyRewardCloseButton", card, {0, 140}, {420, 120}, CLOSE, "close");
     skip->onClick.Add([controller] { controller->CloseRewardedVideoButton(); });
     controller->rewardedVideoObject = rewarded;
+    rewarded->AddComponent<AdsDummyPanel>()->close = [controller] { controller->CloseRewardedVideoButton(); };
 
     banner->SetActive(false);
     interstitial->SetActive(false);

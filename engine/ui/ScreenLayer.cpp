@@ -1,0 +1,65 @@
+#include "engine/ui/ScreenLayer.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+namespace {
+
+// Every layer alive, in the order made; main thread only, as all UI is.
+std::vector<ScreenLayer*>& Layers() {
+    static std::vector<ScreenLayer*> layers;
+    return layers;
+}
+
+uint64_t g_lastRaise = 0;
+
+}  // namespace
+
+ScreenLayer::ScreenLayer() { Layers().push_back(this); }
+
+ScreenLayer::~ScreenLayer() { std::erase(Layers(), this); }
+
+void ScreenLayer::RaiseScreen() { raisedAt_ = ++g_lastRaise; }
+
+std::vector<ScreenLayer*> OpenScreens(const Scene& scene) {
+    std::vector<ScreenLayer*> open;
+    for (ScreenLayer* layer : Layers()) {
+        const auto* component = dynamic_cast<const Component*>(layer);
+        if (component && &component->scene() == &scene && component->IsActiveAndEnabled() && layer->IsScreenOpen())
+            open.push_back(layer);
+    }
+    // Never raised (open from the start) lies under every raised one.
+    std::stable_sort(open.begin(), open.end(),
+                     [](const ScreenLayer* a, const ScreenLayer* b) { return a->raisedAt_ < b->raisedAt_; });
+    return open;
+}
+
+ScreenLayer* TopScreen(const Scene& scene) {
+    const std::vector<ScreenLayer*> open = OpenScreens(scene);
+    return open.empty() ? nullptr : open.back();
+}
+
+PressableScreens::PressableScreens(const Scene& scene) {
+    const std::vector<ScreenLayer*> open = OpenScreens(scene);
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+        roots_.push_back((*it)->ScreenRoot());
+        if ((*it)->IsModal()) {
+            anywhere_ = false;
+            return;
+        }
+    }
+}
+
+bool PressableScreens::Takes(const SceneObject& object) const {
+    if (anywhere_) return true;
+    for (const SceneObject* o = &object; o; o = o->Parent())
+        for (const SceneObject* root : roots_)
+            if (o == root) return true;
+    return false;
+}
+
+}  // namespace engine
