@@ -4,8 +4,17 @@
 
 namespace Zandrel {
 
+void SettingsToggleButton::ShowStoredSetting() {
+    isActive = ReadSetting();
+    RedrawPicture();
+}
+
+void SettingsToggleButton::Update() {
+    if (ReadSetting() != isActive) ShowStoredSetting();
+}
+
 void SettingsToggleButton::OnClick() {
-    isActive = !isActive;
+    isActive = !ReadSetting();
     RedrawPicture();
     WriteSetting(isActive);
     PlayClickSound();

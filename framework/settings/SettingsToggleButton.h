@@ -1,8 +1,9 @@
 #pragma once
 // What the settings column's two switches share: an on/off state shown by
 // a picture (sprite and tint) on `imageRef`, read from its stored setting
-// each time the button comes into view, so it stays in step with any other
-// switch over the same setting.
+// each time the button comes into view and every frame it is in view, so
+// it stays in step with any other switch over the same setting (the
+// settings window's, opened over the column). A tap flips what is stored.
 
 #include <string>
 
@@ -22,16 +23,15 @@ public:
     engine::ColorRGBA disableColor = engine::ColorRGBA::White();
     bool isActive = false;  // switched on
 
-    void OnEnable() override {
-        isActive = ReadSetting();
-        RedrawPicture();
-    }
+    void OnEnable() override { ShowStoredSetting(); }
+    void Update() override;
     void OnClick() override;
 
 protected:
     virtual bool ReadSetting() = 0;
     virtual void WriteSetting(bool on) = 0;
     void RedrawPicture();
+    void ShowStoredSetting();
 };
 
 }  // namespace Zandrel
