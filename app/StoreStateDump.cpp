@@ -49,6 +49,7 @@ json DumpChest() {
     json j;
     j["open"] = ChestRoomController::IsChestRoomOpened();
     j["keys_left"] = room->keysLeft;
+    j["keys_lit"] = ChestRoomController::KeysDrawnLit();
     j["coins_text"] = room->coinsText->GetText();
     json chests = json::array();
     for (const ChestUIBehaviour* chest : room->chestsBehavioursArray) {

@@ -51,6 +51,14 @@ bool ChestRoomController::IsExtraKeysOfferShown() {
     return instance && instance->extraKeysPanelObject->ActiveSelf();
 }
 
+int ChestRoomController::KeysDrawnLit() {
+    if (!instance) return 0;
+    int lit = 0;
+    for (const engine::Image* key : {instance->leftKeyImage, instance->middleKeyImage, instance->rightKeyImage})
+        lit += key->Sprite() == instance->keySprite && key->Color() == instance->keyColor;
+    return lit;
+}
+
 void ChestRoomController::KillTween(TweenCasePtr& tween) {
     if (tween) tween->Kill();
     tween = nullptr;
@@ -210,10 +218,14 @@ void ChestRoomController::AddExtraKeys(int amount) {
     if (amount < 1) return;
     keysLeft = std::clamp(keysLeft + amount, 0, 3);
     RunKeyScaleAnimation(GetActiveKeyImage());
-    // The colours stay spent: refilled keys keep keyUncollectedColor.
-    leftKeyImage->SetSprite(keySprite);
-    if (amount >= 2) middleKeyImage->SetSprite(keySprite);
-    if (amount >= 3) rightKeyImage->SetSprite(keySprite);
+    // Refilled keys are drawn as keys to spend, picture and colour alike.
+    auto refill = [this](engine::Image* key) {
+        key->SetSprite(keySprite);
+        key->SetColor(keyColor);
+    };
+    refill(leftKeyImage);
+    if (amount >= 2) refill(middleKeyImage);
+    if (amount >= 3) refill(rightKeyImage);
 }
 
 void ChestRoomController::CloseChestRoom() {

@@ -96,6 +96,8 @@ public:
     static StoreProduct* MainPrize() { return instance ? instance->mainPrize : nullptr; }
     // The extra-keys offer is on screen.
     static bool IsExtraKeysOfferShown();
+    // Key pictures drawn as keys to spend (picture and colour).
+    static int KeysDrawnLit();
 
     // Button handlers.
     void GetExtraKeysButton();

@@ -16,7 +16,9 @@
 #include "framework/tween/TweenExtensions.h"
 #include "framework/ui/ScreenRatio.h"
 #include "game/GameController.h"
+#include "store/ChestRoomController.h"
 #include "store/StoreUIController.h"
+#include "theme/BackgroundWavesBehavior.h"
 #include "ui/SettingsUIController.h"
 
 using Zandrel::Tween;
@@ -212,5 +214,21 @@ void GameUIController::NextLevelDevButton() { GameController::SkipLevel(); }
 void GameUIController::ColorDevButton() { engine::Log::Info("[UI Module] Dev button pressed"); }
 
 void GameUIController::HideDevButton() { devPanel->SetActive(false); }
+
+void GameUIController::ChestRoomDevButton() {
+    if (auto* room = Zandrel::UI::ChestRoomController::instance) room->OpenChestRoomDev();
+}
+
+namespace {
+
+void Waves(void (Zandrel::BackgroundWavesBehavior::*test)()) {
+    if (auto* waves = Zandrel::BackgroundWavesBehavior::instance) (waves->*test)();
+}
+
+}  // namespace
+
+void GameUIController::WavesFullDevButton() { Waves(&Zandrel::BackgroundWavesBehavior::Test1); }
+void GameUIController::WavesHalfDevButton() { Waves(&Zandrel::BackgroundWavesBehavior::Test2); }
+void GameUIController::WavesEmptyDevButton() { Waves(&Zandrel::BackgroundWavesBehavior::Test3); }
 
 void GameUIController::PlayClickSound() { Zandrel::PlayClickSound(); }

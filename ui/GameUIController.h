@@ -119,6 +119,11 @@ public:
     void NextLevelDevButton();
     void ColorDevButton();
     void HideDevButton();
+    // The chest room's and the background waves' own developer commands.
+    void ChestRoomDevButton();
+    void WavesFullDevButton();
+    void WavesHalfDevButton();
+    void WavesEmptyDevButton();
 
     ButtonState SkipButtonState() const { return isSkipButtonOpened ? ButtonState::Open : skipState; }
     ButtonState ReplayButtonState() const { return isReplayOpened ? ButtonState::Open : replayState; }

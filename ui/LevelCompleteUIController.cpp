@@ -107,7 +107,8 @@ void LevelCompleteUIController::PlayOpening() {
 
 void LevelCompleteUIController::NextButton() {
     if (chest) {
-        Zandrel::UI::ChestRoomController::OpenChestRoom(GameController::CoinsCount(),
+        // The balance the HUD shows once the level's coins are in, as they are in a moment.
+        Zandrel::UI::ChestRoomController::OpenChestRoom(GameController::CoinsCount() + GameController::CoinsCollected(),
                                                         Zandrel::UI::StoreController::GetRandomLockedProduct());
         GameController::SetKeysCount(0);
         GameController::SetKeysCollected(0);

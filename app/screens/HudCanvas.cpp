@@ -209,35 +209,46 @@ void BuildStartOverlay(engine::Scene& scene, SceneObject* canvas, OrientationLay
 
 void BuildDevPanel(engine::Scene& scene, SceneObject* canvas, OrientationLayout& layout, GameUIController& hud,
                    bool shown) {
-    SceneObject* panel = MakeElement(scene, "DevPanel", canvas, anchors::kTopLeft, {190, -560}, {340, 80});
+    SceneObject* panel = MakeElement(scene, "DevPanel", canvas, anchors::kTopLeft, {190, -594}, {340, 148});
     // Over the board's edge when shown: a developer's tool, not kept clear of.
-    layout.entries.push_back({&engine::RectTransform::Of(*panel), At(kTopLeftPoint, {190, -560}, {340, 80}),
-                              At(kTopLeftPoint, {kColumnX, -600}, {340, 80}), true, false});
+    layout.entries.push_back({&engine::RectTransform::Of(*panel), At(kTopLeftPoint, {190, -594}, {340, 148}),
+                              At(kTopLeftPoint, {kColumnX, -634}, {340, 148}), true, false});
     hud.devPanel = panel;
     struct DevButton {
         const char* name;
         const char* caption;
         void (GameUIController::*press)();
     };
-    const DevButton buttons[] = {
-        {"FirstLevelDevButton", "|<", &GameUIController::FirstLevelDevButton},
-        {"PrevLevelDevButton", "<", &GameUIController::PrevLevelDevButton},
-        {"NextLevelDevButton", ">", &GameUIController::NextLevelDevButton},
-        {"ColorDevButton", "C", &GameUIController::ColorDevButton},
-        {"HideDevButton", "x", &GameUIController::HideDevButton},
-    };
-    float x = -136;
-    for (const DevButton& b : buttons) {
-        engine::Button* button = MakeButton(scene, b.name, panel, anchors::kCenter, {x, 0}, {60, 60},
-                                            palette::Faded(palette::kInk, 0.85f), "rounded:12");
-        // A developer's tool: packed tight, each takes presses only where it is drawn.
-        button->object().GetComponent<engine::Image>()->SetMinHitSize({});
-        AddLabel(scene, std::string(b.name) + "Caption", &button->object(), b.caption, 30, palette::kPaper);
-        button->onClick.Add([h = &hud, press = b.press] {
-            (h->*press)();
-            Zandrel::PlayClickSound();
-        });
-        x += 68;
+    // Levels, colour and hide on the first row; the chest room and the background waves on the second.
+    const DevButton rows[2][5] = {{
+                                      {"FirstLevelDevButton", "|<", &GameUIController::FirstLevelDevButton},
+                                      {"PrevLevelDevButton", "<", &GameUIController::PrevLevelDevButton},
+                                      {"NextLevelDevButton", ">", &GameUIController::NextLevelDevButton},
+                                      {"ColorDevButton", "C", &GameUIController::ColorDevButton},
+                                      {"HideDevButton", "x", &GameUIController::HideDevButton},
+                                  },
+                                  {
+                                      {"ChestRoomDevButton", "$", &GameUIController::ChestRoomDevButton},
+                                      {"WavesFullDevButton", "W1", &GameUIController::WavesFullDevButton},
+                                      {"WavesHalfDevButton", "W2", &GameUIController::WavesHalfDevButton},
+                                      {"WavesEmptyDevButton", "W3", &GameUIController::WavesEmptyDevButton},
+                                      {nullptr, nullptr, nullptr},
+                                  }};
+    for (int row = 0; row < 2; ++row) {
+        float x = -136;
+        for (const DevButton& b : rows[row]) {
+            if (!b.name) break;
+            engine::Button* button = MakeButton(scene, b.name, panel, anchors::kCenter, {x, row == 0 ? 34.0f : -34.0f},
+                                                {60, 60}, palette::Faded(palette::kInk, 0.85f), "rounded:12");
+            // A developer's tool: packed tight, each takes presses only where it is drawn.
+            button->object().GetComponent<engine::Image>()->SetMinHitSize({});
+            AddLabel(scene, std::string(b.name) + "Caption", &button->object(), b.caption, 30, palette::kPaper);
+            button->onClick.Add([h = &hud, press = b.press] {
+                (h->*press)();
+                Zandrel::PlayClickSound();
+            });
+            x += 68;
+        }
     }
     panel->SetActive(shown);
 }

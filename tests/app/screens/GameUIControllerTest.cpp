@@ -7,8 +7,10 @@
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioController.h"
 #include "game/GameController.h"
+#include "store/ChestRoomController.h"
 #include "store/StoreUIController.h"
 #include "tests/app/screens/GameUIFixture.h"
+#include "theme/BackgroundWavesBehavior.h"
 
 namespace uitest {
 namespace {
@@ -190,6 +192,22 @@ TEST_F(GameUIControllerTest, WideScreensScaleTheCanvasesByHeight) {
 TEST_F(GameUIControllerTest, DevPanelStaysHiddenInAPlayersGame) {
     EXPECT_FALSE(hud().devPanel->ActiveSelf());
     EXPECT_FALSE(Tap("NextLevelDevButton"));
+}
+
+// The commands nothing in the game calls are on the panel too.
+TEST_F(GameUIControllerTest, DevPanelRaisesTheBackgroundWavesAndOpensTheChestRoom) {
+    StartGame();
+    hud().devPanel->SetActive(true);
+    const Zandrel::BackgroundWavesBehavior& waves = *Zandrel::BackgroundWavesBehavior::instance;
+    for (const auto& [button, height] : {std::pair{"WavesEmptyDevButton", 0.2f}, std::pair{"WavesHalfDevButton", 0.55f},
+                                         std::pair{"WavesFullDevButton", 0.9f}}) {
+        ASSERT_TRUE(Tap(button));
+        EXPECT_NEAR(waves.height, height, 1e-5f) << button;
+    }
+    ASSERT_TRUE(Tap("ChestRoomDevButton"));
+    EXPECT_TRUE(Zandrel::UI::ChestRoomController::IsChestRoomOpened());
+    EXPECT_EQ(Zandrel::UI::ChestRoomController::CoinsAmount(), 20);
+    EXPECT_EQ(Zandrel::UI::ChestRoomController::MainPrize(), nullptr);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(LevelCompleteUIControllerTest, ChestPathOpensTheRoomTakesTheKeysAndShowsN
     Wait(0.55);
     ASSERT_TRUE(Tap("NextButton"));
     EXPECT_TRUE(ChestRoomController::IsChestRoomOpened());
-    EXPECT_EQ(ChestRoomController::CoinsAmount(), 40);  // before this level's coins
+    EXPECT_EQ(ChestRoomController::CoinsAmount(), 45) << "the level's coins counted in, as the HUD counts them";
     // The main prize is a real product the player does not own yet.
     ASSERT_NE(ChestRoomController::MainPrize(), nullptr);
     EXPECT_FALSE(ChestRoomController::MainPrize()->IsUnlocked());

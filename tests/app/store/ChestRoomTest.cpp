@@ -125,7 +125,7 @@ TEST_F(ChestRoomTest, ARewardedOfferRefillsTheKeysAndTheRoomClosesItselfAfterThe
     EXPECT_FALSE(room().closeChestRoomButton->Interactable());
     for (engine::Image* key : {room().leftKeyImage, room().middleKeyImage, room().rightKeyImage}) {
         EXPECT_EQ(key->Sprite(), room().keySprite) << "pictures back";
-        EXPECT_EQ(key->Color(), room().keyUncollectedColor) << "colours left as spent";
+        EXPECT_EQ(key->Color(), room().keyColor) << "drawn lit, as keys to spend";
     }
 
     const int before = room().keysLeft;
