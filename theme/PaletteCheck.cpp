@@ -1,5 +1,6 @@
 #include "theme/PaletteCheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -86,6 +87,32 @@ double CIEDE2000(const Lab& x, const Lab& y) {
 
 double ColorDifference(engine::ColorRGBA x, engine::ColorRGBA y) { return CIEDE2000(ToLab(x), ToLab(y)); }
 
+const char* ColourVisionName(ColourVision vision) {
+    switch (vision) {
+        case ColourVision::Protanopia: return "protanopia";
+        case ColourVision::Deuteranopia: return "deuteranopia";
+        case ColourVision::Tritanopia: return "tritanopia";
+    }
+    return "?";
+}
+
+engine::ColorRGBA SimulateColourVision(engine::ColorRGBA c, ColourVision vision) {
+    // Rows give linear red, green and blue from linear red, green and blue (severity 1).
+    static constexpr double kMatrices[3][3][3] = {
+        {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}},
+        {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}},
+        {{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}},
+    };
+    const auto& m = kMatrices[static_cast<int>(vision)];
+    const double in[3] = {Linear(c.r), Linear(c.g), Linear(c.b)};
+    float out[3];
+    for (int i = 0; i < 3; ++i) {
+        const double v = std::clamp(m[i][0] * in[0] + m[i][1] * in[1] + m[i][2] * in[2], 0.0, 1.0);
+        out[i] = static_cast<float>(v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1 / 2.4) - 0.055);
+    }
+    return {out[0], out[1], out[2], c.a};
+}
+
 namespace {
 
 void Compare(std::vector<std::string>& problems, const char* first, engine::ColorRGBA a, const char* second,
@@ -106,6 +133,18 @@ std::vector<std::string> PaletteProblems(const BallData& data) {
         Compare(problems, first, a, second, b);
     };
     compare("paintedCellColor", data.PaintedCellColor(), "floorColor", data.FloorColor());
+    const bool fullColourFails = !problems.empty();
+    for (ColourVision vision : {ColourVision::Protanopia, ColourVision::Deuteranopia, ColourVision::Tritanopia}) {
+        if (fullColourFails) break;
+        const double d = ColorDifference(SimulateColourVision(data.PaintedCellColor(), vision),
+                                         SimulateColourVision(data.FloorColor(), vision));
+        if (d >= kReadableDifference) continue;
+        std::ostringstream line;
+        line.precision(1);
+        line << std::fixed << "paintedCellColor and floorColor differ by " << d << " under " << ColourVisionName(vision)
+             << ", less than " << kReadableDifference;
+        problems.push_back(line.str());
+    }
     compare("floorColor", data.FloorColor(), "wallColor", data.WallColor());
     if (data.BackgroundGradient().colorKeys.size() < 2)
         problems.push_back("backgroundGradient has " + std::to_string(data.BackgroundGradient().colorKeys.size()) +

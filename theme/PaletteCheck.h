@@ -4,6 +4,10 @@
 // player sees at a glance; and the walls, sides and tops, from the ground of
 // every environment, so the board's edge never melts into the scenery. Differences are CIEDE2000 on CIE L*a*b* (D65),
 // where about 2 is just noticeable and 20 is plainly a different colour.
+// Painted cells and floor must also differ that much as players without one
+// kind of cone see them: protanopia, deuteranopia and tritanopia, simulated
+// at full severity with the matrices of Machado, Oliveira and Fernandes
+// (2009) on linear RGB.
 
 #include <optional>
 #include <string>
@@ -23,10 +27,17 @@ Lab ToLab(engine::ColorRGBA srgb);
 double CIEDE2000(const Lab& x, const Lab& y);
 double ColorDifference(engine::ColorRGBA x, engine::ColorRGBA y);
 
+enum class ColourVision { Protanopia, Deuteranopia, Tritanopia };
+const char* ColourVisionName(ColourVision vision);
+// The sRGB colour as a player with `vision` sees it (alpha kept).
+engine::ColorRGBA SimulateColourVision(engine::ColorRGBA srgb, ColourVision vision);
+
 inline constexpr double kReadableDifference = 20.0;
 
 // One line per problem ("paintedCellColor and floorColor differ by 12.3,
-// less than 20"; a gradient of fewer than 2 keys); empty when readable.
+// less than 20"; "... by 17.9 under deuteranopia, ..."; a gradient of fewer
+// than 2 keys); empty when readable. A pair that fails in full colour
+// vision is not named again for each deficiency.
 std::vector<std::string> PaletteProblems(const BallData& data);
 
 // The ground an environment lays round the board: the tint of the highest

@@ -46,6 +46,33 @@ TEST(PaletteCheckTest, SrgbConvertsToLab) {
     EXPECT_NEAR(red.b, 67.20, 0.01);
 }
 
+// Worked out from the published matrices: linear red and blue through each
+// matrix, clamped, encoded as sRGB again.
+TEST(PaletteCheckTest, ColourVisionIsSimulatedOnLinearRgb) {
+    struct Case {
+        ColourVision vision;
+        engine::ColorRGBA red, blue;
+    };
+    const Case cases[] = {
+        {ColourVision::Protanopia, {0.4266f, 0.3727f, 0}, {0, 0.3479f, 1}},
+        {ColourVision::Deuteranopia, {0.6401f, 0.5658f, 0}, {0, 0.2412f, 0.9862f}},
+        {ColourVision::Tritanopia, {1, 0, 0.0584f}, {0, 0.4204f, 0.5873f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ColourVisionName(c.vision));
+        const engine::ColorRGBA red = SimulateColourVision({1, 0, 0, 0.5f}, c.vision);
+        const engine::ColorRGBA blue = SimulateColourVision({0, 0, 1}, c.vision);
+        const engine::ColorRGBA white = SimulateColourVision({1, 1, 1}, c.vision);
+        for (auto [got, want] : {std::pair{red, c.red}, std::pair{blue, c.blue}}) {
+            EXPECT_NEAR(got.r, want.r, 1e-3);
+            EXPECT_NEAR(got.g, want.g, 1e-3);
+            EXPECT_NEAR(got.b, want.b, 1e-3);
+        }
+        EXPECT_FLOAT_EQ(red.a, 0.5f);
+        EXPECT_NEAR(ColorDifference(white, {1, 1, 1}), 0, 0.05);  // greys stay grey
+    }
+}
+
 TEST(PaletteCheckTest, UnreadablePalettesAreNamed) {
     BallData readable;
     readable.paintedCellColor = {1.0f, 0.45f, 0.6f};
@@ -66,6 +93,16 @@ TEST(PaletteCheckTest, UnreadablePalettesAreNamed) {
     const std::vector<std::string> problems = PaletteProblems(close);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].rfind("floorColor and wallColor differ by ", 0), 0u) << problems[0];
+
+    // Red paint on an olive floor: plain in full colour (47.7), nearly one
+    // colour without red cones (14.0) or green ones (2.8), plain again without blue ones.
+    BallData hue = readable;
+    hue.paintedCellColor = {0.8f, 0.35f, 0.3f};
+    hue.floorColor = {0.45f, 0.55f, 0.2f};
+    hue.wallColor = {0.1f, 0.1f, 0.1f};
+    EXPECT_EQ(PaletteProblems(hue),
+              (std::vector<std::string>{"paintedCellColor and floorColor differ by 14.0 under protanopia, less than 20.0",
+                                        "paintedCellColor and floorColor differ by 2.8 under deuteranopia, less than 20.0"}));
 }
 
 // A side piece of two tinted slabs: the ground is the one on top, whichever comes first.
