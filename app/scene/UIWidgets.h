@@ -47,6 +47,7 @@ using engine::ui::Anchor;
 namespace anchors = engine::ui::anchors;
 using engine::ui::AddImage;
 using engine::ui::AddLabel;
+using engine::ui::AddPillCaption;
 using engine::ui::MakeButton;
 using engine::ui::MakeElement;
 using engine::ui::MakeFill;

@@ -107,7 +107,7 @@ void BuildKeysAndOffer(engine::Scene& scene, SceneObject* content, ChestRoomCont
     room.extraKeysPanelGroup = offer->AddComponent<engine::CanvasGroup>();
     engine::Button* extra = MakeButton(scene, "ExtraKeysButton", offer, anchors::kStretch, {0, 0}, {0, 0},
                                        palette::kAccent);
-    AddLabel(scene, "ExtraKeysButtonText", &extra->object(),
+    AddPillCaption(scene, "ExtraKeysButtonText", *extra,
              TextMessage{"chest.extra_keys", {std::to_string(room.extraKeysAmount)}},
              54, palette::kPaper);
     extra->onClick.Add([&room] { room.GetExtraKeysButton(); });
@@ -115,8 +115,8 @@ void BuildKeysAndOffer(engine::Scene& scene, SceneObject* content, ChestRoomCont
 
     room.closeChestRoomButton = MakeButton(scene, "ChestRoomCloseButton", content, anchors::kBottom, {0, 140},
                                            {420, 110}, palette::Faded(palette::kPaper, 0.12f));
-    AddLabel(scene, "ChestRoomCloseButtonText", &room.closeChestRoomButton->object(), TextMessage{"close"}, 46,
-             palette::kTrack);
+    AddPillCaption(scene, "ChestRoomCloseButtonText", *room.closeChestRoomButton, TextMessage{"close"}, 46,
+                   palette::kTrack);
     room.closeChestRoomButton->onClick.Add([&room] { room.CloseChestRoomButton(); });
     room.closeChestRoomButton->SetInteractable(false);
 }

@@ -39,7 +39,7 @@ SceneObject* BuildConsentWindow(engine::Scene& scene, SceneObject* parent) {
     const auto button = [&](const char* name, const char* caption, float y, engine::Vec2 size,
                             engine::ColorRGBA face, int fontSize) {
         engine::Button* b = MakeButton(scene, name, card, anchors::kBottom, {0, y}, size, face);
-        AddLabel(scene, std::string(name) + "Caption", &b->object(), TextMessage{caption}, fontSize, palette::kPaper);
+        AddPillCaption(scene, std::string(name) + "Caption", *b, TextMessage{caption}, fontSize, palette::kPaper);
         return b;
     };
     // The buttons stand a finger's target (engine::ui::kMinTouchUnits) apart.

@@ -191,8 +191,8 @@ void BuildStartOverlay(engine::Scene& scene, SceneObject* canvas, OrientationLay
     hud.mainMenuButton = MakeButton(scene, "MainMenuButton", overlay, anchors::kBottom, portrait.position,
                                     portrait.size, palette::kGo);
     layout.entries.push_back({&engine::RectTransform::Of(hud.mainMenuButton->object()), portrait, landscape, true, true});
-    AddLabel(scene, "MainMenuButtonCaption", &hud.mainMenuButton->object(), TextMessage{"hud.tap_to_play"}, 52,
-             palette::kPaper);
+    AddPillCaption(scene, "MainMenuButtonCaption", *hud.mainMenuButton, TextMessage{"hud.tap_to_play"}, 52,
+                   palette::kPaper);
     hud.mainMenuButton->onClick.Add([h = &hud] {
         h->MainMenuClick();
         Zandrel::PlayClickSound();

@@ -63,7 +63,7 @@ LevelCompleteUIController* BuildLevelComplete(engine::Scene& scene) {
     screen->nextButtonTransform = &engine::RectTransform::Of(next->object());
     screen->nextButtonBackground = next->object().GetComponent<engine::Image>();
     screen->nextButtonText =
-        AddLabel(scene, "NextButtonText", &next->object(), TextMessage{"level_complete.next"}, 68, palette::kPaper);
+        AddPillCaption(scene, "NextButtonText", *next, TextMessage{"level_complete.next"}, 68, palette::kPaper);
     next->onClick.Add([screen] {
         Zandrel::PlayClickSound();
         screen->NextButton();
@@ -73,7 +73,7 @@ LevelCompleteUIController* BuildLevelComplete(engine::Scene& scene) {
 
     engine::Button* x3 = MakeButton(scene, "X3Button", canvas, anchors::kCenter, {0, -430}, {600, 130},
                                     palette::kAccent);
-    AddLabel(scene, "X3ButtonText", &x3->object(), TextMessage{"level_complete.x3"}, 50, palette::kPaper);
+    AddPillCaption(scene, "X3ButtonText", *x3, TextMessage{"level_complete.x3"}, 50, palette::kPaper);
     x3->onClick.Add([screen] {
         Zandrel::PlayClickSound();
         screen->GetX3Button();
@@ -82,8 +82,8 @@ LevelCompleteUIController* BuildLevelComplete(engine::Scene& scene) {
     // Authored but used by no operation: present and left switched off.
     screen->closeButton = MakeButton(scene, "CloseButton", canvas, anchors::kCenter, {0, -600}, {400, 90},
                                      {0, 0, 0, 0});
-    screen->noThanksText = AddLabel(scene, "NoThanksText", &screen->closeButton->object(), TextMessage{"no_thanks"}, 40,
-                                    palette::kTrack);
+    screen->noThanksText =
+        AddPillCaption(scene, "NoThanksText", *screen->closeButton, TextMessage{"no_thanks"}, 40, palette::kTrack);
     screen->closeButton->object().SetActive(false);
 
     canvas->SetActive(false);

@@ -149,7 +149,7 @@ SettingsUIController* BuildSettingsWindow(engine::Scene& scene, engine::SceneObj
 
     engine::Button* close = MakeButton(scene, "SettingsCloseButton", panel, anchors::kBottom, {0, 130}, {420, 130},
                                        palette::kAccent);
-    AddLabel(scene, "SettingsCloseButtonCaption", &close->object(), TextMessage{"close"}, 52, palette::kPaper);
+    AddPillCaption(scene, "SettingsCloseButtonCaption", *close, TextMessage{"close"}, 52, palette::kPaper);
     close->onClick.Add([window] {
         window->CloseWindow();
         Zandrel::PlayClickSound();

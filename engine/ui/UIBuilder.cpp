@@ -60,6 +60,14 @@ Text* AddLabel(Scene& scene, const std::string& name, SceneObject* parent, TextM
     return label;
 }
 
+Text* AddPillCaption(Scene& scene, const std::string& name, Button& button, TextMessage message, int fontSize,
+                     ColorRGBA color) {
+    SceneObject* box = MakeFill(scene, name + "Box", &button.object());
+    const float height = RectTransform::Of(button.object()).Size().y;
+    RectTransform::Of(*box).SetSizeDelta({-height * 0.5f, 0});
+    return AddLabel(scene, name, box, std::move(message), fontSize, color);
+}
+
 Button* MakeButton(Scene& scene, const std::string& name, SceneObject* parent, const Anchor& anchor, Vec2 position,
                    Vec2 size, ColorRGBA face, const std::string& sprite) {
     SceneObject* o = MakeElement(scene, name, parent, anchor, position, size);

@@ -48,6 +48,11 @@ Text* AddLabel(Scene& scene, const std::string& name, SceneObject* parent, const
 Text* AddLabel(Scene& scene, const std::string& name, SceneObject* parent, TextMessage message, int fontSize,
                ColorRGBA color, TextAnchor alignment = TextAnchor::MiddleCenter);
 
+// A label on a pill-shaped button, kept clear of its round ends (a quarter
+// of the button's height from each side).
+Text* AddPillCaption(Scene& scene, const std::string& name, Button& button, TextMessage message, int fontSize,
+                     ColorRGBA color);
+
 // A finger's target on a canvas 1080 units wide: 48 dp on a phone 360 dp
 // wide. Buttons take presses over at least this much on each side.
 inline constexpr float kMinTouchUnits = 144;

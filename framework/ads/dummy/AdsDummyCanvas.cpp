@@ -48,7 +48,7 @@ SceneObject* MakeFullScreenPanel(engine::Scene& scene, const std::string& name, 
 engine::Button* MakeLabelledButton(engine::Scene& scene, const std::string& name, SceneObject* parent, Vec2 position,
                                    Vec2 size, engine::ColorRGBA face, const char* caption) {
     engine::Button* button = ui::MakeButton(scene, name, parent, ui::anchors::kBottom, position, size, face);
-    ui::AddLabel(scene, name + "Caption", &button->object(), engine::TextMessage{caption}, 52, PAPER);
+    ui::AddPillCaption(scene, name + "Caption", *button, engine::TextMessage{caption}, 52, PAPER);
     return button;
 }
 
