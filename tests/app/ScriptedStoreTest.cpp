@@ -1,40 +1,48 @@
-// The store's scripts of tests/app/scripts played by the headless program
-// on the shipped content, each run a fresh process: earning coins and buying
-// a skin that a restart keeps, and the chest room from three keys to its close.
+// The store's scripts of tests/app/scripts played on the shipped content,
+// each run a fresh launch of the game through the headless driver over the
+// same data directory: earning coins and buying a skin that a restart keeps,
+// and the chest room from three keys to its close.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/GameSession.h"
+#include "app/ScriptRunner.h"
+#include "engine/core/Log.h"
+#include "tests/game/ScopedGameGlobals.h"
+
 namespace {
 
 using json = nlohmann::json;
 
-// One run of the program on the script with the data directory; its dumps.
+// One launch of the game on the script with the data directory, seed 5, as
+// `roller --headless --seed 5 --script FILE --data-dir DIR` plays it; its dumps.
 std::vector<json> Play(const std::string& script, const std::string& dataDir) {
-    const std::string command = std::string(ROLLER_RUN_PREFIX) + ROLLER_BINARY_DIR "/app/roller-headless --headless --seed 5 --script " +
-                                ROLLER_SOURCE_DIR "/tests/app/scripts/" + script + " --data-dir " + dataDir + " 2>&1";
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return {};
-    char buffer[4096];
-    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    EXPECT_EQ(::pclose(pipe), 0) << out;
-    std::vector<json> dumps;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.empty() || line.front() != '{') {
-            ADD_FAILURE() << "not a dump: " << line;
-            continue;
-        }
-        dumps.push_back(json::parse(line));
+    std::ifstream in(ROLLER_SOURCE_DIR "/tests/app/scripts/" + script);
+    std::stringstream text;
+    text << in.rdbuf();
+    ScopedGameGlobals globals{5};
+    std::ostringstream out, err;
+    int status = -1;
+    {
+        app::SessionConfig config;
+        config.seed = 5;
+        config.dataDir = dataDir;
+        app::GameSession session(config);
+        if (!session.Ready()) return {};
+        status = app::RunScript(text.str(), session, out, err);
     }
+    EXPECT_EQ(status, 0) << err.str();
+    std::vector<json> dumps;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) dumps.push_back(json::parse(line));
     return dumps;
 }
 
