@@ -14,52 +14,6 @@
 
 namespace app {
 
-namespace {
-
-// `roller --replay FILE` in a window: the recording plays instead of the
-// player, and its verdict is told when it ends. Without a display it is
-// replayed headless.
-std::optional<int> ReplayInWindow(const Options& options, const DesktopBackend& desktop) {
-    std::optional<LoadedReplay> loaded = LoadReplay(options, std::cerr);
-    if (!loaded) return kReplayRefused;
-    ReplayDataDirectory dir;
-    if (std::string error; !dir.Prepare(*loaded, error)) {
-        std::cerr << "replay: " << error << "\n";
-        return kReplayRefused;
-    }
-    Options o = loaded->options;
-    o.dataDir = dir.Path();
-    o.width = loaded->replay.header.width;
-    o.height = loaded->replay.header.height;
-    std::shared_ptr<Zandrel::ProjectInitSettings> startup;
-    const engine::Scene::Builder build = PlayerSceneBuilder(o, [&o, &startup] { startup = LoadStartupContent(o); });
-    if (!build) return 1;
-    ReplayCheck check(loaded->replay);
-    std::size_t vibrationsDumped = 0;
-    int status = 0;
-    WindowedRun windowed;
-    windowed.replay = loaded->events;
-    windowed.hooks.beforeLoad = [&loaded] { ApplyRecordedPlatform(loaded->replay.header, false); };
-    windowed.hooks.onFed = [&check, &vibrationsDumped](const engine::HostEvent& e) {
-        check.Fed(e);
-        // The host took a dump here: take it too, for what it takes away.
-        if (e.kind == engine::HostEvent::Kind::Dump && engine::Engine::Current())
-            (void)RecordedDump(engine::Engine::Current()->GetScene(), vibrationsDumped);
-    };
-    windowed.hooks.onEnd = [&](engine::Scene& scene) { status = check.Finish(RecordedDump(scene, vibrationsDumped), std::cerr); };
-    std::string reason;
-    const std::optional<int> code = desktop.run(o, build, StartupScene(startup, o.locales), windowed, reason);
-    if (!code) {
-        std::cout << "roller: no display (" << reason << "), replaying headless instead\n";
-        return std::nullopt;
-    }
-    engine::Prefs::Save();
-    EndStartup(startup.get());
-    return *code != 0 ? *code : status;
-}
-
-}  // namespace
-
 int RunRoller(int argc, char** argv, const DesktopBackend* desktop) {
     Options options;
     if (auto code = ParseOptions(argc, argv, options)) return *code;

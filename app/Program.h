@@ -25,6 +25,7 @@ namespace app {
 struct WindowedRun {
     engine::HostHooks hooks;
     std::shared_ptr<const std::vector<engine::HostEvent>> replay;
+    bool closeAtEnd = false;  // a replay's window closes when it has ended
 };
 
 // What a build with the desktop backend adds.

@@ -35,6 +35,7 @@ std::optional<int> RunOnDesktop(const app::Options& options, const engine::Scene
     engine::sdl::DesktopConfig config = DesktopConfigFrom(options);
     config.hooks = windowed.hooks;
     config.replay = windowed.replay;
+    config.closeAtEnd = windowed.closeAtEnd;
     engine::sdl::DesktopRun run = engine::sdl::RunDesktop(config, build, startup);
     if (run.noDisplay) {
         reason = run.reason;

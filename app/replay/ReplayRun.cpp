@@ -3,16 +3,19 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <iostream>
 #include <filesystem>
 #include <ostream>
 #include <system_error>
 
 #include "app/GameScene.h"
 #include "app/GameSession.h"
+#include "app/Program.h"
 #include "app/Startup.h"
 #include "app/Version.h"
 #include "app/replay/SessionRecorder.h"
 #include "app/replay/StartingState.h"
+#include "engine/storage/Prefs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/HeadlessPlatform.h"
@@ -223,5 +226,46 @@ int RunReplayHeadless(const Options& options, std::ostream& out, std::ostream& e
     engine::Platform::SetCurrent(nullptr);
     return status;
 }
+
+std::optional<int> ReplayInWindow(const Options& options, const DesktopBackend& desktop, bool closeAtEnd) {
+    std::optional<LoadedReplay> loaded = LoadReplay(options, std::cerr);
+    if (!loaded) return kReplayRefused;
+    ReplayDataDirectory dir;
+    if (std::string error; !dir.Prepare(*loaded, error)) {
+        std::cerr << "replay: " << error << "\n";
+        return kReplayRefused;
+    }
+    Options o = loaded->options;
+    o.dataDir = dir.Path();
+    o.width = loaded->replay.header.width;
+    o.height = loaded->replay.header.height;
+    std::shared_ptr<Zandrel::ProjectInitSettings> startup;
+    const engine::Scene::Builder build = PlayerSceneBuilder(o, [&o, &startup] { startup = LoadStartupContent(o); });
+    if (!build) return 1;
+    ReplayCheck check(loaded->replay);
+    std::size_t vibrationsDumped = 0;
+    int status = 0;
+    WindowedRun windowed;
+    windowed.replay = loaded->events;
+    windowed.closeAtEnd = closeAtEnd;
+    windowed.hooks.beforeLoad = [&loaded] { ApplyRecordedPlatform(loaded->replay.header, false); };
+    windowed.hooks.onFed = [&check, &vibrationsDumped](const engine::HostEvent& e) {
+        check.Fed(e);
+        // The host took a dump here: take it too, for what it takes away.
+        if (e.kind == engine::HostEvent::Kind::Dump && engine::Engine::Current())
+            (void)RecordedDump(engine::Engine::Current()->GetScene(), vibrationsDumped);
+    };
+    windowed.hooks.onEnd = [&](engine::Scene& scene) { status = check.Finish(RecordedDump(scene, vibrationsDumped), std::cerr); };
+    std::string reason;
+    const std::optional<int> code = desktop.run(o, build, StartupScene(startup, o.locales), windowed, reason);
+    if (!code) {
+        std::cout << "roller: no display (" << reason << "), replaying headless instead\n";
+        return std::nullopt;
+    }
+    engine::Prefs::Save();
+    EndStartup(startup.get());
+    return *code != 0 ? *code : status;
+}
+
 
 }  // namespace app

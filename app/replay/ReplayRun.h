@@ -81,4 +81,12 @@ std::string FirstDifference(const std::string& recorded, const std::string& repl
 // `roller --headless --replay FILE`: the final dump to `out`, the verdict to `err`.
 int RunReplayHeadless(const Options& options, std::ostream& out, std::ostream& err);
 
+struct DesktopBackend;
+
+// `roller --replay FILE` in a window: the recording plays instead of the
+// player (DesktopConfig::replay), and its verdict is told on stderr when it
+// ends (the window stays open unless `closeAtEnd`). The exit status, or
+// nothing when there is no display to open one on.
+std::optional<int> ReplayInWindow(const Options& options, const DesktopBackend& desktop, bool closeAtEnd = false);
+
 }  // namespace app

@@ -6,20 +6,25 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "app/GameScene.h"
 #include "app/GameSession.h"
+#include "app/Program.h"
 #include "app/Startup.h"
 #include "app/replay/ReplayRun.h"
 #include "app/replay/SessionRecorder.h"
+#include "engine/sdl/DesktopHost.h"
 #include "engine/sdl/InputMap.h"
 #include "engine/storage/PersistentData.h"
 #include "engine/ui/TapPoint.h"
+#include "tests/desktop/GlTestWindow.h"
 #include "tests/game/ScopedGameGlobals.h"
 
 namespace {
@@ -189,6 +194,64 @@ TEST_F(RecordedSessionTest, ADesktopSessionReplaysHeadlessToTheSameDump) {
     EXPECT_EQ(app::RunReplayHeadless(replay, out, err), 0) << err.str();
     EXPECT_NE(err.str().find("identical"), std::string::npos) << err.str();
     EXPECT_EQ("final " + out.str(), last + "\n");
+}
+
+// The desktop backend as `roller` has it, on SDL's off-screen driver.
+const app::DesktopBackend kOffscreenDesktop{
+    [](const app::Options& options, const engine::Scene::Builder& build, const engine::Scene::Builder& startup,
+       const app::WindowedRun& windowed, std::string& reason) -> std::optional<int> {
+        engine::sdl::DesktopConfig config;
+        config.width = options.width;
+        config.height = options.height;
+        config.seed = options.seed;
+        config.dataDir = options.dataDir;
+        config.hooks = windowed.hooks;
+        config.replay = windowed.replay;
+        config.closeAtEnd = windowed.closeAtEnd;
+        const engine::sdl::DesktopRun run = engine::sdl::RunDesktop(config, build, startup);
+        if (run.noDisplay) reason = run.reason;
+        return run.noDisplay ? std::nullopt : std::optional<int>(run.exitCode);
+    },
+    nullptr, nullptr};
+
+// Watched in a window, a recording ends in the state its headless replay
+// ends in: the window's loop feeds the same driver, drawing as it goes.
+TEST_F(RecordedSessionTest, AWindowPlaysARecordingToItsRecordedEnd) {
+    globals.platform->SetIsMobile(false);
+    globals.platform->SetPreferredLocales({"en"});
+    engine::PersistentData::Open(dir + "/data");
+    app::Options options;
+    app::SessionRecorder recorder(app::StartingHeader(options, "desktop"));
+    const std::string file = dir + "/short.replay";
+    ASSERT_TRUE(recorder.StreamTo(file));
+    {
+        app::SessionConfig config;
+        config.dataDir = dir + "/data";
+        config.build = app::PlayerSceneBuilder(options, [&] { config.startup = app::LoadStartupContent(options); });
+        config.onFed = [&recorder](const engine::HostEvent& e) { recorder.Fed(e); };
+        app::GameSession session(config);
+        Player player(session);
+        player.Seconds(1);
+        player.DragUp();
+        player.Seconds(2);
+        // Marked at its end, the window plays it all without waiting.
+        recorder.Fed(engine::HostEvent::Of(engine::HostEvent::Kind::Mark));
+        recorder.Finish(session.Scene(), session.vibrationsDumped);
+    }
+    engine::PersistentData::Close();
+    globals.NewRun(99);
+
+    const char* old = std::getenv("SDL_VIDEODRIVER");
+    const std::string kept = old ? old : "";
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    testing_gl::PinGlDriver();
+    app::Options watch;
+    watch.replay = file;
+    const std::optional<int> status = app::ReplayInWindow(watch, kOffscreenDesktop, /*closeAtEnd=*/true);
+    if (old) setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
+    else unsetenv("SDL_VIDEODRIVER");
+    ASSERT_TRUE(status.has_value()) << "no window";
+    EXPECT_EQ(*status, 0);
 }
 
 }  // namespace
