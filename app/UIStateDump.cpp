@@ -51,8 +51,11 @@ json LevelComplete(const LevelCompleteUIController* screen) {
     j["open"] = screen && screen->IsOpen();
     j["title"] = screen ? json(screen->levelText->GetText()) : json(nullptr);
     j["button_text"] = screen ? json(screen->nextButtonText->GetText()) : json(nullptr);
-    j["reward"] = screen ? json(screen->reward) : json(nullptr);  // what the x3 offer multiplies
+    j["reward"] = screen ? json(screen->reward) : json(nullptr);  // the coins the level brings
     j["coins_text"] = screen && screen->coinsAmountText ? json(screen->coinsAmountText->GetText()) : json(nullptr);
+    // The x3 offer's amount while it is on screen.
+    j["x3"] = screen && screen->IsX3Offered() && screen->x3AmountText ? json(screen->x3AmountText->GetText())
+                                                                      : json(nullptr);
     return j;
 }
 

@@ -49,6 +49,12 @@ void GameUIController::Update() {
     coinsText->SetText(std::to_string(coins));
 }
 
+void GameUIController::ShowCoins(int coins) {
+    if (!coinsText) return;
+    coinsShown = GameController::CoinsCount();
+    coinsText->SetText(std::to_string(coins));
+}
+
 bool GameUIController::OnBack() {
     // A window still sliding away is left to finish.
     if (settingsWindow && !settingsWindow->canvas->Enabled()) settingsWindow->OpenWindow();

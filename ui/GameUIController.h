@@ -92,6 +92,9 @@ public:
     bool OnBack() override;
 
     void Init(int currentLevelNumber);
+    // The balance shows `coins` (a count-up on its way to the stored coins)
+    // until the stored coins change again.
+    void ShowCoins(int coins);
     void SetKeys();
     void SetLevelProgression(float persentage);
     void SetupUIForScreenRatio();

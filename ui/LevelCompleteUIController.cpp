@@ -1,5 +1,7 @@
 #include "ui/LevelCompleteUIController.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,8 @@
 #include "store/StoreController.h"
 #include "framework/tween/KillIfRunning.h"
 #include "framework/ui/ScreenRatio.h"
+#include "ui/GameUIController.h"
+#include "ui/UIController.h"
 
 void LevelCompleteUIController::Awake() { SetupUIForScreenRatio(); }
 
@@ -41,11 +45,14 @@ void LevelCompleteUIController::Show(bool watchedAdsValue) {
     nextButtonText->SetColor(chest ? chestTextColor : nextTextColor);
     watchedAds = watchedAdsValue;
     // The level's coins, credited by the button.
+    Zandrel::KillIfRunning(countUpCase);
+    reward = GameController::CoinsCollected();
     if (coinsAmountText) {
-        const int coins = GameController::CoinsCollected();
-        coinsAmountText->SetText(coins > 0 ? "+" + std::to_string(coins) : "");
-        if (coinsIcon) coinsIcon->object().SetActive(coins > 0);
+        coinsAmountText->SetText(reward > 0 ? "+" + std::to_string(reward) : "");
+        if (coinsIcon) coinsIcon->object().SetActive(reward > 0);
     }
+    if (x3Button) x3Button->SetActive(reward > 0);
+    if (x3AmountText) x3AmountText->SetText("+" + std::to_string(3 * reward));
     Show();
 }
 
@@ -121,6 +128,7 @@ void LevelCompleteUIController::NextButton() {
 void LevelCompleteUIController::Hide() {
     canvas->object().SetActive(false);
     Zandrel::KillIfRunning(popInCase);
+    Zandrel::KillIfRunning(countUpCase);
     Zandrel::KillIfRunning(openingCases);
     nextButtonTransform->transform().SetLocalScale({0, 0, 0});
     nextButtonTransform->object().SetActive(false);
@@ -128,9 +136,38 @@ void LevelCompleteUIController::Hide() {
     GameController::NextLevel();
 }
 
+bool LevelCompleteUIController::IsX3Offered() const { return IsOpen() && x3Button && x3Button->ActiveSelf(); }
+
 void LevelCompleteUIController::GetX3Button() {
+    if (!IsX3Offered()) return;
     const engine::Ref<LevelCompleteUIController> self(this);
     Zandrel::AdsManager::ShowRewardBasedVideo(Zandrel::AdvertisingModules::Dummy, [self](bool finished) {
-        if (finished && self) self.Get()->reward *= 3;
+        if (finished && self && self->IsX3Offered()) self.Get()->CreditX3();
     });
+}
+
+void LevelCompleteUIController::CreditX3() {
+    const int coins = GameController::CoinsCollected();
+    const int before = GameController::CoinsCount();
+    // Saved at once, so a quit now keeps them; the level's end credits none again.
+    GameController::SetCoinsCollected(0);
+    GameController::AddCoins(3 * coins);
+    reward = 3 * coins;
+    x3Button->SetActive(false);
+    // The screen's amount and the HUD's balance count up together.
+    GameUIController* hud = UIController::GameUIController();
+    const engine::Ref<LevelCompleteUIController> self(this);
+    auto show = [self, hud, coins, before](float done) {
+        if (!self) return;
+        const auto part = [done](int amount) { return static_cast<int>(std::lround(done * static_cast<float>(amount))); };
+        if (self->coinsAmountText) self->coinsAmountText->SetText("+" + std::to_string(coins + part(2 * coins)));
+        if (hud) hud->ShowCoins(std::min(before + part(3 * coins), GameController::CoinsCount()));
+    };
+    Zandrel::KillIfRunning(countUpCase);
+    if (Zandrel::Accessibility::ReducedMotion()) {
+        show(1);
+        return;
+    }
+    show(0);
+    countUpCase = Zandrel::Tween::DoFloat(0, 1, COUNT_UP_TIME, show)->OnComplete([show] { show(1); });
 }

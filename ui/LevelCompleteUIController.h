@@ -4,8 +4,11 @@
 // reads "OPEN CHEST" when three or more keys are held (it opens the chest
 // room), else "NEXT" (an interstitial unless the level was finished through
 // a rewarded advert); either way the screen closes and the next level
-// starts. The x3 button offers a rewarded advert that only triples `reward`:
-// nothing reads it and no amount is shown.
+// starts. The x3 button offers the level's coins three times over for a
+// rewarded advert of the placeholder module: it shows the amount, and a paid
+// advert credits it at once (the screen's amount and the HUD's balance
+// count up to it together) and goes away; the level brings nothing more at
+// its end. A level without coins has no offer.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -48,9 +51,13 @@ public:
     engine::RectTransform* titleTransform = nullptr;
     engine::Text* subtitleText = nullptr;
     engine::Image* coinsIcon = nullptr;  // beside the coins, with its face as a child
+    // The x3 offer and the amount it brings.
+    engine::SceneObject* x3Button = nullptr;
+    engine::Text* x3AmountText = nullptr;
+    static constexpr float COUNT_UP_TIME = 0.8f;
 
     bool watchedAds = false;
-    int reward = 0;
+    int reward = 0;  // the coins the level brings: its own, or three times them once the x3 advert paid
     bool chest = false;
 
     void Awake() override;
@@ -70,9 +77,15 @@ public:
     bool IsScreenOpen() const override { return IsOpen(); }
     const engine::SceneObject* ScreenRoot() const override;
 
+    // The x3 offer is on screen.
+    bool IsX3Offered() const;
+
 private:
     void PlayOpening();
+    // The paid x3 advert: the level's coins three times over, credited now.
+    void CreditX3();
 
     Zandrel::TweenCasePtr popInCase;
+    Zandrel::TweenCasePtr countUpCase;
     Zandrel::TweenCaseCollectionPtr openingCases;
 };

@@ -71,9 +71,17 @@ LevelCompleteUIController* BuildLevelComplete(engine::Scene& scene) {
     next->transform().SetLocalScale({0, 0, 0});
     next->object().SetActive(false);
 
-    engine::Button* x3 = MakeButton(scene, "X3Button", canvas, anchors::kCenter, {0, -430}, {600, 130},
+    // The offer: its caption over the coins it brings.
+    engine::Button* x3 = MakeButton(scene, "X3Button", canvas, anchors::kCenter, {0, -450}, {600, 170},
                                     palette::kAccent);
-    AddPillCaption(scene, "X3ButtonText", *x3, TextMessage{"level_complete.x3"}, 50, palette::kPaper);
+    // Clear of the pill's round ends.
+    engine::SceneObject* x3Caption =
+        MakeElement(scene, "X3ButtonCaption", &x3->object(), anchors::kTop, {0, -48}, {500, 70});
+    AddLabel(scene, "X3ButtonText", x3Caption, TextMessage{"level_complete.x3"}, 46, palette::kPaper);
+    engine::SceneObject* x3Amount =
+        MakeElement(scene, "X3ButtonAmount", &x3->object(), anchors::kBottom, {0, 46}, {500, 70});
+    screen->x3AmountText = AddLabel(scene, "X3ButtonAmountText", x3Amount, "+0", 56, palette::kPaper);
+    screen->x3Button = &x3->object();
     x3->onClick.Add([screen] {
         Zandrel::PlayClickSound();
         screen->GetX3Button();

@@ -62,6 +62,10 @@ bool AdsManagerInitModule::LoadAds() {
             return false;
 
     if (s->rewardedVideoType != AdvertisingModules::Disable) AdsManager::RequestRewardBasedVideo();
+    // The placeholder's rewarded video is asked for by name (the level-complete
+    // screen's x3 offer) whichever module serves the others.
+    if (s->rewardedVideoType != AdvertisingModules::Dummy && AdsManager::IsModuleActive(AdvertisingModules::Dummy))
+        AdsManager::RequestRewardBasedVideo(AdvertisingModules::Dummy);
     if (AdsManager::IsForcedAdEnabled(false)) {
         if (s->interstitialType != AdvertisingModules::Disable) AdsManager::RequestInterstitial();
         if (s->bannerType != AdvertisingModules::Disable) AdsManager::ShowBanner();

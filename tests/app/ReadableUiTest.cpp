@@ -110,6 +110,8 @@ TEST(ReadableUiTest, EveryCaptionOfEveryScreenReadsAgainstWhatIsBehindIt) {
     window->CloseWindow();
     session.Wait(0.6);
 
+    GameController::SetCoinsCollected(3);  // the level brought coins: the x3 offer is up
+
     UIController::OpenLevelComplete(3, false);
     session.Wait(0.8);
     ExpectReadable(session.Scene(), "the level-complete screen");
@@ -117,6 +119,7 @@ TEST(ReadableUiTest, EveryCaptionOfEveryScreenReadsAgainstWhatIsBehindIt) {
     session.Wait(0.5);
 
     GameController::SetKeysCount(3);
+    GameController::SetCoinsCollected(3);  // the level brought coins: the x3 offer is up
     UIController::OpenLevelComplete(3, false);
     session.Wait(0.8);
     ExpectReadable(session.Scene(), "the level-complete screen with a chest to open");
@@ -301,6 +304,7 @@ TEST(ReadableUiTest, TheResultsButtonsAreWholeAndUncoveredOnEveryScreen) {
         ASSERT_TRUE(session.Ready());
         session.Wait(1.5);  // the banner is in
         if (resized) Screen::SetSize(size.w, size.h);
+        GameController::SetCoinsCollected(3);  // the level brought coins: the x3 offer is up
         UIController::OpenLevelComplete(3, false);
         session.Wait(1);
         const std::vector<UIDrawItem> items = BuildUIDrawList(session.Scene());
@@ -344,6 +348,7 @@ TEST(ReadableUiTest, EveryCanvasFollowsTheScreenShape) {
     };
     Screen::SetSize(960, 540);
     expectShown(1, 3);
+    GameController::SetCoinsCollected(3);  // the level brought coins: the x3 offer is up
     UIController::OpenLevelComplete(3, false);
     Zandrel::UI::StoreUIController::OpenStore();
     Zandrel::UI::ChestRoomController::OpenChestRoom(40, Zandrel::UI::StoreController::GetRandomLockedProduct());

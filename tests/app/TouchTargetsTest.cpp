@@ -17,6 +17,7 @@
 #include "framework/ads/consent/GDPRPanel.h"
 #include "framework/ads/dummy/AdsDummyController.h"
 #include "framework/settings/SettingsPanel.h"
+#include "game/GameController.h"
 #include "store/ChestRoomController.h"
 #include "store/StoreController.h"
 #include "store/StoreUIController.h"
@@ -108,6 +109,8 @@ TEST(TouchTargetsTest, EveryTargetIsAFingerWideOnAPhone) {
         EXPECT_EQ(ExpectFingerSized(scene, "the settings window"), 7u);
         window->CloseWindow();
         session.Wait(0.6);
+
+        GameController::SetCoinsCollected(3);  // the level brought coins: the x3 offer is up
 
         UIController::OpenLevelComplete(3, false);
         session.Wait(1);

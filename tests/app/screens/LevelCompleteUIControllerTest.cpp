@@ -90,17 +90,39 @@ TEST_F(LevelCompleteUIControllerTest, MainButtonPopsInPastFullSizeFromZeroOnEver
     EXPECT_FLOAT_EQ(button.LocalScale().x, 1);
 }
 
-TEST_F(LevelCompleteUIControllerTest, X3OfferTriplesTheRewardOnlyWhenTheAdvertPays) {
-    StartGame();
-    levelComplete().reward = 10;
+// The level's coins three times in all: credited when the advert pays, the
+// screen's amount and the HUD counting up to them, and nothing more at the
+// level's end; an unpaid advert leaves the offer as it was.
+TEST_F(LevelCompleteUIControllerTest, X3PaysTheLevelsCoinsThreeTimesInAllOnlyWhenTheAdvertPays) {
+    StartGame(3, {{"coins_count", 40}});
+    GameController::SetCoinsCollected(4);
+    GameController::FinishLevel(false);
+    Wait(0.55);
+    ASSERT_TRUE(levelComplete().IsX3Offered());
+    EXPECT_EQ(levelComplete().x3AmountText->GetText(), "+12");
     ads->pays = false;
-    levelComplete().GetX3Button();
-    EXPECT_EQ(levelComplete().reward, 10);
+    ASSERT_TRUE(Tap("X3Button"));
+    EXPECT_EQ(GameController::CoinsCount(), 40);
+    EXPECT_TRUE(levelComplete().IsX3Offered());
     ads->pays = true;
-    levelComplete().GetX3Button();
-    EXPECT_EQ(levelComplete().reward, 30);
+    ASSERT_TRUE(Tap("X3Button"));
     EXPECT_EQ(ads->rewarded, 2);
-    EXPECT_EQ(GameController::CoinsCount(), 0);  // credits nothing
+    EXPECT_EQ(GameController::CoinsCount(), 52) << "credited and saved at once";
+    EXPECT_EQ(GameController::CoinsCollected(), 0);
+    EXPECT_EQ(levelComplete().reward, 12);
+    EXPECT_FALSE(levelComplete().IsX3Offered()) << "paid once: the offer goes";
+    EXPECT_NE(hud().coinsText->GetText(), "52") << "the HUD counts up";
+    Wait(LevelCompleteUIController::COUNT_UP_TIME + 0.1);
+    EXPECT_EQ(hud().coinsText->GetText(), "52");
+    EXPECT_EQ(levelComplete().coinsAmountText->GetText(), "+12");
+    ASSERT_TRUE(Tap("NextButton"));
+    EXPECT_EQ(GameController::CoinsCount(), 52) << "the level's end adds nothing more";
+
+    // A level without coins has no offer.
+    GameController::FinishLevel(false);
+    Wait(0.55);
+    EXPECT_FALSE(levelComplete().IsX3Offered());
+    EXPECT_FALSE(Tap("X3Button"));
 }
 
 }  // namespace

@@ -116,6 +116,21 @@ TEST_F(AdsManagerTest, ThePlaceholderServesExplicitRequestsOnlyWhileItIsChosenFo
     EXPECT_EQ(answers.values, (std::vector<bool>{true, false}));
 }
 
+// The level-complete screen's x3 offer asks the placeholder by name: its
+// rewarded video loads with the first adverts whatever serves the others.
+TEST_F(AdsManagerTest, ThePlaceholdersRewardedVideoIsReadyWhenTheSdkServesRewardedVideos) {
+    auto settings = Settings(AdvertisingModules::Dummy);
+    settings->rewardedVideoType = AdvertisingModules::NetworkA;
+    settings->networkAContainer.simulation = {0, 0.5f, 0, 5, 3};
+    Start(settings);
+    Wait(1.5);  // the first adverts load
+    ASSERT_TRUE(AdsManager::IsModuleInititalized(AdvertisingModules::NetworkA));
+    Answers answers;
+    AdsManager::ShowRewardBasedVideo(AdvertisingModules::Dummy, answers.Record());
+    ASSERT_TRUE(Tap("DummyRewardButton"));
+    EXPECT_EQ(answers.values, std::vector<bool>{true});
+}
+
 TEST_F(AdsManagerTest, HidingTheBannerAlwaysWorksAndShowingItAgainFollowsTheExtraConditions) {
     auto settings = Settings();
     settings->dummyContainer.bannerPosition = Zandrel::BannerPosition::Top;
