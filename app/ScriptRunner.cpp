@@ -70,7 +70,7 @@ std::string Expect(const ScriptCommand& c, const json& dump) {
     bool holds = false;
     switch (c.test) {
         case ExpectTest::Equals: holds = found && *found == wanted; break;
-        case ExpectTest::Differs: holds = !found || *found != wanted; break;
+        case ExpectTest::Differs: holds = found && *found != wanted; break;
         case ExpectTest::Holds:
             if (found && found->is_array())
                 for (const json& element : *found) holds = holds || element == wanted;

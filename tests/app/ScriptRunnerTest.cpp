@@ -160,8 +160,10 @@ TEST_F(ScriptRunnerTest, AnExpectationThatFailsStopsTheRunWithStatusOneAndWhatWa
     EXPECT_EQ(failed.status, 1);
     EXPECT_TRUE(failed.out.empty());
     EXPECT_NE(failed.err.find("script line 2: expected level.floor to be 6, found 5"), std::string::npos) << failed.err;
-    const ScriptRun missing = RunOnScriptLevels(globals, "expect level.weather not 1\nexpect level.weather 1\n");
-    EXPECT_NE(missing.err.find("script line 2: expected level.weather to be 1, found no such field"), std::string::npos)
+    // A field the dump lacks meets no expectation, not even `not`.
+    const ScriptRun missing = RunOnScriptLevels(globals, "expect level.weather not 1\n");
+    EXPECT_NE(missing.err.find("script line 1: expected level.weather not to be 1, found no such field"),
+              std::string::npos)
         << missing.err;
     EXPECT_EQ(RunOnScriptLevels(globals, "restart\n").status, 2) << "a session of its own cannot be launched again";
 }
