@@ -1,6 +1,9 @@
 #include "store/StorePage.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/LayoutGroup.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/tween/Tween.h"
@@ -34,6 +37,15 @@ void StorePage::Init(const std::vector<StoreProduct*>& products) {
     gridOffCase = Tween::DelayedCall(GRID_OFF_DELAY, [self] {
         if (self) self->gridLayourGroup->SetEnabled(false);
     });
+}
+
+void StorePage::OnPointerUp(const engine::PointerEventData& event) {
+    const engine::Vec2 moved = event.position - event.pressPosition;
+    const float scale = engine::RectTransform::Of(object()).ScreenScale().x;
+    if (scale <= 0 || std::abs(moved.x) < SWIPE_UNITS * scale || std::abs(moved.x) <= std::abs(moved.y)) return;
+    // The finger going left brings the next page in from the right.
+    if (StoreUIController* store = StoreUIController::instance)
+        store->ShowPage(store->currentPageIndex + (moved.x < 0 ? 1 : -1));
 }
 
 void StorePage::UpdatePage() {

@@ -15,6 +15,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/access/Accessibility.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/audio/ClickSound.h"
 #include "framework/pool/PoolManager.h"
@@ -62,6 +63,7 @@ void StoreUIController::OnDestroy() {
     KillIfRunning(animationTweenCaseCollection);
     KillIfRunning(delayCase);
     KillIfRunning(dotsLayoutCase);
+    KillIfRunning(pageSlideCase);
 }
 
 void StoreUIController::Update() {
@@ -142,7 +144,8 @@ void StoreUIController::InitStoreUI(StoreProductType type) {
     const float visibleWidth = scaler && scaler->ScaleFactor() > 0
                                    ? static_cast<float>(engine::Screen::Width()) / scaler->ScaleFactor()
                                    : static_cast<float>(engine::Screen::Width());
-    const float pageWidth = std::max(self->canvasWidth, visibleWidth);
+    const float pageWidth = self->pageWidth = std::max(self->canvasWidth, visibleWidth);
+    KillIfRunning(self->pageSlideCase);
     self->pagesHolderLocalPosition = {-pageWidth * static_cast<float>(currentPageIndex), PAGE_HOLDER_Y, 0};
     self->pagesHolder->SetAnchoredPosition({self->pagesHolderLocalPosition.x, self->pagesHolderLocalPosition.y});
     for (int i = 0; i < pagesToBuild; ++i) {
@@ -161,6 +164,7 @@ void StoreUIController::InitStoreUI(StoreProductType type) {
             engine::SceneObject* dot = self->pageDotsPool ? self->pageDotsPool->GetPooledObject(true) : nullptr;
             if (auto* image = dot ? dot->GetComponent<engine::Image>() : nullptr) {
                 image->SetColor({1, 1, 1, i == currentPageIndex ? 1.0f : 0.4f});
+                dot->SetName("StorePageDot" + std::to_string(i));
                 self->pageDotsImagesList.push_back(image);
             }
         }
@@ -239,6 +243,26 @@ void StoreUIController::UpdateProductPreview() {
 void StoreUIController::OnNewSkinSelected(StoreProduct* /*product*/) {
     for (StorePage* page : pagesList) page->UpdatePage();
     UpdateProductPreview();
+}
+
+void StoreUIController::ShowPage(int index) {
+    if (isAnimationRunning || index == currentPageIndex || index < 0 || static_cast<size_t>(index) >= pagesList.size())
+        return;
+    currentPageIndex = index;
+    pagesHolderLocalPosition.x = -pageWidth * static_cast<float>(index);
+    const engine::Vec3 to{pagesHolderLocalPosition.x, pagesHolderLocalPosition.y, 0};
+    KillIfRunning(pageSlideCase);
+    if (Accessibility::ReducedMotion())
+        pagesHolder->SetAnchoredPosition({to.x, to.y});
+    else
+        pageSlideCase = DOAnchoredPosition(*pagesHolder, to, PAGE_SLIDE_TIME)->SetEasing(Ease::Type::QuadOut);
+    NameCells();
+    UpdateCurrentPage(true);
+}
+
+void StoreUIController::OnPageDotPressed(const engine::SceneObject& dot) {
+    for (size_t i = 0; i < pageDotsImagesList.size(); ++i)
+        if (&pageDotsImagesList[i]->object() == &dot) ShowPage(static_cast<int>(i));
 }
 
 void StoreUIController::OnTabPressed(StoreProductType type) {

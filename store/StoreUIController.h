@@ -62,6 +62,7 @@ public:
     static constexpr float FIRST_HOP_DELAY = 0.05f;
     static constexpr float LAST_HOP_DELAY = 0.5f;
     static constexpr float SLOW_DOWN_TIME = 3;
+    static constexpr float PAGE_SLIDE_TIME = 0.3f;
 
     // Authored: templates of a cell, a page dot and a page.
     std::string storeItemTemplate, pageDotTemplate, pageTemplate;
@@ -120,6 +121,12 @@ public:
     void CloseStoreButton();
     void OpenStoreButtonDev() { OpenStore(); }
     void OnNewSkinSelected(StoreProduct* product);
+    // Turns to page `index` of the tab with the page slide; nothing while a
+    // random unlock runs (it draws from the page shown) or for a page the
+    // tab does not have.
+    void ShowPage(int index);
+    // A page dot pressed: its page.
+    void OnPageDotPressed(const engine::SceneObject& dot);
 
     static void InitStoreUI(StoreProductType type);
     static void UpdateCurrentPage(bool redrawStorePage);
@@ -151,6 +158,8 @@ private:
     engine::TaskHandle randomUnlockTask;
     TweenCasePtr delayCase;
     TweenCasePtr dotsLayoutCase;
+    TweenCasePtr pageSlideCase;
+    float pageWidth = 0;  // pages lie this far apart
     float delay = 0;
     int itemToUnlockIndex = 0;
     int paidPrice = 0;  // coins taken for the roulette under way

@@ -60,6 +60,8 @@ void RegisterStoreTemplates() {
     engine::Templates::Register(kPageTemplate, [](engine::Scene& s, SceneObject* parent) {
         const float side = 3 * kCell + 2 * kCellGap;
         SceneObject* page = MakeElement(s, kPageTemplate, parent, kHangFromTop, {0, 0}, {side, side});
+        // The whole page takes swipes, between its cells too.
+        AddImage(*page, engine::ColorRGBA::Clear())->SetRaycastTarget(true);
         auto* grid = page->AddComponent<engine::GridLayoutGroup>();
         grid->SetCellSize({kCell, kCell});
         grid->SetSpacing({kCellGap, kCellGap});
@@ -68,9 +70,13 @@ void RegisterStoreTemplates() {
         return page;
     });
     engine::Templates::Register(kDotTemplate, [](engine::Scene& s, SceneObject* parent) {
-        SceneObject* dot = MakeElement(s, kDotTemplate, parent, anchors::kCenter, {0, 0}, {26, 26});
-        AddImage(*dot, palette::kPaper, "circle");
-        return dot;
+        // A dot turns to its page.
+        engine::Button* dot = MakeButton(s, kDotTemplate, parent, anchors::kCenter, {0, 0}, {30, 30}, palette::kPaper,
+                                         "circle");
+        dot->onClick.Add([dot] {
+            if (auto* store = StoreUIController::instance) store->OnPageDotPressed(dot->object());
+        });
+        return &dot->object();
     });
 }
 
@@ -112,7 +118,7 @@ void BuildSlidingPanel(engine::Scene& scene, SceneObject* canvas, StoreUIControl
     controller.slidingPanel = &engine::RectTransform::Of(*panel);
 
     engine::Button* unlock =
-        MakeButton(scene, "UnlockRandomButton", panel, anchors::kTop, {-250, -140}, {460, 160}, palette::kGo);
+        MakeButton(scene, "UnlockRandomButton", panel, anchors::kTop, {-250, -125}, {460, 160}, palette::kGo);
     controller.unlockRandomButtonObject = &unlock->object();
     SceneObject* unlockCaption = MakeElement(scene, "UnlockRandomCaption", &unlock->object(), anchors::kTop, {0, -52},
                                              {420, 60});
@@ -126,7 +132,7 @@ void BuildSlidingPanel(engine::Scene& scene, SceneObject* canvas, StoreUIControl
     unlock->onClick.Add([&controller] { controller.UnlockRandomButton(); });
 
     engine::Button* ads =
-        MakeButton(scene, "CoinsForAdsButton", panel, anchors::kTop, {250, -140}, {460, 160}, palette::kAccent);
+        MakeButton(scene, "CoinsForAdsButton", panel, anchors::kTop, {250, -125}, {460, 160}, palette::kAccent);
     SceneObject* adsAmount = MakeElement(scene, "CoinsForAdsAmount", &ads->object(), anchors::kTop, {0, -58},
                                          {420, 70});
     controller.coinsForAdsText = AddLabel(scene, "CoinsForAdsText", adsAmount, "+0", 56, palette::kPaper);
@@ -135,9 +141,10 @@ void BuildSlidingPanel(engine::Scene& scene, SceneObject* canvas, StoreUIControl
     AddLabel(scene, "CoinsForAdsCaptionText", adsCaption, TextMessage{"store.watch_ad"}, 34, palette::kPaper);
     ads->onClick.Add([&controller] { controller.GetCoinsForAds(); });
 
-    SceneObject* dots = MakeElement(scene, "PageDots", panel, anchors::kTop, {0, -290}, {400, 40});
+    // Between the buttons and the pages, a finger's width apart: each dot is pressed.
+    SceneObject* dots = MakeElement(scene, "PageDots", panel, anchors::kTop, {0, -277}, {400, 40});
     auto* layout = dots->AddComponent<engine::HorizontalLayoutGroup>();
-    layout->SetSpacing(24);
+    layout->SetSpacing(120);
     layout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
     controller.dotsHolder = &engine::RectTransform::Of(*dots);
 

@@ -90,7 +90,9 @@ void UIInput::PointerUp(Vec2 position) {
     // The up handler may have changed the UI: look again before clicking.
     SceneObject* hitNow = HitObject(*scene_, position);
     auto* h = Live<PointerClickHandler>(clickHandler_);
-    if (h && FindHandler<PointerClickHandler>(hitNow) == clickHandler_.Get()) {
+    const bool swiped = (position - pressPosition_).Magnitude() > CLICK_SLOP && upHandler_ &&
+                        upHandler_.Get() != clickHandler_.Get();
+    if (h && !swiped && FindHandler<PointerClickHandler>(hitNow) == clickHandler_.Get()) {
         e.hit = hitNow;
         h->OnPointerClick(e);
     }

@@ -14,7 +14,9 @@
 //  - Drag and PointerUp: the handlers over the down's hit, wherever the
 //    pointer is now, for the rest of the gesture.
 //  - PointerClick: after the up, when the click handler over the hit at
-//    the up is the same as the one over the down's hit.
+//    the up is the same as the one over the down's hit, unless the pointer
+//    travelled more than CLICK_SLOP pixels and a lift handler of its own
+//    (a swipe area around the widget) took the up: that was a swipe.
 // Handlers that were destroyed or disabled meanwhile receive nothing.
 
 #include <vector>
@@ -30,6 +32,8 @@ class Scene;
 
 class UIInput {
 public:
+    static constexpr float CLICK_SLOP = 16;
+
     explicit UIInput(Scene& scene) : scene_(&scene) {}
 
     void PointerDown(Vec2 position);

@@ -115,6 +115,26 @@ TEST_F(UIInputTest, ButtonClicksOnlyWhenTheUpLandsOnTheButtonItWentDownOn) {
     EXPECT_EQ(clicksA, 2);
 }
 
+// A button on a swipe area of its own (a store page's cell): a tap clicks
+// it, a swipe that starts and ends on it is the area's alone.
+TEST_F(UIInputTest, ASwipeOverAButtonInsideASwipeAreaIsNoClick) {
+    SceneObject* page = MakeImage("page", overlay, {0, 1200, 1000, 400});
+    auto* area = page->AddComponent<Recorder>();
+    int clicks = 0;
+    MakeButton("cell", page, {100, 100, 300, 200}, &clicks);
+    Tap({250, 1400});
+    EXPECT_EQ(clicks, 1);
+    input.PointerDown({250, 1400});
+    input.PointerDrag({250 + UIInput::CLICK_SLOP - 1, 1400});
+    input.PointerUp({250 + UIInput::CLICK_SLOP - 1, 1400});  // a finger's tremble is still a tap
+    EXPECT_EQ(clicks, 2);
+    input.PointerDown({150, 1400});
+    input.PointerDrag({380, 1400});
+    input.PointerUp({380, 1400});
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(area->events.back(), "up 380,1400");
+}
+
 TEST_F(UIInputTest, DragAndUpStayWithTheTargetThatTookTheDown) {
     input.PointerDown({600, 500});
     input.PointerDrag({600, 150});  // over button b
