@@ -13,12 +13,14 @@
 
 #include "app/GameScene.h"
 #include "app/GameSession.h"
+#include "app/StringsContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/gl/ContextInfo.h"
 #include "engine/gl/GlApi.h"
 #include "engine/gl/RenderTarget.h"
 #include "engine/gl/Renderer.h"
+#include "engine/locale/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -298,11 +300,15 @@ void BM_LevelOneWholeFrame(benchmark::State& state) {
 BENCHMARK(BM_LevelOneWholeFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The glyphs as a desktop start bakes them, on a thread of their own while
-// the window opens: font read, atlas packed, mipmap levels made.
+// the window opens: font read, atlas packed, mipmap levels made; the
+// common set alone, and with every character of the shipped texts (what a
+// start bakes).
 void BM_BakeGlyphs(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(gl::BakeGlyphs(""));
+    const std::vector<uint32_t> texts =
+        state.range(0) ? app::LoadStringsContent(app::Options{})->Codepoints() : std::vector<uint32_t>{};
+    for (auto _ : state) benchmark::DoNotOptimize(gl::BakeGlyphs("", texts));
 }
-BENCHMARK(BM_BakeGlyphs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BakeGlyphs)->Arg(0)->Arg(1)->ArgName("texts")->Unit(benchmark::kMillisecond);
 
 // The game's share of a desktop start once the context is there: a fresh
 // renderer (its programs, the atlas uploaded) and its first frame of level 1,

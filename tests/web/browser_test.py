@@ -503,6 +503,25 @@ class PageTests:
         time.sleep(0.3)
         self.assertEqual(game.stored_setting("settings_volume"), "0", "one click did not flip the switch once")
 
+    def test_the_browsers_languages_and_its_wish_for_less_motion_reach_the_game(self):
+        if self.Engine is not Chromium:
+            self.skipTest("the browser's languages and media features are set through Chromium's protocol")
+
+        def german_and_still(page):
+            agent = page.evaluate("navigator.userAgent")
+            page.call("Emulation.setUserAgentOverride", userAgent=agent, acceptLanguage="de-DE,de,en")
+            page.call("Emulation.setEmulatedMedia", features=[{"name": "prefers-reduced-motion", "value": "reduce"}])
+
+        game = self.open(before_load=german_and_still)
+        shown = game.dump()
+        self.assertEqual(shown["ui"]["level_text"], "STUFE 1")
+        self.assertEqual(shown["accessibility"]["language"], "de")
+        self.assertTrue(shown["accessibility"]["reduced_motion"])
+        self.assertEqual(shown["accessibility"]["wave_height"], 0)  # the water lies flat
+        # The address's locale stands in for the browser's list.
+        game = self.open(page=PAGE + "&locale=ru")
+        self.assertEqual(game.dump()["ui"]["level_text"], "УРОВЕНЬ 1")
+
     def test_a_hidden_tab_pauses_the_game(self):
         game = self.open()
         self.page.set_hidden(True)
