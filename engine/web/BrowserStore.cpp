@@ -46,6 +46,8 @@ EM_JS(void, roller_store_mount, (const char* directory), {
     try {
         FS.mkdirTree(path);
         FS.mount(IDBFS, {}, path);
+        // The page's own: the in-memory file system makes folders open to all.
+        FS.chmod(path, 448 /* 0700 */);
     } catch (e) {
         console.warn("[Storage]: " + e);
         _roller_store_loaded(0);

@@ -24,22 +24,9 @@
 
 // clang-format off
 EM_JS(char*, roller_unmasked_renderer, (), {
-    // Some browsers name WebGL only ("WebKit WebGL"); the rasteriser behind
-    // it is then told by the unmasked renderer, where the browser exposes
-    // it. A context of a canvas of its own asks, before the page's canvas
-    // has one.
-    var name = "";
-    try {
-        var gl = document.createElement("canvas").getContext("webgl2");
-        if (gl) {
-            name = gl.getParameter(gl.RENDERER);
-            var info = /webgl/i.test(name) ? gl.getExtension("WEBGL_debug_renderer_info") : null;
-            if (info) name = gl.getParameter(info.UNMASKED_RENDERER_WEBGL);
-        }
-    } catch (e) {
-        name = "";
-    }
-    return stringToNewUTF8(String(name || ""));
+    // The page tells what rasterises its WebGL (see roller.html): the
+    // unmasked renderer where WebGL names only itself; "" when unknown.
+    return stringToNewUTF8(typeof Module.rollerRenderer === "string" ? Module.rollerRenderer : "");
 });
 
 EM_JS(int, roller_samples_asked, (), {
