@@ -57,22 +57,33 @@ EM_JS(void, roller_store_mount, (const char* directory), {
 });
 
 EM_JS(void, roller_store_write_back, (), {
-    var store = Module.rollerStore || (Module.rollerStore = { busy: false, again: false });
-    if (store.busy) {
-        store.again = true;
-        return;
-    }
-    store.busy = true;
-    var done = function (error) {
-        _roller_store_flushed(error ? 0 : 1);
-        if (store.again) {
-            store.again = false;
-            FS.syncfs(false, done);
-        } else {
+    // Written back once the frame's saves are done (a save of several files
+    // commits each in turn), one write-back at a time. A write-back that
+    // fails while files change under it (one removed between its listing
+    // and its copy) is tried again; only a second failure in a row counts.
+    var store = Module.rollerStore ||
+        (Module.rollerStore = { busy: false, again: false, queued: false, failures: 0 });
+    var run = function () {
+        store.queued = false;
+        store.busy = true;
+        store.again = false;
+        FS.syncfs(false, function (error) {
             store.busy = false;
+            store.failures = error ? store.failures + 1 : 0;
+            if (error && store.failures < 2) store.again = true;
+            else _roller_store_flushed(error ? 0 : 1);
+            if (store.again) schedule();
+        });
+    };
+    var schedule = function () {
+        if (store.busy) {
+            store.again = true;
+        } else if (!store.queued) {
+            store.queued = true;
+            setTimeout(run, 0);
         }
     };
-    FS.syncfs(false, done);
+    schedule();
 });
 // clang-format on
 

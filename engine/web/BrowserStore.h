@@ -2,8 +2,10 @@
 // The data directory of a page: a folder of the in-memory file system that
 // the browser keeps in its IndexedDB. Load reads in what an earlier visit
 // stored before the game starts; from then on every file committed into the
-// directory (settings saves, store saves) is written back. One write-back
-// runs at a time; files committed meanwhile are written once it ends.
+// directory (settings saves, store saves) is written back once the frame's
+// saves are done. One write-back runs at a time; files committed meanwhile
+// are written once it ends; a failed one is tried once more before it is
+// reported.
 
 #include <functional>
 #include <string>
