@@ -80,8 +80,8 @@ void BM_EffectWithManyTones(benchmark::State& state) {
             for (const Zandrel::AudioRecipe& recipe : file.recipes->clips) {
                 const int rate = file.recipes->sampleRate;
                 clips.push_back(std::make_shared<engine::AudioClip>(
-                    recipe.name, static_cast<int64_t>(Zandrel::RecipeSamples(recipe, rate)), 1, rate,
-                    [recipe, rate] { return Zandrel::RenderRecipe(recipe, rate); }));
+                    recipe.name, static_cast<int64_t>(Zandrel::RecipeFrames(recipe, rate)),
+                    Zandrel::RecipeChannels(recipe), rate, [recipe, rate] { return Zandrel::RenderRecipe(recipe, rate); }));
             }
         // The start goes on while the renderer works; the run then ends at once.
         engine::ClipRenderer renderer(clips);

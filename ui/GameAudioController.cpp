@@ -1,12 +1,19 @@
 #include "ui/GameAudioController.h"
 
+#include <algorithm>
+
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "framework/audio/AudioController.h"
 #include "framework/audio/Vibration.h"
 #include "framework/audio/AudioControllerInitModule.h"
 #include "framework/startup/ProjectInitSettings.h"
 #include "game/GameEvents.h"
+#include "game/CameraController.h"
 #include "game/GameSettingsPrefs.h"
+#include "game/LevelController.h"
+#include "game/PlayerController.h"
 
 using Zandrel::AudioController;
 using Zandrel::GameSettingsPrefs;
@@ -28,12 +35,12 @@ float GameTime() { return static_cast<float>(engine::Time::TimeSinceStart()); }
 using SoundField = Zandrel::AudioClipRef Zandrel::Sounds::*;
 
 // The clip at the sound volume; nothing when that is 0 or no sounds are loaded.
-void PlayGameSound(SoundField field, float pitch = 1) {
+void PlayGameSound(SoundField field, float pitch = 1, float pan = 0) {
     const float volume = GameAudioController::SoundVolume();
     if (volume == 0) return;
     const Zandrel::AudioSettings* settings = AudioController::AudioSettings();
     if (!settings) return;
-    AudioController::PlaySound(settings->sounds.*field, volume, pitch);
+    AudioController::PlaySound(settings->sounds.*field, volume, pitch, pan);
 }
 
 }  // namespace
@@ -61,14 +68,23 @@ void GameAudioController::PlayPickingCoinAudio() {
     else
         self->coinPitch = 1;
     self->lastCoinPickupTime = now;
-    PlayGameSound(&Zandrel::Sounds::coinAudioClip, self->coinPitch);
+    PlayGameSound(&Zandrel::Sounds::coinAudioClip, self->coinPitch, BallPan());
 }
 
-void GameAudioController::PlayPickingKeyAudio() { PlayGameSound(&Zandrel::Sounds::keyAudioClip); }
+void GameAudioController::PlayPickingKeyAudio() { PlayGameSound(&Zandrel::Sounds::keyAudioClip, 1, BallPan()); }
 
-void GameAudioController::PlaySwipeAudio() { PlayGameSound(&Zandrel::Sounds::swipeAudioClip); }
+void GameAudioController::PlaySwipeAudio() { PlayGameSound(&Zandrel::Sounds::swipeAudioClip, 1, BallPan()); }
 
-void GameAudioController::PlayWinAudio() { PlayGameSound(&Zandrel::Sounds::winAudioClip); }
+void GameAudioController::PlayWinAudio() { PlayGameSound(&Zandrel::Sounds::winAudioClip, 1, BallPan()); }
+
+float GameAudioController::BallPan() {
+    const PlayerController* ball = LevelController::Ball();
+    const engine::Camera* camera = CameraController::MainCamera();
+    const float width = static_cast<float>(engine::Screen::Width());
+    if (!ball || !camera || width <= 0) return 0;
+    const float x = camera->WorldToScreenPoint(ball->transform().Position()).x;
+    return std::clamp(2.0f * x / width - 1.0f, -1.0f, 1.0f) * BOARD_PAN;
+}
 
 void GameAudioController::PlayButtonAudio() { PlayGameSound(&Zandrel::Sounds::buttonSound); }
 

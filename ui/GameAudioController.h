@@ -18,6 +18,8 @@ class ProjectInitSettings;
 class GameAudioController : public engine::SceneSingleton<GameAudioController> {
 public:
     static constexpr float VIBRATION_COOLDOWN = 0.05f;
+    // How far to a side a sound of the board leans at the screen's edge.
+    static constexpr float BOARD_PAN = 0.35f;
 
     float lastCoinPickupTime = 0;
     float coinPitch = 1;
@@ -36,6 +38,9 @@ public:
     static void PlayWinAudio();
     static void PlayButtonAudio();
     static void Vibrate();
+    // The pan of a sound where the ball is: by where the screen shows it,
+    // the middle 0, the edges +-BOARD_PAN; 0 without a ball or a camera.
+    static float BallPan();
 
     // Points the volume of the audio service that `startup` makes at the
     // game's settings store. The host calls it before the services start.

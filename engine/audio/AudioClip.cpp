@@ -15,14 +15,25 @@ std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& Registry() {
 }
 
 int AtLeastOne(int v) { return std::max(v, 1); }
+
+std::vector<int16_t> PcmOf(const std::vector<float>& samples) {
+    std::vector<int16_t> pcm(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i) pcm[i] = AudioClip::ToPcm(samples[i]);
+    return pcm;
+}
 }  // namespace
+
+int16_t AudioClip::ToPcm(float value) {
+    if (!(value == value)) return 0;  // NaN
+    return static_cast<int16_t>(std::clamp(std::lrint(value * FULL_SCALE), -32768L, 32767L));
+}
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels, int sampleRate)
     : name_(std::move(name)),
       channels_(AtLeastOne(channels)),
       sampleRate_(AtLeastOne(sampleRate)),
       frames_(static_cast<int64_t>(samples.size()) / channels_),
-      samples_(std::move(samples)) {
+      samples_(PcmOf(samples)) {
     assert(channels > 0 && "an audio clip needs at least one channel");
     assert(sampleRate > 0 && "an audio clip needs a positive sample rate");
     samples_.resize(static_cast<size_t>(frames_ * channels_));  // whole frames only
@@ -39,18 +50,18 @@ AudioClip::AudioClip(std::string name, int64_t frames, int channels, int sampleR
     assert(sampleRate > 0 && "an audio clip needs a positive sample rate");
 }
 
-const std::vector<float>& AudioClip::Samples() const {
+const std::vector<int16_t>& AudioClip::Samples() const {
     if (IsReady()) return samples_;
     const std::lock_guard lock(making_);
     if (IsReady()) return samples_;
     std::vector<float> made = render_ ? render_() : std::vector<float>{};
     if (RenderStop::Requested()) {
-        static const std::vector<float> none;
+        static const std::vector<int16_t> none;
         return none;
     }
     assert(made.size() == static_cast<size_t>(frames_ * channels_) && "a clip rendered to another length");
     made.resize(static_cast<size_t>(frames_ * channels_));
-    samples_ = std::move(made);
+    samples_ = PcmOf(made);
     render_ = nullptr;  // what it captured is no longer needed
     ready_.store(true, std::memory_order_release);
     return samples_;

@@ -1,12 +1,16 @@
 #pragma once
-// Sound data: interleaved float PCM in -1..1, with a registry by name because
-// content refers to sounds by name.
+// Sound data: interleaved 16-bit PCM (full scale 32768, so a float sample
+// v in -1..1 is kept as round(v * 32768), clamped), with a registry by name
+// because content refers to sounds by name. 16 bits keep a minute of
+// stereo music near 10 MB; float samples given to a clip are converted.
 //
 // A clip can be made on first use: its length is known up front, so sources
 // play, time and end it exactly as a made one, and a host that never mixes
 // (headless) never pays for its samples. A device host makes them ahead on
-// a thread of its own (ClipRenderer); the device mixer makes any that are
-// left when they first play, and the audio thread never makes one.
+// a thread of its own (ClipRenderer), all but those marked to be made only
+// when they first play (long music, of which a run plays one); the device
+// mixer makes what is left when it first plays, and the audio thread never
+// makes one.
 
 #include <atomic>
 #include <cstdint>
@@ -21,8 +25,10 @@ namespace engine {
 
 class AudioClip {
 public:
-    // Makes channels * frames values, frame after frame.
+    // Makes channels * frames values in -1..1, frame after frame.
     using Render = std::function<std::vector<float>()>;
+    static constexpr float FULL_SCALE = 32768.0f;
+    static int16_t ToPcm(float value);
 
     // `samples` holds channels * frames values, frame after frame.
     AudioClip(std::string name, std::vector<float> samples, int channels, int sampleRate);
@@ -40,7 +46,12 @@ public:
     // Makes the samples on the first call (any thread; a second caller waits
     // for the first). On a thread told to stop (RenderStop) a render given up
     // half-way returns no samples and leaves the clip to be made later.
-    const std::vector<float>& Samples() const;
+    const std::vector<int16_t>& Samples() const;
+    // One sample of Samples() in -1..1.
+    float SampleAt(size_t index) const { return static_cast<float>(Samples()[index]) / FULL_SCALE; }
+    // False for a clip to make only when it first plays, not ahead.
+    bool MadeAhead() const { return madeAhead_; }
+    void SetMadeAhead(bool ahead) { madeAhead_ = ahead; }
     // The samples are made: Samples() returns at once.
     bool IsReady() const { return ready_.load(std::memory_order_acquire); }
     int Channels() const { return channels_; }
@@ -54,7 +65,8 @@ private:
     int channels_;
     int sampleRate_;
     int64_t frames_;
-    mutable std::vector<float> samples_;
+    mutable std::vector<int16_t> samples_;
+    bool madeAhead_ = true;
     mutable Render render_;
     mutable std::mutex making_;
     mutable std::atomic<bool> ready_{false};

@@ -46,6 +46,8 @@ void AudioSource::SetPitch(float pitch) { pitch_ = pitch > 0 ? pitch : 0.0f; }
 
 void AudioSource::SetSpatialBlend(float blend) { spatialBlend_ = std::isnan(blend) ? 0.0f : Mathf::Clamp01(blend); }
 
+void AudioSource::SetPanStereo(float pan) { panStereo_ = std::isnan(pan) ? 0.0f : std::clamp(pan, -1.0f, 1.0f); }
+
 void AudioSource::Play() {
     if (!clip_) return;
     if (!IsActiveAndEnabled()) {
@@ -83,6 +85,7 @@ AudioSourceState AudioSource::State() const {
     s.volume = volume_;
     s.pitch = pitch_;
     s.spatialBlend = spatialBlend_;
+    s.panStereo = panStereo_;
     s.loop = loop_;
     s.mute = mute_;
     s.playing = playing_;

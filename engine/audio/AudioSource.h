@@ -20,6 +20,7 @@ struct AudioSourceState {
     float volume = 1;
     float pitch = 1;
     float spatialBlend = 0;
+    float panStereo = 0;
     bool loop = false;
     bool mute = false;
     bool playing = false;  // started and not yet ended or stopped (paused included)
@@ -43,6 +44,8 @@ public:
     void SetLoop(bool loop) { loop_ = loop; }
     float SpatialBlend() const { return spatialBlend_; }
     void SetSpatialBlend(float blend);  // 0 is fully 2D, 1 fully 3D
+    float PanStereo() const { return panStereo_; }
+    void SetPanStereo(float pan);  // -1 left, 0 both sides, 1 right; clamped
     bool Mute() const { return mute_; }
     void SetMute(bool mute) { mute_ = mute; }
     bool PlayOnAwake() const { return playOnAwake_; }
@@ -86,6 +89,7 @@ private:
     float volume_ = 1;
     float pitch_ = 1;
     float spatialBlend_ = 0;
+    float panStereo_ = 0;
     bool loop_ = false;
     bool mute_ = false;
     bool playOnAwake_ = true;

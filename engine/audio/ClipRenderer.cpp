@@ -12,7 +12,7 @@ ClipRenderer::ClipRenderer(std::vector<std::shared_ptr<const AudioClip>> clips) 
             const RenderStop watch(stop_);  // a clip half made is given up at once
             for (const auto& clip : clips_) {
                 if (stop_.load(std::memory_order_relaxed)) return;
-                if (clip) clip->Samples();
+                if (clip && clip->MadeAhead()) clip->Samples();
             }
         });
     } catch (const std::system_error&) {

@@ -1,6 +1,6 @@
 #pragma once
 // Makes the samples of clips made on first use on a thread of its own, in
-// the order given, so that a host with a sound device neither starts late
+// the order given (all but those marked to be made only when they play), so that a host with a sound device neither starts late
 // nor stalls its audio thread on them. Destroying it stops it in the middle
 // of the clip being made (which stays unmade, to be made on first use) and
 // waits for the thread.

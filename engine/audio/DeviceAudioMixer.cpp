@@ -1,6 +1,50 @@
 #include "engine/audio/DeviceAudioMixer.h"
 
+#include <system_error>
+
+#include "engine/audio/RenderStop.h"
+
 namespace engine {
+
+DeviceAudioMixer::~DeviceAudioMixer() {
+    {
+        const std::lock_guard lock(makingMutex_);
+        stop_.store(true, std::memory_order_relaxed);
+    }
+    wake_.notify_all();
+    if (maker_.joinable()) maker_.join();
+}
+
+void DeviceAudioMixer::MakeAside(std::shared_ptr<const AudioClip> clip) {
+    {
+        const std::lock_guard lock(makingMutex_);
+        toMake_.push_back(std::move(clip));
+    }
+    if (!maker_.joinable()) {
+        try {
+            maker_ = std::thread([this] {
+                const RenderStop watch(stop_);
+                std::unique_lock lock(makingMutex_);
+                while (true) {
+                    wake_.wait(lock, [this] { return stop_.load(std::memory_order_relaxed) || !toMake_.empty(); });
+                    if (stop_.load(std::memory_order_relaxed)) return;
+                    const std::shared_ptr<const AudioClip> next = std::move(toMake_.front());
+                    toMake_.pop_front();
+                    lock.unlock();
+                    next->Samples();
+                    lock.lock();
+                }
+            });
+        } catch (const std::system_error&) {
+            // No thread to spare: made here and now.
+            const std::lock_guard lock(makingMutex_);
+            for (const auto& waiting : toMake_) waiting->Samples();
+            toMake_.clear();
+            return;
+        }
+    }
+    wake_.notify_one();
+}
 
 void DeviceAudioMixer::Update(const std::vector<AudioSource*>& sources, float unscaledDt) {
     // While away the device is paused too; nothing moves.
@@ -14,14 +58,20 @@ void DeviceAudioMixer::Update(const std::vector<AudioSource*>& sources, float un
         voice.seen = true;
         const float volume = s.mute ? 0.0f : s.volume;
         if (voice.id == 0) {
-            // Made here, if no one has yet, rather than on the audio thread.
-            s.clip->Samples();
-            voice.id = mixer_.Play(s.clip, volume, s.pitch, s.loop, s.time);
+            // Made here or aside, if no one has yet, rather than on the audio thread.
+            if (!s.clip->IsReady()) {
+                if (s.clip->MadeAhead())
+                    s.clip->Samples();
+                else
+                    MakeAside(s.clip);
+            }
+            voice.id = mixer_.Play(s.clip, volume, s.pitch, s.loop, s.time, s.panStereo);
             if (s.paused) mixer_.SetPaused(voice.id, true);
             continue;
         }
         mixer_.SetVolume(voice.id, volume);
         mixer_.SetPitch(voice.id, s.pitch);
+        mixer_.SetPan(voice.id, s.panStereo);
         mixer_.SetLoop(voice.id, s.loop);
         mixer_.SetPaused(voice.id, s.paused);
     }

@@ -1,12 +1,21 @@
 #pragma once
 // The engine's mixer interface in front of the software mixer: each frame
 // it moves the sources' playheads, as every host does, and keeps one voice
-// per play of a source in step with the source's state. A clip not yet made
-// is made here, on the main thread, when a voice of it starts (a host that
-// makes its clips ahead, ClipRenderer, seldom leaves one). Sound is 2D; the
-// spatial blend is not rendered.
+// per play of a source in step with the source's state (volume, pitch, pan,
+// loop, pause). A clip not yet made is made when a voice of it starts: here,
+// on the main thread (a host that makes its clips ahead, ClipRenderer,
+// seldom leaves one), or, for a clip marked to be made only when it plays
+// (long music), on a thread of the mixer's own while its voice waits
+// silently, so the frame never waits for it. Sound is 2D; the spatial blend
+// is not rendered.
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/audio/AudioMixer.h"
@@ -17,6 +26,10 @@ namespace engine {
 class DeviceAudioMixer : public AudioMixer {
 public:
     explicit DeviceAudioMixer(SoftMixer& mixer) : mixer_(mixer) {}
+    // Stops a clip being made in the middle (it stays unmade) and waits for the thread.
+    ~DeviceAudioMixer() override;
+    DeviceAudioMixer(const DeviceAudioMixer&) = delete;
+    DeviceAudioMixer& operator=(const DeviceAudioMixer&) = delete;
     void Update(const std::vector<AudioSource*>& sources, float unscaledDt) override;
 
 private:
@@ -24,8 +37,16 @@ private:
         SoftMixer::VoiceId id = 0;
         bool seen = false;
     };
+    // Has the clip made on the mixer's thread; made at once when no thread can start.
+    void MakeAside(std::shared_ptr<const AudioClip> clip);
+
     SoftMixer& mixer_;
     std::unordered_map<uint64_t, Voice> voices_;  // by the source's play id
+    std::mutex makingMutex_;
+    std::condition_variable wake_;
+    std::deque<std::shared_ptr<const AudioClip>> toMake_;
+    std::atomic<bool> stop_{false};
+    std::thread maker_;
 };
 
 }  // namespace engine

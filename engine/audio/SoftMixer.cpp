@@ -15,7 +15,7 @@ float Sanitise(float v, float lo, float hi, float fallback) {
 }  // namespace
 
 SoftMixer::VoiceId SoftMixer::Play(std::shared_ptr<const AudioClip> clip, float volume, float pitch, bool loop,
-                                   double startSeconds) {
+                                   double startSeconds, float pan) {
     if (!clip || clip->Frames() == 0) return 0;
     std::lock_guard lock(mutex_);
     Voice v;
@@ -26,6 +26,7 @@ SoftMixer::VoiceId SoftMixer::Play(std::shared_ptr<const AudioClip> clip, float 
     v.volume = Sanitise(volume, 0, 1, 0);
     v.pitch = Sanitise(pitch, 0, 8, 1);
     v.loop = loop;
+    v.pan = Sanitise(pan, -1, 1, 0);
     voices_.push_back(std::move(v));
     return voices_.back().id;
 }
@@ -45,6 +46,11 @@ const SoftMixer::Voice* SoftMixer::Find(VoiceId id) const {
 void SoftMixer::SetVolume(VoiceId id, float volume) {
     std::lock_guard lock(mutex_);
     if (Voice* v = Find(id)) v->volume = Sanitise(volume, 0, 1, 0);
+}
+
+void SoftMixer::SetPan(VoiceId id, float pan) {
+    std::lock_guard lock(mutex_);
+    if (Voice* v = Find(id)) v->pan = Sanitise(pan, -1, 1, 0);
 }
 
 void SoftMixer::SetPitch(VoiceId id, float pitch) {
@@ -97,6 +103,13 @@ void SoftMixer::Mix(float* out, size_t frames) {
     for (size_t done = 0; done < frames; done += kBlock) Master(out + 2 * done, std::min(kBlock, frames - done));
 }
 
+float SoftMixer::LimitedPeak(float peak) {
+    if (peak <= LIMIT_KNEE) return peak;
+    // Leaves the knee at a slope of 1 and flattens out under the ceiling.
+    const float room = LIMIT_CEILING - LIMIT_KNEE;
+    return LIMIT_KNEE + room * std::tanh((peak - LIMIT_KNEE) / room);
+}
+
 void SoftMixer::Master(float* out, size_t frames) {
     const float rate = static_cast<float>(outputRate_);
     const float step = 1.0f / (RAMP_SECONDS * rate);
@@ -107,8 +120,8 @@ void SoftMixer::Master(float* out, size_t frames) {
         out[2 * i] *= masterGain_;
         out[2 * i + 1] *= masterGain_;
         const float peak = std::max(std::fabs(out[2 * i]), std::fabs(out[2 * i + 1]));
-        // The gain each frame may have at most; exactly 1 within full scale.
-        gain[i] = peak > 1.0f ? 1.0f / peak : 1.0f;
+        // The gain each frame may have at most; exactly 1 up to the knee.
+        gain[i] = peak > LIMIT_KNEE ? LimitedPeak(peak) / peak : 1.0f;
     }
     // Back up over the release from the last block, then down ahead of each peak.
     const float release = 1.0f / (LIMIT_RELEASE_SECONDS * rate);
@@ -118,7 +131,7 @@ void SoftMixer::Master(float* out, size_t frames) {
     for (size_t i = frames - 1; i-- > 0;) gain[i] = std::min(gain[i], gain[i + 1] + attack);
     if (frames > 0) limitGain_ = gain[frames - 1];
     for (size_t i = 0; i < frames; ++i) {
-        // Below full scale the gain is 1 and the mix passes as it is; the
+        // Up to the knee the gain is 1 and the mix passes as it is; the
         // clamp only catches what rounding leaves over.
         out[2 * i] = std::clamp(out[2 * i] * gain[i], -1.0f, 1.0f);
         out[2 * i + 1] = std::clamp(out[2 * i + 1] * gain[i], -1.0f, 1.0f);
@@ -131,11 +144,14 @@ bool SoftMixer::MixVoice(Voice& v, float* out, size_t frames) {
     if (!clip.IsReady()) return true;
     const size_t length = static_cast<size_t>(clip.Frames());
     const size_t ch = static_cast<size_t>(clip.Channels());
-    const float* s = clip.Samples().data();
+    const int16_t* s = clip.Samples().data();
+    const float unit = 1.0f / AudioClip::FULL_SCALE;
     const double step = static_cast<double>(clip.SampleRate()) / outputRate_ * v.pitch;
     const float rampStep = 1.0f / (RAMP_SECONDS * static_cast<float>(outputRate_));
     // Frames of ramp at the source's speed, for fading out before a clip's end.
     const double tail = step * RAMP_SECONDS * static_cast<double>(outputRate_);
+    // A balance: the far side turned down, the near one left in full.
+    const float left = std::min(1.0f, 1.0f - v.pan), right = std::min(1.0f, 1.0f + v.pan);
 
     for (size_t i = 0; i < frames; ++i) {
         if (v.position >= static_cast<double>(length)) {
@@ -153,10 +169,10 @@ bool SoftMixer::MixVoice(Voice& v, float* out, size_t frames) {
         size_t i1 = i0 + 1;
         if (i1 >= length) i1 = v.loop ? 0 : i0;
         const float t = static_cast<float>(v.position - static_cast<double>(i0));
-        const float l0 = s[i0 * ch], l1 = s[i1 * ch];
-        const float r0 = ch >= 2 ? s[i0 * ch + 1] : l0, r1 = ch >= 2 ? s[i1 * ch + 1] : l1;
-        out[2 * i] += (l0 + (l1 - l0) * t) * v.gain;
-        out[2 * i + 1] += (r0 + (r1 - r0) * t) * v.gain;
+        const float l0 = s[i0 * ch] * unit, l1 = s[i1 * ch] * unit;
+        const float r0 = ch >= 2 ? s[i0 * ch + 1] * unit : l0, r1 = ch >= 2 ? s[i1 * ch + 1] * unit : l1;
+        out[2 * i] += (l0 + (l1 - l0) * t) * v.gain * left;
+        out[2 * i + 1] += (r0 + (r1 - r0) * t) * v.gain * right;
         v.position += step;
     }
     return true;

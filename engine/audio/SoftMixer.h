@@ -1,11 +1,13 @@
 #pragma once
 // A software mixer for any host's audio device (the desktop's SDL device
 // pulls from it): voices of clips mixed to interleaved stereo (mono clips
-// to both sides, extra channels dropped). Pitch resamples (linear), volume
-// and every start and stop ramp over a few milliseconds so nothing clicks.
-// A limiter on the output keeps every sample within full scale: below it
-// the mix passes untouched; a louder one turns the gain down ahead of its
-// peaks (within the block being mixed) and back up over a tenth of a second.
+// to both sides, placed between them by their pan; extra channels dropped).
+// Pitch resamples (linear), volume and every start and stop ramp over a few
+// milliseconds so nothing clicks. A soft limiter on the output keeps the mix
+// below full scale: up to LIMIT_KNEE it passes untouched; louder peaks are
+// bent smoothly towards LIMIT_CEILING, which they never reach, the gain
+// turned down ahead of them (within the block being mixed) and back up over
+// a tenth of a second.
 // Commands come from the main thread, Mix() from the audio thread; one
 // mutex guards both. A voice of a clip whose samples are not made yet waits
 // silently where it starts until they are (see AudioClip).
@@ -27,13 +29,21 @@ public:
     // back (a whole unit of gain) over the release.
     static constexpr float LIMIT_ATTACK_SECONDS = 0.002f;
     static constexpr float LIMIT_RELEASE_SECONDS = 0.1f;
+    // Peaks up to the knee pass as they are; above it they bend towards the
+    // ceiling (about -1 dB of full scale).
+    static constexpr float LIMIT_KNEE = 0.75f;
+    static constexpr float LIMIT_CEILING = 0.89f;
+    // The peak a louder one comes out at.
+    static float LimitedPeak(float peak);
 
     explicit SoftMixer(int outputRate = 48000) : outputRate_(outputRate) {}
 
     // A new voice from `startSeconds` into the clip; 0 when there is nothing to play.
+    // `pan` from -1 (left only) through 0 (both sides in full) to 1 (right only).
     VoiceId Play(std::shared_ptr<const AudioClip> clip, float volume, float pitch, bool loop,
-                 double startSeconds = 0);
+                 double startSeconds = 0, float pan = 0);
     void SetVolume(VoiceId id, float volume);
+    void SetPan(VoiceId id, float pan);
     void SetPitch(VoiceId id, float pitch);
     void SetLoop(VoiceId id, bool loop);
     // Fades out and holds its place; unpausing fades back in from there.
@@ -55,6 +65,7 @@ private:
         std::shared_ptr<const AudioClip> clip;
         double position = 0;  // in source frames
         float volume = 1, pitch = 1;
+        float pan = 0;
         float gain = 0;  // ramps towards the target
         bool loop = false;
         bool paused = false;

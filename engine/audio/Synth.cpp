@@ -101,7 +101,7 @@ private:
 };
 
 size_t SecondsToSamples(float seconds, int sampleRate) {
-    const float s = std::clamp(seconds, 0.0f, MAX_SECONDS);
+    const float s = std::clamp(seconds, 0.0f, MAX_LOOP_SECONDS);
     return static_cast<size_t>(std::ceil(static_cast<double>(s) * sampleRate));
 }
 
@@ -136,7 +136,7 @@ namespace {
 
 std::vector<float> RenderVoice(const Tone& tone, int sampleRate) {
     if (sampleRate <= 0) return {};
-    const float held = std::clamp(tone.duration, 0.0f, MAX_SECONDS);
+    const float held = std::clamp(tone.duration, 0.0f, MAX_LOOP_SECONDS);
     std::vector<float> out(SecondsToSamples(held + std::max(tone.envelope.release, 0.0f), sampleRate), 0.0f);
 
     const double nyquist = 0.5 * sampleRate;
@@ -254,7 +254,7 @@ size_t EffectSamples(const Effect& effect, int sampleRate) {
     return SecondsToSamples(length + std::clamp(effect.reverb.Tail(), 0.0f, 4.0f), sampleRate);
 }
 
-size_t LoopSamples(const Loop& loop, int sampleRate) {
+size_t LoopFrames(const Loop& loop, int sampleRate) {
     if (sampleRate <= 0 || loop.bpm <= 0) return 0;
     return SecondsToSamples(loop.Seconds(), sampleRate);
 }
@@ -294,9 +294,13 @@ std::vector<float> RenderEffect(const Effect& effect, int sampleRate) {
 
 std::vector<float> RenderLoop(const Loop& loop, int sampleRate) {
     if (sampleRate <= 0 || loop.bpm <= 0) return {};
-    std::vector<float> out(LoopSamples(loop, sampleRate), 0.0f);
+    const size_t frames = LoopFrames(loop, sampleRate);
+    std::vector<float> out(2 * frames, 0.0f);
     const float secondsPerBeat = 60.0f / loop.bpm;
     for (const Track& track : loop.tracks) {
+        // A balance: the far side turned down, the near one left in full.
+        const float pan = std::clamp(track.pan, -1.0f, 1.0f);
+        const float left = std::min(1.0f, 1.0f - pan), right = std::min(1.0f, 1.0f + pan);
         // Music repeats itself: each distinct note of a track is rendered once.
         std::map<std::pair<float, float>, std::vector<float>> rendered;
         for (const Note& note : track.notes) {
@@ -312,7 +316,20 @@ std::vector<float> RenderLoop(const Loop& loop, int sampleRate) {
                 if (track.gate > 0) tone.duration = note.beats * secondsPerBeat * track.gate;
                 it->second = RenderTone(tone, sampleRate);
             }
-            MixAt(it->second, out, SecondsToSamples(note.beat * secondsPerBeat, sampleRate), true);
+            // Into both sides, wrapping round the end.
+            const std::vector<float>& pcm = it->second;
+            size_t at = frames == 0 ? 0 : SecondsToSamples(note.beat * secondsPerBeat, sampleRate) % frames;
+            for (size_t from = 0; from < pcm.size() && frames > 0;) {
+                const size_t n = std::min(pcm.size() - from, frames - at);
+                float* dst = out.data() + 2 * at;
+                const float* src = pcm.data() + from;
+                for (size_t i = 0; i < n; ++i) {
+                    dst[2 * i] += src[i] * left;
+                    dst[2 * i + 1] += src[i] * right;
+                }
+                from += n;
+                at = 0;
+            }
         }
         if (RenderStop::Requested()) return {};
     }

@@ -2,8 +2,9 @@
 // A small synthesiser for short effects and music loops: oscillators and
 // noise shaped by ADSR envelopes and one-pole filters, thickened by a
 // chorus of detuned voices, layered into effects with a short room reverb;
-// a step sequencer plays tracks of notes on a beat grid. Output is mono
-// float PCM, peak-normalised below full scale.
+// a step sequencer plays tracks of notes on a beat grid, each track placed
+// between the two sides of a stereo picture. Output is float PCM (mono
+// effects, interleaved stereo loops), peak-normalised below full scale.
 
 #include <cstddef>
 #include <optional>
@@ -72,6 +73,7 @@ struct Note {
 struct Track {
     Tone instrument;  // its frequency, delay and duration are set per note
     float gate = 0.9f;  // share of a note's length held before the release
+    float pan = 0;      // -1 left, 0 the middle (full on both sides), 1 right
     std::vector<Note> notes;
 };
 
@@ -85,7 +87,7 @@ struct Loop {
 };
 
 inline constexpr float EDGE_FADE_SECONDS = 0.003f;
-inline constexpr float MAX_SECONDS = 60.0f;  // longest effect or loop rendered
+inline constexpr float MAX_LOOP_SECONDS = 180.0f;  // longest loop rendered
 // What content may ask of one clip, so no file can hold up the game while
 // its sounds are made: tones of an effect, its length, notes of a loop, and
 // seconds of sound made for a clip (every voice of every tone or note).
@@ -100,11 +102,12 @@ float RenderCost(const Loop& loop);
 
 // Normalised to the effect's peak, with short fades at both ends.
 std::vector<float> RenderEffect(const Effect& effect, int sampleRate);
-// How many samples RenderEffect and RenderLoop give, without rendering.
+// How many samples RenderEffect gives and how many stereo frames (two
+// samples each) RenderLoop gives, without rendering.
 size_t EffectSamples(const Effect& effect, int sampleRate);
-size_t LoopSamples(const Loop& loop, int sampleRate);
-// Normalised to the loop's peak; tails past the end wrap round to the start,
-// so the loop repeats without a seam.
+size_t LoopFrames(const Loop& loop, int sampleRate);
+// Interleaved stereo, normalised to the loop's peak; tails past the end wrap
+// round to the start, so the loop repeats without a seam.
 std::vector<float> RenderLoop(const Loop& loop, int sampleRate);
 
 // The tone alone, from its start (its delay is not applied).

@@ -13,10 +13,14 @@ AudioClipRef Clip(const std::string& name) { return name.empty() ? nullptr : eng
 AudioContent BuildAudioContent(const AudioRecipes& recipes) {
     // Made on first use: a run that never mixes sound never pays for it.
     const int rate = recipes.sampleRate;
-    for (const AudioRecipe& recipe : recipes.clips)
-        engine::AudioClips::Register(std::make_shared<engine::AudioClip>(
-            recipe.name, static_cast<int64_t>(RecipeSamples(recipe, rate)), 1, rate,
-            [recipe, rate] { return RenderRecipe(recipe, rate); }));
+    for (const AudioRecipe& recipe : recipes.clips) {
+        auto clip = std::make_shared<engine::AudioClip>(recipe.name, static_cast<int64_t>(RecipeFrames(recipe, rate)),
+                                                        RecipeChannels(recipe), rate,
+                                                        [recipe, rate] { return RenderRecipe(recipe, rate); });
+        // A run plays one piece of music of several: only that one is made.
+        clip->SetMadeAhead(!recipe.IsLoop());
+        engine::AudioClips::Register(std::move(clip));
+    }
 
     auto settings = std::make_shared<AudioSettings>();
     for (const std::string& name : recipes.musicAudioClips) settings->musicAudioClips.push_back(Clip(name));

@@ -59,12 +59,13 @@ void AudioController::SetSourceDefaultSettings(engine::AudioSource& source, Audi
     source.SetVolume(GetVolume());
     source.SetPitch(1);
     source.SetSpatialBlend(0);
+    source.SetPanStereo(0);
     source.SetMute(false);
     source.SetPlayOnAwake(false);
     source.SetOutputGroup({});
 }
 
-void AudioController::Play(const AudioClipRef& clip, float volumePercentage, float pitch, AudioType type) {
+void AudioController::Play(const AudioClipRef& clip, float volumePercentage, float pitch, AudioType type, float pan) {
     if (!clip) {
         engine::Log::Error("[AudioController]: Audio clip is null");
         return;
@@ -75,6 +76,7 @@ void AudioController::Play(const AudioClipRef& clip, float volumePercentage, flo
     source->SetClip(clip);
     source->SetVolume(GetVolume() * volumePercentage);
     source->SetPitch(pitch);
+    source->SetPanStereo(pan);
     source->Play();
     AddOnce(type == AudioType::Music ? activeMusic : activeSounds, source);
 
@@ -83,10 +85,10 @@ void AudioController::Play(const AudioClipRef& clip, float volumePercentage, flo
 }
 
 // Missing settings were reported once by Init; playing then stays silent.
-void AudioController::PlaySound(const AudioClipRef& clip, float volumePercentage, float pitch) {
+void AudioController::PlaySound(const AudioClipRef& clip, float volumePercentage, float pitch, float pan) {
     const Zandrel::AudioSettings* settings = AudioSettings();
     if (!settings || !settings->isAudioEnabled) return;
-    instance->Play(clip, volumePercentage, pitch, AudioType::Sound);
+    instance->Play(clip, volumePercentage, pitch, AudioType::Sound, pan);
 }
 
 void AudioController::PlayMusic(const AudioClipRef& clip, float volumePercentage) {

@@ -37,7 +37,8 @@ public:
     // The instance's settings; nullptr when there is no instance or it has none.
     static const Zandrel::AudioSettings* AudioSettings();
 
-    static void PlaySound(const AudioClipRef& clip, float volumePercentage = 1, float pitch = 1);
+    // `pan` places the sound between the sides: -1 left, 0 the middle, 1 right.
+    static void PlaySound(const AudioClipRef& clip, float volumePercentage = 1, float pitch = 1, float pan = 0);
     static void PlayMusic(const AudioClipRef& clip, float volumePercentage = 1);
     static void PlayRandomMusic();
     static float GetVolume();
@@ -67,7 +68,7 @@ public:
 private:
     engine::AudioSource* CreateAudioSource();
     engine::AudioSource* GetAudioSource();
-    void Play(const AudioClipRef& clip, float volumePercentage, float pitch, AudioType type);
+    void Play(const AudioClipRef& clip, float volumePercentage, float pitch, AudioType type, float pan = 0);
     static void SetSourceDefaultSettings(engine::AudioSource& source, AudioType type);
 
     std::vector<PlayedAudio> played;  // the latest PLAYED_AUDIO_KEPT

@@ -1,6 +1,8 @@
 #include "framework/audio/AudioRecipes.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <map>
 #include <sstream>
 #include <unordered_set>
 
@@ -105,8 +107,55 @@ std::optional<synth::Effect> ReadEffect(Reader& r, const Json& j, const std::str
     return effect;
 }
 
-std::optional<synth::Track> ReadTrack(Reader& r, const Json& j, const std::string& where, float loopBeats) {
-    r.OnlyKnown(j, where, {"instrument", "step", "gate", "pattern"});
+// A pattern written as a text or an array of bars (texts).
+std::optional<synth::Pattern> ReadPattern(Reader& r, const Json& pattern, const std::string& where, float step) {
+    std::string text;
+    bool ok = pattern.is_string() || pattern.is_array();
+    if (ok && pattern.is_string()) text = pattern.get<std::string>();
+    if (ok && pattern.is_array())
+        for (const Json& bar : pattern) {
+            ok = ok && bar.is_string();
+            if (ok) text += bar.get<std::string>() + " ";
+        }
+    if (!ok) {
+        r.Error(where, "expected a text or an array of texts; track left out");
+        return std::nullopt;
+    }
+    std::string error;
+    auto parsed = synth::ParsePattern(text, step, error);
+    if (!parsed) r.Error(where, error + "; track left out");
+    return parsed;
+}
+
+// The parts of a piece in the order they play: each a named section of a
+// number of beats, shifted by some semitones.
+struct FormPart {
+    std::string section;
+    float beats = 0;
+    float start = 0;   // beat of the piece it begins on
+    int transpose = 0;
+};
+
+// `pattern` repeated from `part.start` to fill the part (the last time cut
+// at its end), its pitched notes shifted by the part's semitones.
+void PlaceInPart(const synth::Pattern& pattern, const FormPart& part, std::vector<synth::Note>& out) {
+    if (pattern.beats <= 0) return;
+    for (float from = 0; from < part.beats - 1e-4f; from += pattern.beats)
+        for (synth::Note note : pattern.notes) {
+            if (from + note.beat >= part.beats - 1e-4f) break;
+            note.beat += part.start + from;
+            if (note.pitch) *note.pitch += static_cast<float>(part.transpose);
+            out.push_back(note);
+        }
+}
+
+// Without a form the track's one pattern plays once from the start; with
+// one it fills every part, unless the track names the part's section in
+// "sections" (that pattern instead) or names sections without a "pattern"
+// (silent in the others).
+std::optional<synth::Track> ReadTrack(Reader& r, const Json& j, const std::string& where, float loopBeats,
+                                      const std::vector<FormPart>* form) {
+    r.OnlyKnown(j, where, {"instrument", "step", "gate", "pan", "pattern", "sections"});
     synth::Track track;
     if (const Json* instrument = r.Object(j, where, "instrument", true))
         track.instrument = ReadTone(r, *instrument, where + ".instrument");
@@ -115,44 +164,123 @@ std::optional<synth::Track> ReadTrack(Reader& r, const Json& j, const std::strin
     float step = 1;
     r.Number(j, where, "step", step, 0.0625f, 16);
     r.Number(j, where, "gate", track.gate, 0, 1);
+    r.Number(j, where, "pan", track.pan, -1, 1);
 
-    // A long pattern may be written as an array of bars.
-    std::string text;
-    const Json* pattern = j.contains("pattern") ? &j["pattern"] : nullptr;
-    bool ok = pattern && (pattern->is_string() || pattern->is_array());
-    if (ok && pattern->is_string()) text = pattern->get<std::string>();
-    if (ok && pattern->is_array())
-        for (const Json& bar : *pattern) {
-            ok = ok && bar.is_string();
-            if (ok) text += bar.get<std::string>() + " ";
-        }
-    if (!ok) {
+    const Json* bySection = form ? r.Object(j, where, "sections", false) : nullptr;
+    if (!form && j.contains("sections")) r.Warning(where + ".sections", "the music has no form; left out");
+    if (!j.contains("pattern") && !bySection) {
         r.Error(where + ".pattern", "expected a text or an array of texts; track left out");
         return std::nullopt;
     }
-    std::string error;
-    auto parsed = synth::ParsePattern(text, step, error);
-    if (!parsed) {
-        r.Error(where + ".pattern", error + "; track left out");
-        return std::nullopt;
+    std::optional<synth::Pattern> everywhere;
+    if (j.contains("pattern")) {
+        everywhere = ReadPattern(r, j["pattern"], where + ".pattern", step);
+        if (!everywhere) return std::nullopt;
     }
-    if (parsed->beats > loopBeats + 1e-4f) {
-        r.Error(where + ".pattern", "is " + Show(parsed->beats) + " beats long, the loop only " + Show(loopBeats) +
-                                        "; track left out");
-        return std::nullopt;
+    if (!form) {
+        if (everywhere->beats > loopBeats + 1e-4f) {
+            r.Error(where + ".pattern", "is " + Show(everywhere->beats) + " beats long, the loop only " +
+                                            Show(loopBeats) + "; track left out");
+            return std::nullopt;
+        }
+        track.notes = std::move(everywhere->notes);
+        return track;
     }
-    track.notes = std::move(parsed->notes);
+    std::map<std::string, synth::Pattern> patterns;
+    if (bySection)
+        for (auto it = bySection->begin(); it != bySection->end(); ++it) {
+            const std::string at = where + ".sections." + it.key();
+            const auto part = std::find_if(form->begin(), form->end(),
+                                           [&](const FormPart& p) { return p.section == it.key(); });
+            if (part == form->end()) {
+                r.Warning(at, "no part of the form plays this section; left out");
+                continue;
+            }
+            auto pattern = ReadPattern(r, it.value(), at, step);
+            if (!pattern) return std::nullopt;
+            patterns[it.key()] = std::move(*pattern);
+        }
+    for (const FormPart& part : *form) {
+        const auto named = patterns.find(part.section);
+        const synth::Pattern* pattern = named != patterns.end() ? &named->second : everywhere ? &*everywhere : nullptr;
+        if (!pattern) continue;
+        if (pattern->beats > part.beats + 1e-4f) {
+            r.Error(where, "a pattern of " + Show(pattern->beats) + " beats in section \"" + part.section + "\" of " +
+                               Show(part.beats) + "; track left out");
+            return std::nullopt;
+        }
+        PlaceInPart(*pattern, part, track.notes);
+    }
     return track;
 }
 
+// "sections" (beats of each) and "form" (the sections in order, each
+// "name", "name+N" or "name-N" for N semitones up or down); none without a form.
+std::optional<std::vector<FormPart>> ReadForm(Reader& r, const Json& j, const std::string& where, bool& broken) {
+    broken = false;
+    if (!j.contains("form")) {
+        if (j.contains("sections")) r.Warning(where + ".sections", "no form plays them; left out");
+        return std::nullopt;
+    }
+    broken = true;
+    const Json* sections = r.Object(j, where, "sections", true);
+    if (!sections) return std::nullopt;
+    std::map<std::string, float> beats;
+    for (auto it = sections->begin(); it != sections->end(); ++it) {
+        float b = 0;
+        if (!it.value().is_number() || (b = it.value().get<float>(), !(b >= 0.25f && b <= 1024))) {
+            r.Error(where + ".sections." + it.key(), "expected a number of beats from 0.25 to 1024; music left out");
+            return std::nullopt;
+        }
+        beats[it.key()] = b;
+    }
+    const Json& list = j["form"];
+    if (!list.is_array() || list.empty() || list.size() > 256) {
+        r.Error(where + ".form", "expected an array of 1 to 256 section names; music left out");
+        return std::nullopt;
+    }
+    std::vector<FormPart> form;
+    float start = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string at = where + ".form[" + std::to_string(i) + "]";
+        std::string name = list[i].is_string() ? list[i].get<std::string>() : "";
+        int transpose = 0;
+        if (const size_t sign = name.find_first_of("+-"); sign != std::string::npos && sign > 0) {
+            const std::string shift = name.substr(sign + 1);
+            const bool digits = !shift.empty() && shift.size() <= 2 &&
+                                std::all_of(shift.begin(), shift.end(), [](char c) { return c >= '0' && c <= '9'; });
+            transpose = digits ? std::stoi(shift) * (name[sign] == '-' ? -1 : 1) : 100;
+            name.resize(sign);
+        }
+        const auto found = beats.find(name);
+        if (found == beats.end() || std::abs(transpose) > 24) {
+            r.Error(at, list[i].dump() + " is not a section of \"sections\" with at most 24 semitones up or down; "
+                        "music left out");
+            return std::nullopt;
+        }
+        form.push_back({name, found->second, start, transpose});
+        start += found->second;
+    }
+    broken = false;
+    return form;
+}
+
 std::optional<synth::Loop> ReadLoop(Reader& r, const Json& j, const std::string& where) {
-    r.OnlyKnown(j, where, {"bpm", "beats", "peak", "tracks"});
+    r.OnlyKnown(j, where, {"bpm", "beats", "peak", "tracks", "sections", "form"});
     synth::Loop loop;
     r.Number(j, where, "bpm", loop.bpm, 20, 300);
-    r.Number(j, where, "beats", loop.beats, 0.25f, 256);
     r.Number(j, where, "peak", loop.peak, 0.01f, 0.99f);
-    if (loop.Seconds() > synth::MAX_SECONDS) {
-        r.Error(where, "lasts " + Show(loop.Seconds()) + " s, longer than " + Show(synth::MAX_SECONDS) +
+    bool broken = false;
+    const std::optional<std::vector<FormPart>> form = ReadForm(r, j, where, broken);
+    if (broken) return std::nullopt;
+    if (form) {
+        if (j.contains("beats")) r.Warning(where + ".beats", "the form sets the length; left out");
+        loop.beats = form->back().start + form->back().beats;
+    } else {
+        r.Number(j, where, "beats", loop.beats, 0.25f, 256);
+    }
+    if (loop.Seconds() > synth::MAX_LOOP_SECONDS) {
+        r.Error(where, "lasts " + Show(loop.Seconds()) + " s, longer than " + Show(synth::MAX_LOOP_SECONDS) +
                            " s; track left out");
         return std::nullopt;
     }
@@ -161,7 +289,7 @@ std::optional<synth::Loop> ReadLoop(Reader& r, const Json& j, const std::string&
         return std::nullopt;
     }
     r.ForEachObject(j["tracks"], where + ".tracks", "track", [&](const Json& t, const std::string& at) {
-        if (auto track = ReadTrack(r, t, at, loop.beats)) loop.tracks.push_back(std::move(*track));
+        if (auto track = ReadTrack(r, t, at, loop.beats, form ? &*form : nullptr)) loop.tracks.push_back(std::move(*track));
     });
     if (loop.tracks.empty()) {
         r.Error(where + ".tracks", "no usable track; music left out");
@@ -303,9 +431,11 @@ std::vector<float> RenderRecipe(const AudioRecipe& recipe, int sampleRate) {
     return engine::synth::RenderEffect(std::get<engine::synth::Effect>(recipe.recipe), sampleRate);
 }
 
-size_t RecipeSamples(const AudioRecipe& recipe, int sampleRate) {
+int RecipeChannels(const AudioRecipe& recipe) { return recipe.IsLoop() ? 2 : 1; }
+
+size_t RecipeFrames(const AudioRecipe& recipe, int sampleRate) {
     if (const auto* loop = std::get_if<engine::synth::Loop>(&recipe.recipe))
-        return engine::synth::LoopSamples(*loop, sampleRate);
+        return engine::synth::LoopFrames(*loop, sampleRate);
     return engine::synth::EffectSamples(std::get<engine::synth::Effect>(recipe.recipe), sampleRate);
 }
 

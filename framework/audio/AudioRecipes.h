@@ -55,9 +55,11 @@ struct AudioRecipesFile {
 AudioRecipesFile ParseAudioRecipes(std::string_view text, const std::string& fileName);
 AudioRecipesFile ReadAudioRecipes(const std::string& path);
 
-// Renders one recipe to mono PCM at `sampleRate`.
+// Renders one recipe at `sampleRate`: an effect to mono PCM, music to
+// interleaved stereo.
 std::vector<float> RenderRecipe(const AudioRecipe& recipe, int sampleRate);
-// How many samples RenderRecipe gives, without rendering.
-size_t RecipeSamples(const AudioRecipe& recipe, int sampleRate);
+int RecipeChannels(const AudioRecipe& recipe);
+// How many frames (of RecipeChannels samples) RenderRecipe gives, without rendering.
+size_t RecipeFrames(const AudioRecipe& recipe, int sampleRate);
 
 }  // namespace Zandrel

@@ -13,7 +13,7 @@ void Put(std::ofstream& out, uint32_t value, int bytes) {
 
 }  // namespace
 
-bool WriteWav(const std::string& path, const std::vector<float>& samples, int sampleRate) {
+bool WriteWav(const std::string& path, const std::vector<float>& samples, int sampleRate, int channels) {
     std::ofstream out(path, std::ios::binary);
     if (!out) return false;
     const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
@@ -22,10 +22,10 @@ bool WriteWav(const std::string& path, const std::vector<float>& samples, int sa
     out.write("WAVEfmt ", 8);
     Put(out, 16, 4);  // format chunk size
     Put(out, 1, 2);   // integer PCM
-    Put(out, 1, 2);   // mono
+    Put(out, static_cast<uint32_t>(channels), 2);
     Put(out, static_cast<uint32_t>(sampleRate), 4);
-    Put(out, static_cast<uint32_t>(sampleRate) * 2, 4);
-    Put(out, 2, 2);
+    Put(out, static_cast<uint32_t>(sampleRate * channels) * 2, 4);
+    Put(out, static_cast<uint32_t>(channels) * 2, 2);
     Put(out, 16, 2);
     out.write("data", 4);
     Put(out, dataBytes, 4);

@@ -1,7 +1,7 @@
 #pragma once
-// Writes mono float PCM as a 16-bit WAV file, for listening to clips.
+// Writes float PCM (interleaved when stereo) as a 16-bit WAV file, for listening to clips.
 
 #include <string>
 #include <vector>
 
-bool WriteWav(const std::string& path, const std::vector<float>& samples, int sampleRate);
+bool WriteWav(const std::string& path, const std::vector<float>& samples, int sampleRate, int channels = 1);

@@ -43,13 +43,14 @@ int main(int argc, char** argv) {
         }
         const double rms = pcm.empty() ? 0 : std::sqrt(energy / static_cast<double>(pcm.size()));
         const std::string path = (std::filesystem::path(outDir) / (clip.name + ".wav")).string();
-        if (!WriteWav(path, pcm, rate)) {
+        const int channels = Zandrel::RecipeChannels(clip);
+        if (!WriteWav(path, pcm, rate, channels)) {
             std::cerr << "roller-synth: cannot write " << path << "\n";
             ++failures;
             continue;
         }
         std::printf("%-12s %-5s %6.3f s  peak %6.1f dBFS  rms %6.1f dBFS  %s\n", clip.name.c_str(),
-                    clip.IsLoop() ? "loop" : "clip", static_cast<double>(pcm.size()) / rate, Decibels(peak),
+                    clip.IsLoop() ? "loop" : "clip", static_cast<double>(pcm.size()) / channels / rate, Decibels(peak),
                     Decibels(rms), path.c_str());
     }
     return failures > 0 || file.problems > 0 ? 1 : 0;

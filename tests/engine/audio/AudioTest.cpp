@@ -181,7 +181,7 @@ TEST(AudioClipTest, AClipMadeOnFirstUseIsTimedBeforeAndMadeOnce) {
 
     EXPECT_EQ(clip->Samples().size(), 8000u);
     EXPECT_TRUE(clip->IsReady());
-    EXPECT_EQ(clip->Samples()[7999], 0.25f);
+    EXPECT_EQ(clip->SampleAt(7999), 0.25f);
     EXPECT_EQ(renders, 1);
 }
 
@@ -189,7 +189,7 @@ TEST(AudioClipTest, TheRendererMakesEveryClipOnItsOwnThread) {
     std::vector<std::shared_ptr<const AudioClip>> clips;
     for (int i = 0; i < 3; ++i)
         clips.push_back(std::make_shared<AudioClip>("c" + std::to_string(i), 100, 2, 1000, [i] {
-            return std::vector<float>(200, static_cast<float>(i));
+            return std::vector<float>(200, static_cast<float>(i) / 4);
         }));
     const std::thread::id main = std::this_thread::get_id();
     std::thread::id madeOn;
@@ -199,7 +199,7 @@ TEST(AudioClipTest, TheRendererMakesEveryClipOnItsOwnThread) {
     }));
     ClipRenderer(clips).Finish();
     for (const auto& clip : clips) EXPECT_TRUE(clip->IsReady()) << clip->Name();
-    EXPECT_EQ(clips[2]->Samples()[199], 2.0f);
+    EXPECT_EQ(clips[2]->SampleAt(199), 0.5f);
     EXPECT_NE(madeOn, main);
 }
 
@@ -227,7 +227,7 @@ TEST(AudioClipTest, AStoppedRendererGivesUpTheClipItIsMaking) {
     EXPECT_EQ(made, 0u) << "the tone was made to its end";
     EXPECT_FALSE(clip->IsReady());
     EXPECT_FALSE(next->IsReady());
-    EXPECT_EQ(next->Samples()[9], 0.5f) << "made on first use";
+    EXPECT_EQ(next->SampleAt(9), 0.5f) << "made on first use";
 }
 
 }  // namespace

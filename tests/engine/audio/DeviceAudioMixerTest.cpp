@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "engine/audio/DeviceAudioMixer.h"
 #include "engine/core/Engine.h"
 
@@ -84,6 +87,32 @@ TEST_F(DeviceAudioMixerTest, AClipNotYetMadeIsMadeWhenItsVoiceStarts) {
     std::vector<float> out(2 * 20);
     soft.Mix(out.data(), 20);
     EXPECT_FLOAT_EQ(out[38], 0.5f);
+}
+
+// Long music is made on the mixer's own thread: the frame that starts it
+// does not wait, its voice waits silently where it starts and sounds (panned
+// as its source is) once the clip is made.
+TEST_F(DeviceAudioMixerTest, MusicMadeOnlyWhenItPlaysIsMadeAsideWhileTheFrameGoesOn) {
+    std::atomic<bool> release{false};
+    auto piece = std::make_shared<AudioClip>("piece", 1000, 1, 1000, [&release] {
+        while (!release) std::this_thread::yield();
+        return std::vector<float>(1000, 0.5f);
+    });
+    piece->SetMadeAhead(false);
+    source->SetClip(piece);
+    source->SetLoop(true);
+    source->SetPanStereo(-0.5f);
+    source->Play();
+    Frame();  // returns although the clip is not made
+    EXPECT_FALSE(piece->IsReady());
+    std::vector<float> out(2 * 20);
+    soft.Mix(out.data(), 20);
+    EXPECT_EQ(out[38], 0.0f);
+    release = true;
+    while (!piece->IsReady()) std::this_thread::yield();
+    soft.Mix(out.data(), 20);
+    EXPECT_FLOAT_EQ(out[38], 0.5f);   // the near side in full
+    EXPECT_FLOAT_EQ(out[39], 0.25f);  // the far side turned down
 }
 
 }  // namespace

@@ -38,17 +38,17 @@ float MaxStep(const std::vector<float>& s) {
 
 TEST(SoftMixerTest, StartAndStopRampInsteadOfJumping) {
     SoftMixer mixer(RATE);
-    auto id = mixer.Play(Constant(0.8f, 1000), 1.0f, 1.0f, true);
+    auto id = mixer.Play(Constant(0.6f, 1000), 1.0f, 1.0f, true);
     auto start = Left(mixer, 20);
-    EXPECT_LT(start[0], 0.25f);  // no step from silence to full level
-    EXPECT_FLOAT_EQ(start[19], 0.8f);
-    EXPECT_LE(MaxStep(start), 0.8f / RAMP + 1e-5f);
+    EXPECT_LT(start[0], 0.2f);  // no step from silence to full level
+    EXPECT_NEAR(start[19], 0.6f, 1e-4f);  // 16-bit samples
+    EXPECT_LE(MaxStep(start), 0.6f / RAMP + 1e-4f);
 
     mixer.Stop(id);
     EXPECT_FALSE(mixer.IsPlaying(id));
     auto stop = Left(mixer, 20);
     EXPECT_GT(stop[0], 0.4f);  // still fading, not cut
-    EXPECT_LE(MaxStep(stop), 0.8f / RAMP + 1e-5f);
+    EXPECT_LE(MaxStep(stop), 0.6f / RAMP + 1e-4f);
     EXPECT_FLOAT_EQ(stop[19], 0.0f);
     EXPECT_EQ(mixer.VoiceCount(), 0u);
 }
@@ -57,17 +57,36 @@ TEST(SoftMixerTest, VolumeScalesAndVoicesAdd) {
     SoftMixer mixer(RATE);
     mixer.Play(Constant(0.5f, 1000), 0.5f, 1.0f, true);
     mixer.Play(Constant(0.2f, 1000), 1.0f, 1.0f, true);
-    EXPECT_NEAR(Left(mixer, 50).back(), 0.25f + 0.2f, 1e-5f);
+    EXPECT_NEAR(Left(mixer, 50).back(), 0.25f + 0.2f, 1e-4f);
     mixer.SetMasterVolume(0.5f);
-    EXPECT_NEAR(Left(mixer, 50).back(), 0.225f, 1e-5f);
+    EXPECT_NEAR(Left(mixer, 50).back(), 0.225f, 1e-4f);
     // Out-of-range and non-finite volumes are clamped, never amplified into noise.
     SoftMixer loud(RATE);
-    loud.Play(Constant(0.9f, 100), 50.0f, 1.0f, true);
-    loud.Play(Constant(0.9f, 100), NAN, 1.0f, true);
-    EXPECT_NEAR(Left(loud, 50).back(), 0.9f, 1e-5f);
+    loud.Play(Constant(0.7f, 100), 50.0f, 1.0f, true);
+    loud.Play(Constant(0.7f, 100), NAN, 1.0f, true);
+    EXPECT_NEAR(Left(loud, 50).back(), 0.7f, 1e-4f);
 }
 
-TEST(SoftMixerTest, ALoudMixIsTurnedDownToFullScaleNotClippedAndPassesUntouchedOnceQuiet) {
+// A mono voice stays whole on the side it leans to and is turned down on
+// the other; stereo clips are balanced the same way.
+TEST(SoftMixerTest, PanLeansAVoiceToOneSide) {
+    struct Case {
+        float pan, left, right;
+    };
+    for (const Case& c : {Case{0, 0.5f, 0.5f}, Case{0.4f, 0.3f, 0.5f}, Case{-1, 0.5f, 0}, Case{7, 0, 0.5f}}) {
+        SoftMixer mixer(RATE);
+        const auto id = mixer.Play(Constant(0.5f, 1000), 1.0f, 1.0f, true, 0, c.pan);
+        std::vector<float> stereo(2 * 50);
+        mixer.Mix(stereo.data(), 50);
+        EXPECT_NEAR(stereo[98], c.left, 1e-5f) << c.pan;
+        EXPECT_NEAR(stereo[99], c.right, 1e-5f) << c.pan;
+        mixer.SetPan(id, -c.pan);
+        mixer.Mix(stereo.data(), 50);
+        EXPECT_NEAR(stereo[98], c.pan > 1 ? 0.5f : c.right, 1e-5f) << -c.pan;
+    }
+}
+
+TEST(SoftMixerTest, ALoudMixIsBentBelowFullScaleNotClippedAndPassesUntouchedOnceQuiet) {
     constexpr int rate = 48000;
     std::vector<float> wave;  // 100 Hz at 0.7
     for (int i = 0; i < 480; ++i) wave.push_back(0.7f * std::sin(static_cast<float>(i) * 6.2831853f / 480.0f));
@@ -76,23 +95,37 @@ TEST(SoftMixerTest, ALoudMixIsTurnedDownToFullScaleNotClippedAndPassesUntouchedO
     mixer.Play(sine, 1.0f, 1.0f, true);
     std::vector<float> stereo(2 * 9600);
     mixer.Mix(stereo.data(), 960);
-    EXPECT_EQ(stereo[2 * 600], 0.7f);  // a crest, untouched below full scale
-    // A second voice in step: 1.4 at the crests asked for.
+    EXPECT_EQ(stereo[2 * 600], sine->SampleAt(120));  // a crest, untouched below the knee
+    // Two more voices in step: 2.1 at the crests asked for.
     auto second = mixer.Play(sine, 1.0f, 1.0f, true, 960.0 / rate);
+    auto third = mixer.Play(sine, 1.0f, 1.0f, true, 960.0 / rate);
     mixer.Mix(stereo.data(), 9600);
     float loudest = 0;
-    int flat = 0;  // samples at full scale: a clipped wave has a flat top there
-    for (size_t i = 0; i < stereo.size(); ++i) {
-        loudest = std::max(loudest, std::fabs(stereo[i]));
-        flat += i >= stereo.size() / 2 && std::fabs(stereo[i]) > 0.995f;  // clipped: about 4700
-    }
-    EXPECT_LE(loudest, 1.0f);
-    EXPECT_GT(loudest, 0.95f);
+    for (float v : stereo) loudest = std::max(loudest, std::fabs(v));
+    int flat = 0;  // samples at the top: a clipped wave has a flat top there (about 4700)
+    for (size_t i = stereo.size() / 2; i < stereo.size(); ++i) flat += std::fabs(stereo[i]) > 0.995f * loudest;
+    EXPECT_LE(loudest, SoftMixer::LIMIT_CEILING + 1e-5f);  // rounding aside
+    EXPECT_GT(loudest, 0.85f);
     EXPECT_LT(flat, 2400) << "of 9600";
     // Quiet again: after the release the mix is exactly what the voice gives.
     mixer.Stop(second);
+    mixer.Stop(third);
     mixer.Mix(stereo.data(), 9600);
-    EXPECT_EQ(stereo[stereo.size() - 2 * 360], 0.7f);  // a crest again
+    EXPECT_EQ(stereo[stereo.size() - 2 * 360], sine->SampleAt(120));  // a crest again
+}
+
+// The knee's curve: the identity up to the knee, rising all the way, never past the ceiling.
+TEST(SoftMixerTest, LimitedPeaksBendSmoothlyTowardsTheCeiling) {
+    EXPECT_EQ(SoftMixer::LimitedPeak(0.5f), 0.5f);
+    EXPECT_EQ(SoftMixer::LimitedPeak(SoftMixer::LIMIT_KNEE), SoftMixer::LIMIT_KNEE);
+    float last = SoftMixer::LIMIT_KNEE;
+    for (float p = 0.76f; p < 40; p *= 1.1f) {
+        const float out = SoftMixer::LimitedPeak(p);
+        EXPECT_GE(out, last) << p;
+        EXPECT_LE(out, SoftMixer::LIMIT_CEILING) << p;
+        last = out;
+    }
+    EXPECT_NEAR(SoftMixer::LimitedPeak(0.76f), 0.76f, 1e-3f);  // no corner at the knee
 }
 
 TEST(SoftMixerTest, PitchAndSampleRateResample) {

@@ -90,8 +90,13 @@ TEST(SynthTest, LoopTailWrapsToTheStartAndNotesRepeatExactly) {
     track.gate = 0;  // hold for the instrument's duration
     track.notes = {{0, 1, 69.0f}, {2, 1, 69.0f}, {3.5f, 0.5f, 69.0f}};
     loop.tracks.push_back(track);
-    const std::vector<float> pcm = synth::RenderLoop(loop, RATE);
-    ASSERT_EQ(pcm.size(), static_cast<size_t>(2 * RATE));
+    const std::vector<float> stereo = synth::RenderLoop(loop, RATE);
+    ASSERT_EQ(stereo.size(), static_cast<size_t>(2 * 2 * RATE));
+    std::vector<float> pcm;  // the left side; a track in the middle sounds the same on both
+    for (size_t i = 0; i < stereo.size(); i += 2) {
+        ASSERT_EQ(stereo[i], stereo[i + 1]) << i;
+        pcm.push_back(stereo[i]);
+    }
 
     // The note on beat 3.5 rings 0.45 s past the end: its tail adds to the
     // note on beat 0, so the start is louder than the identical note on beat 2.
@@ -100,6 +105,34 @@ TEST(SynthTest, LoopTailWrapsToTheStartAndNotesRepeatExactly) {
     for (size_t i = 0; i < beat; ++i) diff = std::max(diff, std::fabs(pcm[i] - pcm[2 * beat + i]));
     EXPECT_GT(diff, 0.05f);
     EXPECT_LT(std::fabs(pcm.back() - pcm.front()), 0.1f);  // no step at the seam
+}
+
+// Tracks stand where their pan puts them: one on the left is silent on the
+// right, one halfway right is half as loud on the left.
+TEST(SynthTest, EachTrackOfALoopStandsWhereItsPanPutsIt) {
+    synth::Loop loop;
+    loop.bpm = 60;
+    loop.beats = 2;
+    loop.peak = 0.5f;
+    synth::Track left;
+    left.instrument = Sine(440, 0.5f);
+    left.pan = -1;
+    left.notes = {{0, 1, 69.0f}};
+    synth::Track right = left;
+    right.pan = 0.5f;
+    right.notes = {{1, 1, 69.0f}};
+    loop.tracks = {left, right};
+    const std::vector<float> stereo = synth::RenderLoop(loop, RATE);
+    float l0 = 0, r0 = 0, l1 = 0, r1 = 0;  // loudest of each side in each beat
+    for (size_t f = 0; f < stereo.size() / 2; ++f) {
+        const bool first = f < static_cast<size_t>(RATE);
+        (first ? l0 : l1) = std::max(first ? l0 : l1, std::fabs(stereo[2 * f]));
+        (first ? r0 : r1) = std::max(first ? r0 : r1, std::fabs(stereo[2 * f + 1]));
+    }
+    EXPECT_NEAR(l0, 0.5f, 1e-4f);
+    EXPECT_LT(r0, 1e-3f);
+    EXPECT_NEAR(r1, 0.5f, 1e-4f);
+    EXPECT_NEAR(l1, 0.25f, 1e-3f);
 }
 
 TEST(SynthTest, NoiseIsTheSameOnEveryRender) {

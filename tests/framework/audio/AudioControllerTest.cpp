@@ -86,6 +86,18 @@ TEST_F(AudioControllerTest, FiveEffectsInOneFrameGrowThePoolToFiveAndFreeSources
     EXPECT_EQ(Sources().size(), 6u);
 }
 
+// An effect leans where it is asked to; the next one on the same source starts in the middle again.
+TEST_F(AudioControllerTest, AnEffectPlaysAtItsPanAndTheSourceForgetsItAfterwards) {
+    Start(settings_);
+    AudioController::PlaySound(beep_, 1, 1, -0.3f);
+    AudioSource* source = Sources().front();
+    EXPECT_FLOAT_EQ(source->PanStereo(), -0.3f);
+    Frame(0.6f);
+    Frame(0.6f);
+    AudioController::PlaySound(beep_);
+    EXPECT_FLOAT_EQ(source->PanStereo(), 0);
+}
+
 TEST_F(AudioControllerTest, MusicLoopsAndItsSourceIsNeverTakenForEffects) {
     Start(settings_);
     AudioController::PlayRandomMusic();

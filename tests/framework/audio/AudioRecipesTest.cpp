@@ -32,7 +32,7 @@ TEST(AudioRecipesTest, ShippedContentLoadsCleanAndRendersCleanClips) {
         const std::vector<float> pcm = Zandrel::RenderRecipe(clip, r.sampleRate);
         ASSERT_GT(pcm.size(), 100u) << clip.name;
         // Clips made on first use are timed by this length before they exist.
-        EXPECT_EQ(Zandrel::RecipeSamples(clip, r.sampleRate), pcm.size()) << clip.name;
+        EXPECT_EQ(Zandrel::RecipeFrames(clip, r.sampleRate) * Zandrel::RecipeChannels(clip), pcm.size()) << clip.name;
         float peak = 0;
         double energy = 0;
         for (float s : pcm) {
@@ -41,8 +41,9 @@ TEST(AudioRecipesTest, ShippedContentLoadsCleanAndRendersCleanClips) {
         }
         EXPECT_LT(peak, 0.99f) << clip.name;
         EXPECT_GT(std::sqrt(energy / static_cast<double>(pcm.size())), 0.03) << clip.name << " is too quiet";
-        if (clip.IsLoop()) {
-            EXPECT_LT(std::fabs(pcm.back() - pcm.front()), 0.05f) << clip.name;
+        if (clip.IsLoop()) {  // stereo: the last frame's sides against the first's
+            EXPECT_LT(std::fabs(pcm[pcm.size() - 2] - pcm[0]), 0.05f) << clip.name;
+            EXPECT_LT(std::fabs(pcm.back() - pcm[1]), 0.05f) << clip.name;
         } else {
             EXPECT_LT(std::fabs(pcm.front()), 1e-3f) << clip.name;
             EXPECT_LT(std::fabs(pcm.back()), 1e-3f) << clip.name;
@@ -157,6 +158,42 @@ TEST(AudioRecipesTest, ClipsPastTheCapsAreLeftOutAndThoseAtThemKept) {
             EXPECT_TRUE(Log::CapturedContains(c.line));
         }
     }
+}
+
+// A piece is its sections in the order of its form: a track's pattern fills
+// every part it plays in, shifted with the part; a track that names
+// sections plays only those; the piece lasts as long as its parts.
+TEST(AudioRecipesTest, APieceIsItsSectionsInTheOrderOfItsForm) {
+    Log::ClearCaptured();
+    const auto file = ParseAudioRecipes(R"({"music": {
+      "piece": {"bpm": 60, "sections": {"A": 4, "B": 2}, "form": ["A", "B", "A+2"], "tracks": [
+        {"instrument": {}, "step": 1, "pan": -0.5, "pattern": "C4 ."},
+        {"instrument": {}, "step": 1, "sections": {"B": "x x"}},
+        {"instrument": {}, "step": 1, "pattern": "C4 - -", "sections": {"A": "E4 . . ."}}
+      ]},
+      "badForm": {"sections": {"A": 4}, "form": ["A", "C"], "tracks": []},
+      "farShift": {"sections": {"A": 4}, "form": ["A+30"], "tracks": []}
+    }})", "audio.json");
+    ASSERT_TRUE(file.recipes);
+    const auto* piece = file.recipes->Find("piece");
+    ASSERT_TRUE(piece);
+    const auto& loop = std::get<engine::synth::Loop>(piece->recipe);
+    EXPECT_FLOAT_EQ(loop.beats, 10);
+    auto beatsAndPitches = [](const engine::synth::Track& t) {
+        std::vector<std::pair<float, float>> out;
+        for (const auto& n : t.notes) out.emplace_back(n.beat, n.pitch.value_or(-1));
+        return out;
+    };
+    using Notes = std::vector<std::pair<float, float>>;
+    ASSERT_EQ(loop.tracks.size(), 2u) << "the third track's pattern is longer than section B";
+    EXPECT_EQ(beatsAndPitches(loop.tracks[0]), (Notes{{0, 60}, {2, 60}, {4, 60}, {6, 62}, {8, 62}}));
+    EXPECT_FLOAT_EQ(loop.tracks[0].pan, -0.5f);
+    EXPECT_EQ(beatsAndPitches(loop.tracks[1]), (Notes{{4, -1}, {5, -1}}));
+    EXPECT_TRUE(Log::CapturedContains("music.piece.tracks[2]: a pattern of 3 beats in section \"B\" of 2"));
+    EXPECT_FALSE(file.recipes->Find("badForm"));
+    EXPECT_TRUE(Log::CapturedContains("music.badForm.form[1]: \"C\" is not a section"));
+    EXPECT_FALSE(file.recipes->Find("farShift"));
+    EXPECT_TRUE(Log::CapturedContains("music.farShift.form[0]: \"A+30\" is not a section"));
 }
 
 TEST(AudioRecipesTest, UnusableFileGivesNoRecipesAndOneLine) {
