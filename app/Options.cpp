@@ -33,6 +33,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     cli.add_option("--width", out.width, "Window width in points")->check(CLI::Range(64, 16384));
     cli.add_option("--height", out.height, "Window height in points")->check(CLI::Range(64, 16384));
     cli.add_flag("--fullscreen", out.fullscreen, "Fill the screen");
+    cli.add_option("--max-fps", out.maxFps,
+                   "Frames per second at most where the swap does not wait for the display "
+                   "(default: the display's refresh rate, 60 where unknown; -1: no limit)")
+        ->check(CLI::Range(-1.0, 1000.0));
     cli.add_option("--screenshot", out.screenshot,
                    "Step --frames frames at the fixed frame time, write the last one to this PNG and exit")
         ->excludes(headless);

@@ -26,6 +26,7 @@ struct Options {
     int width = 540;
     int height = 960;
     bool fullscreen = false;
+    double maxFps = 0;  // 0: the display's refresh rate; below 0: no limit
     std::string screenshot;  // render frame `frames` to this PNG and exit
     // Skins for this run only, by name (the store's ownership is untouched).
     std::string ballSkin;

@@ -18,6 +18,7 @@ engine::sdl::DesktopConfig DesktopConfigFrom(const app::Options& options) {
     config.width = options.width;
     config.height = options.height;
     config.fullscreen = options.fullscreen;
+    config.maxFps = options.maxFps;
     config.screenshotPath = options.screenshot;
     config.screenshotFrame = options.frames;
     config.fixedDeltaTime = options.dt;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneMotion.h"
 #include "engine/core/Templates.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ Scene::~Scene() {
 }
 
 SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
+    SceneMotion::Note();
     auto obj = std::make_shared<SceneObject>(*this, std::move(name));
     SceneObject* raw = obj.get();
     raw->serial_ = ++nextObjectSerial_;
@@ -280,6 +282,7 @@ size_t Scene::ObjectCount() const {
 
 void Scene::Destroy(SceneObject* object) {
     if (object && !object->destroyed_) destroyQueue_.emplace_back(object);
+    SceneMotion::Note();
 }
 
 void Scene::DestroyComponent(Component* component) {

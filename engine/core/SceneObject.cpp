@@ -1,5 +1,7 @@
 #include "engine/core/SceneObject.h"
 
+#include "engine/core/SceneMotion.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
@@ -20,6 +22,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled || destroyed_) return;
     enabled_ = enabled;
+    SceneMotion::Note();
     if (uiElement_) UIChanges::Note();
     if (enabled)
         scene().NoteMayRun(*this);
@@ -73,6 +76,7 @@ bool SceneObject::ComputeActiveInHierarchy() const {
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active || destroyed_) return;
     activeSelf_ = active;
+    SceneMotion::Note();
     transform_.NoteIfUIBelow();
     RefreshActive();
 }

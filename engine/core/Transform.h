@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/SceneMotion.h"
 #include "engine/core/UIChanges.h"
 
 namespace engine {
@@ -113,6 +114,7 @@ private:
     void DetachFromParent();
     // Every change of place, turn, scale or parent.
     void Changed() {
+        SceneMotion::Note();
         if (uiOwn_ > 0) UIChanges::Note();
         if (watchedBelow_ > 0) NotifyWatchers();
     }

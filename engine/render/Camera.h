@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneMotion.h"
 #include "engine/render/Matrix4.h"
 
 namespace engine {
@@ -36,7 +37,10 @@ public:
     float FarClipPlane() const { return far_; }
     void SetFarClipPlane(float d) { far_ = d; }
     ColorRGBA BackgroundColor() const { return background_; }
-    void SetBackgroundColor(ColorRGBA c) { background_ = c; }
+    void SetBackgroundColor(ColorRGBA c) {
+        background_ = c;
+        SceneMotion::Note();
+    }
     // Cameras draw in increasing depth; a later one draws over an earlier one.
     float Depth() const { return depth_; }
     void SetDepth(float depth) { depth_ = depth; }

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/core/Math.h"
+#include "engine/core/SceneMotion.h"
 #include "engine/render/Shader.h"
 
 namespace engine {
@@ -25,10 +26,16 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
 
     // A property never set reads 0 (float) or (0, 0, 0, 0) (colour).
-    void SetFloat(int id, float value) { floats_[id] = value; }
+    void SetFloat(int id, float value) {
+        floats_[id] = value;
+        SceneMotion::Note();
+    }
     float GetFloat(int id) const;
     bool HasFloat(int id) const { return floats_.count(id) != 0; }
-    void SetColor(int id, ColorRGBA value) { colors_[id] = value; }
+    void SetColor(int id, ColorRGBA value) {
+        colors_[id] = value;
+        SceneMotion::Note();
+    }
     ColorRGBA GetColor(int id) const;
     bool HasColor(int id) const { return colors_.count(id) != 0; }
 

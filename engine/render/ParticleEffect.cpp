@@ -1,5 +1,7 @@
 #include "engine/render/ParticleEffect.h"
 
+#include "engine/core/SceneMotion.h"
+
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
@@ -97,6 +99,7 @@ void ParticleEffect::OnEnable() {
 void ParticleEffect::OnDisable() { Stop(); }
 
 void ParticleEffect::Update() {
+    SceneMotion::Note();  // flying or about to
     // Play simulates its first frame itself.
     if (autoPlayPending_)
         Play();

@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <future>
 #include <memory>
+#include <thread>
 #include <utility>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/DeviceAudioMixer.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/gl/ContextInfo.h"
@@ -82,16 +84,50 @@ int RunCapture(const DesktopConfig& config, Window& window, gl::Renderer& render
     return 1;
 }
 
-// Steps until the player quits, resting while the game is away.
-int RunLoop(HostLoop& loop, const HostHooks& hooks, Scene& scene) {
+// The window's display's refresh rate, 60 where it is not known.
+double RefreshRate(const Window& window) {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window.Handle());
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    return 60;
+}
+
+// Waits until `until` (seconds on Now()) unless input comes first; true when it did.
+bool WaitForInputUntil(double until) {
+    for (double left = until - Now(); left > 0; left = until - Now()) {
+        const int ms = static_cast<int>(left * 1000);
+        if (ms == 0) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(left));
+            return false;
+        }
+        if (SDL_WaitEventTimeout(nullptr, ms)) return true;
+    }
+    return false;
+}
+
+// Steps until the player quits, resting while the game is away, paced to
+// `maxFps` (none at or below 0) and slower while the board rests.
+int RunLoop(HostLoop& loop, const HostHooks& hooks, Scene& scene, double maxFps) {
     loop.onFirstFrame = [] {
         std::chrono::duration<double> startup = std::chrono::steady_clock::now() - g_programStart;
         Log::Info("[Desktop]: first frame presented " + Seconds(startup.count()) + " after start");
     };
     loop.Driver().onFed = hooks.onFed;
     if (hooks.onToggleRecording) loop.onToggleRecording = [&] { hooks.onToggleRecording(scene); };
-    while (loop.Step())
-        if (loop.Paused()) SDL_WaitEventTimeout(nullptr, 100);
+    FramePacer pacer;
+    while (loop.Step()) {
+        if (loop.Paused()) {
+            SDL_WaitEventTimeout(nullptr, 100);
+            pacer.Restart();
+            continue;
+        }
+        const bool resting = loop.RestingFrames() >= kRestingAfterFrames;
+        const bool slower = maxFps <= 0 || maxFps > kRestingFramesPerSecond;
+        pacer.SetRate(resting && slower ? kRestingFramesPerSecond : maxFps);
+        // Input goes to the next frame at once, at full rate.
+        if (WaitForInputUntil(pacer.StartAt(Now()))) pacer.Restart();
+    }
     if (hooks.onEnd) hooks.onEnd(scene);
     LogPeakMemory();
     return 0;
@@ -188,7 +224,8 @@ DesktopRun RunDesktop(const DesktopConfig& config, const Scene::Builder& buildSc
         return {RunReplay(loop, config.hooks, host.GetScene()), false, {}};
     }
     HostLoop loop(*window, renderer, host, audio);
-    return {RunLoop(loop, config.hooks, host.GetScene()), false, {}};
+    const double maxFps = config.maxFps == 0 ? RefreshRate(*window) : config.maxFps;
+    return {RunLoop(loop, config.hooks, host.GetScene(), maxFps), false, {}};
 }
 
 }  // namespace engine::sdl

@@ -27,6 +27,12 @@ struct DesktopConfig {
     bool capture = false;
     long captureFrameLimit = 100000;
     double fixedDeltaTime = 1.0 / 60.0;
+    // The window's frames per second at most, for a swap that does not wait
+    // for the display; 0: the display's refresh rate (60 where unknown);
+    // below 0: no limit. A board at rest (nothing but decoration moving)
+    // draws at kRestingFramesPerSecond, and at full rate again on the first
+    // input or change.
+    double maxFps = 0;
     uint64_t seed = 1;
     // Settings, saves and F12 screenshots; empty: the user's data directory.
     std::string dataDir;
@@ -40,6 +46,10 @@ struct DesktopConfig {
     std::shared_ptr<const std::vector<HostEvent>> replay;
     bool closeAtEnd = false;
 };
+
+inline constexpr double kRestingFramesPerSecond = 30;
+// Frames of rest before the rate falls: a pause between two swipes keeps it.
+inline constexpr long kRestingAfterFrames = 30;
 
 struct DesktopRun {
     int exitCode = 0;

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include "engine/core/SceneMotion.h"
 #include "engine/core/Screen.h"
+#include "engine/core/UIChanges.h"
 #include "engine/gl/Screenshot.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/PersistentData.h"
@@ -42,7 +44,11 @@ bool HostLoop::Step() {
         for (const InputEvent& ev : input_.Map(e)) Handle(ev);
     if (!running_) return false;
     if (Paused()) return true;
+    const uint64_t before = SceneMotion::Count() + UIChanges::Count();
     driver_.Apply(HostEvent::Frame(clock_.Next(Now())));
+    const bool moved = SceneMotion::Count() + UIChanges::Count() != before || inputSeen_;
+    restingFrames_ = moved ? 0 : restingFrames_ + 1;
+    inputSeen_ = false;
     // The back action with no screen left to close leaves, where leaving is allowed.
     if (host_.QuitRequested() && quitAllowed) {
         running_ = false;
@@ -55,7 +61,7 @@ bool HostLoop::Step() {
         screenshotRequested_ = false;
         gl::WritePng(gl::ScreenshotPath(ScreenshotDirectory()), gl::ReadPixels(pw, ph));
     }
-    window_.Swap();  // vsync or the browser's animation frame paces the loop
+    window_.Swap();  // vsync, the browser's animation frame or the desktop's pacer paces the loop
     if (!presented_) {
         presented_ = true;
         if (onFirstFrame) onFirstFrame();
@@ -83,6 +89,7 @@ void HostLoop::Handle(const InputEvent& ev) {
         UpdateScreen();
         return;
     }
+    inputSeen_ = true;
     switch (driver_.Apply(HostEvent::Input(ev))) {
         case InputRouter::HostAction::Quit:
             if (quitAllowed) running_ = false;

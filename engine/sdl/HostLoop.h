@@ -26,6 +26,9 @@ public:
     bool Step();
     // Away: nothing but the way back reaches the game, no frame runs, sound holds.
     bool Paused() const { return driver_.Paused(); }
+    // Frames in a row in which nothing but decoration moved and no input
+    // came (see SceneMotion); 0 after a frame that changed something.
+    long RestingFrames() const { return restingFrames_; }
     HostDriver& Driver() { return driver_; }
 
     // A page cannot close itself: there the quit action does nothing.
@@ -50,6 +53,8 @@ private:
     bool screenKnown_ = false;
     bool screenshotRequested_ = false;
     bool presented_ = false;
+    bool inputSeen_ = false;  // since the last frame
+    long restingFrames_ = 0;
 };
 
 // Seconds on SDL's high-resolution clock.

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "app/GameSession.h"
+#include "engine/core/SceneMotion.h"
+#include "engine/core/UIChanges.h"
+#include "tests/game/ScopedGameGlobals.h"
+
+namespace {
+
+uint64_t Changes() {
+    return engine::SceneMotion::Count() + engine::UIChanges::Count();
+}
+
+// A window draws a board at rest less often: frame after frame of it must
+// change nothing but the decoration worked out as it is drawn, and the
+// first swipe must change something.
+TEST(RestingBoardTest, ABoardAtRestChangesNothingUntilASwipe) {
+    ScopedGameGlobals globals;
+    app::GameSession session;
+    session.Wait(3);       // the start's animations have played
+    uint64_t changed = 0;  // during frames; drawing moves the decoration
+    for (int frame = 0; frame < 60; ++frame) {
+        const uint64_t before = Changes();
+        session.Frames(1);
+        changed += Changes() - before;
+        session.Scene().PrepareDraw();
+    }
+    EXPECT_EQ(changed, 0u);
+    const uint64_t before = Changes();
+    session.SwipeFromMiddle({120, 0}, 6);
+    session.Frames(2);
+    EXPECT_NE(Changes(), before);
+}
+
+}  // namespace
