@@ -28,6 +28,16 @@ json DumpStore() {
                      {"environment", StoreController::SelectedEnvironmentSkinId()}};
     j["owned"] = StoreController::SavedData().unlockedProductsIds;
     j["animation_running"] = StoreUIController::IsAnimationRunning();
+    j["unlock_random"] = !screen->unlockRandomButtonObject->ActiveSelf() ? "hidden"
+                         : screen->IsUnlockShort()                      ? "short"
+                                                                        : "ready";
+    if (screen->IsMessageShown()) {
+        const engine::Text* line = screen->messageText;
+        j["message"] = {{"title", screen->messageTitle->GetText()},
+                        {"text", line->object().ActiveSelf() ? json(line->GetText()) : json(nullptr)}};
+    } else {
+        j["message"] = nullptr;
+    }
     json cells = json::array();
     if (const StorePage* page = StoreUIController::CurrentPage()) {
         const int selected = StoreController::GetSelectedProductSkinID(screen->currentProductType);

@@ -61,7 +61,7 @@ public:
 private:
     std::shared_ptr<StoreProduct> ReadProduct(const Json& j, const std::string& where) {
         r_.OnlyKnown(j, where,
-                     {"kind", "id", "productName", "page", "type", "behaviourType", "isDefault", "specialFields",
+                     {"kind", "id", "productName", "displayName", "page", "type", "behaviourType", "isDefault", "specialFields",
                       "unlockedIcon", "lockedIcon", "skinData", "environment", "blockTexture", "rotateOnCreate"});
         const int kind = Kind(j, where);
         if (kind < 0) return nullptr;
@@ -135,6 +135,7 @@ private:
 
     void ReadCommon(const Json& j, const std::string& where, int kind, StoreProduct& product) {
         r_.String(j, where, "productName", product.productName);
+        r_.String(j, where, "displayName", product.displayName);
         r_.Flag(j, where, "isDefault", product.isDefault);
         int page = static_cast<int>(product.page);
         r_.Choice(j, where, "page", page, kPages);

@@ -14,7 +14,8 @@
 //     ]
 //   }
 //
-// Product fields (all but "kind" and "id" optional): "productName", "page"
+// Product fields (all but "kind" and "id" optional): "productName",
+// "displayName" (the key of the name shown, in content/strings), "page"
 // (Page1, Page2), "type" (CharacterSkin, EnvironmentSkin; a skin product's
 // type follows its kind), "behaviourType" (Default, Dummy), "isDefault",
 // "specialFields" ([{"name", "value"}]), "unlockedIcon" and "lockedIcon"

@@ -5,6 +5,7 @@
 #include "engine/ui/RawImage.h"
 #include "store/ApplyProduct.h"
 #include "store/StoreController.h"
+#include "store/StoreUIController.h"
 
 namespace Zandrel::UI {
 
@@ -37,7 +38,11 @@ void StoreItemUI::SetHighlightState(bool active) {
 }
 
 void StoreItemUI::OnClick() {
-    if (!ProductRef || !ProductRef->IsUnlocked()) return;
+    if (!ProductRef) return;
+    if (!ProductRef->IsUnlocked()) {
+        if (StoreUIController* store = StoreUIController::instance) store->OnLockedCellPressed(*ProductRef);
+        return;
+    }
     StoreController::TryToSelectProduct(ProductRef->id);
     // Applied even when it was selected already.
     ApplyProduct(*ProductRef);

@@ -2,7 +2,8 @@
 // One cell of a store page: the product's picture on a back panel inside an
 // outline. The outline and back show whether the product is selected; the
 // outline also carries the random unlock's highlight. A tap on an owned
-// product selects it and applies it to the game.
+// product selects it and applies it to the game; on a locked one the store
+// says what it is and how it can be won.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"

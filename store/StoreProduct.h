@@ -50,6 +50,8 @@ public:
     // Unique across the catalogue, both types together; lookups take the first match.
     int id = 0;
     std::string productName;
+    // The key of the name a player reads (content/strings); none: productName as it is.
+    std::string displayName;
     ProductPicture unlockedIcon;  // owned, and the store's preview of the selected product
     ProductPicture lockedIcon;    // not owned
     StorePageName page = StorePageName::Page1;

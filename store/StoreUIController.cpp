@@ -1,6 +1,7 @@
 #include "store/StoreUIController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -51,6 +52,8 @@ void StoreUIController::Start() {
                                  defaultPanelAnchoredPosition.y - slidingPanel->SizeDelta().y};
     pagesAmountForEachProductType = StoreController::Database().GetPagesAmountPerProducts();
     subscriptions.Add(StoreController::OnProductSelected, [this](StoreProduct* product) { OnNewSkinSelected(product); });
+    unlockButtonX = engine::RectTransform::Of(*unlockRandomButtonObject).AnchoredPosition().x;
+    HideMessage();
 }
 
 void StoreUIController::OnDestroy() {
@@ -64,6 +67,8 @@ void StoreUIController::OnDestroy() {
     KillIfRunning(delayCase);
     KillIfRunning(dotsLayoutCase);
     KillIfRunning(pageSlideCase);
+    KillIfRunning(messageCase);
+    KillIfRunning(shakeCase);
 }
 
 void StoreUIController::Update() {
@@ -71,6 +76,8 @@ void StoreUIController::Update() {
     const engine::ScreenLayer* top = engine::TopScreen(scene());
     const bool free = !top || top == this || !top->IsModal();
     if (free && engine::Platform::Current().GetKeyDown(engine::Key::F)) OpenStoreButtonDev();
+    // The random unlock looks out of reach while the coins are short of its price.
+    if (unlockRandomGroup && IsStoreOpened()) unlockRandomGroup->SetAlpha(IsUnlockShort() ? SHORT_ALPHA : 1.0f);
 }
 
 bool StoreUIController::OnBack() {
@@ -126,6 +133,7 @@ void StoreUIController::InitStoreUI(StoreProductType type) {
     self->pageDotsImagesList.clear();
     self->pagesList.clear();
     self->isAnimationRunning = false;
+    self->HideMessage();
 
     const size_t slot = IsCharacterSkin(type) ? 0 : 1;
     const std::vector<int>& pagesPerType = self->pagesAmountForEachProductType;
@@ -265,6 +273,61 @@ void StoreUIController::OnPageDotPressed(const engine::SceneObject& dot) {
         if (&pageDotsImagesList[i]->object() == &dot) ShowPage(static_cast<int>(i));
 }
 
+bool StoreUIController::IsUnlockShort() const {
+    return unlockRandomButtonObject->ActiveSelf() &&
+           GameController::CoinsCount() < StoreController::Database().GetProductPrice(currentProductType);
+}
+
+bool StoreUIController::IsMessageShown() const { return messageObject && messageObject->ActiveSelf(); }
+
+void StoreUIController::OnLockedCellPressed(const StoreProduct& product) {
+    if (product.IsDummy())
+        ShowMessage("product.coming_soon", false, "");
+    else if (product.displayName.empty())
+        ShowMessage(product.productName, true, "store.how_to_win");
+    else
+        ShowMessage(product.displayName, false, "store.how_to_win");
+}
+
+void StoreUIController::ShowMessage(const std::string& title, bool literalTitle, const std::string& text) {
+    if (!messageObject) return;
+    if (literalTitle)
+        messageTitle->SetText(title);
+    else
+        messageTitle->SetMessage(title);
+    messageText->object().SetActive(!text.empty());
+    if (!text.empty()) messageText->SetMessage(text);
+    // A title alone stands in the middle of the card.
+    engine::RectTransform& titleBox = engine::RectTransform::Of(*messageTitle->object().Parent());
+    titleBox.SetAnchoredPosition({titleBox.AnchoredPosition().x, text.empty() ? MESSAGE_TITLE_ALONE_Y : MESSAGE_TITLE_Y});
+    messageObject->SetActive(true);
+    KillIfRunning(messageCase);
+    const engine::Ref<StoreUIController> self(this);
+    messageCase = Tween::DelayedCall(MESSAGE_TIME, [self] {
+        if (self) self->HideMessage();
+    });
+}
+
+void StoreUIController::HideMessage() {
+    KillIfRunning(messageCase);
+    if (messageObject) messageObject->SetActive(false);
+}
+
+void StoreUIController::ShakeUnlockButton() {
+    engine::RectTransform& button = engine::RectTransform::Of(*unlockRandomButtonObject);
+    KillIfRunning(shakeCase);
+    button.SetAnchoredPosition({unlockButtonX, button.AnchoredPosition().y});
+    if (Accessibility::ReducedMotion()) return;
+    const engine::Ref<StoreUIController> self(this);
+    auto place = [self](float t) {
+        if (!self) return;
+        engine::RectTransform& rect = engine::RectTransform::Of(*self->unlockRandomButtonObject);
+        const float swing = 24.0f * std::sin(t * 6.0f * 3.14159265f) * (1.0f - t);
+        rect.SetAnchoredPosition({self->unlockButtonX + swing, rect.AnchoredPosition().y});
+    };
+    shakeCase = Tween::DoFloat(0, 1, 0.4f, place)->OnComplete([place] { place(1); });
+}
+
 void StoreUIController::OnTabPressed(StoreProductType type) {
     if (isAnimationRunning || type == currentProductType) return;
     InitStoreUI(type);
@@ -277,7 +340,12 @@ void StoreUIController::UnlockRandomButton() {
         return;
     }
     const int price = StoreController::Database().GetProductPrice(currentProductType);
-    if (GameController::CoinsCount() < price) return;
+    if (GameController::CoinsCount() < price) {
+        // Coins short: the button shakes and says so; nothing is taken.
+        ShowMessage("store.not_enough_coins", false, "");
+        ShakeUnlockButton();
+        return;
+    }
     if (!StoreController::CanSave()) {
         engine::Log::Warning(std::string("[Store Module] ") + StoreController::SAVE_FILE_NAME +
                              " cannot be saved; the random unlock is refused and no coins are taken.");
@@ -363,6 +431,7 @@ void StoreUIController::GetCoinsForAds() {
 
 void StoreUIController::CloseStoreButton() {
     storeCanvas->SetActive(false);
+    HideMessage();
     if (AdsManager::IsForcedAdEnabled(true)) AdsManager::ShowBanner();
     PlayClickSound();
 }

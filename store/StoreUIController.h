@@ -63,6 +63,9 @@ public:
     static constexpr float LAST_HOP_DELAY = 0.5f;
     static constexpr float SLOW_DOWN_TIME = 3;
     static constexpr float PAGE_SLIDE_TIME = 0.3f;
+    static constexpr float MESSAGE_TIME = 2.5f;
+    static constexpr float MESSAGE_TITLE_Y = -40, MESSAGE_TITLE_ALONE_Y = -70;  // in a card 140 high
+    static constexpr float SHORT_ALPHA = 0.5f;
 
     // Authored: templates of a cell, a page dot and a page.
     std::string storeItemTemplate, pageDotTemplate, pageTemplate;
@@ -81,6 +84,13 @@ public:
     engine::CanvasGroup* topPanelGroup = nullptr;
     engine::CanvasGroup* previewGroup = nullptr;
     engine::RectTransform* slidingPanel = nullptr;
+    // Feedback: the unlock button's look (faded while the coins are short)
+    // and a short message (a locked cell's name and how it is won, or that
+    // the coins are short).
+    engine::CanvasGroup* unlockRandomGroup = nullptr;
+    engine::SceneObject* messageObject = nullptr;
+    engine::Text* messageTitle = nullptr;
+    engine::Text* messageText = nullptr;
     // Shown when a random unlock is refused because purchases cannot be saved.
     engine::SceneObject* saveProblemNotice = nullptr;
 
@@ -127,6 +137,11 @@ public:
     void ShowPage(int index);
     // A page dot pressed: its page.
     void OnPageDotPressed(const engine::SceneObject& dot);
+    // A locked cell pressed: its name and how it can be won.
+    void OnLockedCellPressed(const StoreProduct& product);
+    // The random unlock is offered but the coins are short of its price.
+    bool IsUnlockShort() const;
+    bool IsMessageShown() const;
 
     static void InitStoreUI(StoreProductType type);
     static void UpdateCurrentPage(bool redrawStorePage);
@@ -152,6 +167,10 @@ private:
     // The coins paid and whatever was bought land on disk together.
     void EndPurchase();
     void InitPage(int index);
+    // `title` names a text, or (`literalTitle`) is shown as it is; an empty `text` shows none.
+    void ShowMessage(const std::string& title, bool literalTitle, const std::string& text);
+    void HideMessage();
+    void ShakeUnlockButton();
     // The cells of the page shown are "StoreItem0", "StoreItem1", ...; the others say where they are.
     void NameCells();
 
@@ -159,6 +178,9 @@ private:
     TweenCasePtr delayCase;
     TweenCasePtr dotsLayoutCase;
     TweenCasePtr pageSlideCase;
+    TweenCasePtr messageCase;
+    TweenCasePtr shakeCase;
+    float unlockButtonX = 0;  // where the shake leaves the button
     float pageWidth = 0;  // pages lie this far apart
     float delay = 0;
     int itemToUnlockIndex = 0;

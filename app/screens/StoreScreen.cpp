@@ -120,6 +120,7 @@ void BuildSlidingPanel(engine::Scene& scene, SceneObject* canvas, StoreUIControl
     engine::Button* unlock =
         MakeButton(scene, "UnlockRandomButton", panel, anchors::kTop, {-250, -125}, {460, 160}, palette::kGo);
     controller.unlockRandomButtonObject = &unlock->object();
+    controller.unlockRandomGroup = unlock->object().AddComponent<engine::CanvasGroup>();
     SceneObject* unlockCaption = MakeElement(scene, "UnlockRandomCaption", &unlock->object(), anchors::kTop, {0, -52},
                                              {420, 60});
     AddLabel(scene, "UnlockRandomCaptionText", unlockCaption, TextMessage{"store.unlock_random"}, 40, palette::kPaper);
@@ -198,6 +199,19 @@ void BuildStoreScreen(engine::Scene& scene) {
     AddLabel(scene, "StoreSaveProblemText", notice, TextMessage{"store.save_problem"}, 36, palette::kPaper);
     notice->SetActive(false);
     controller->saveProblemNotice = notice;
+
+    // A short word over the bottom of the preview, a moment after a press
+    // that did nothing else; presses go through it.
+    SceneObject* message = MakeElement(scene, "StoreMessage", canvas, anchors::kTop, {0, -610}, {900, 140});
+    AddImage(*message, palette::Faded(palette::kInk, 0.94f), "rounded:40")->SetRaycastTarget(false);
+    SceneObject* title = MakeElement(scene, "StoreMessageTitle", message, anchors::kTop, {0, -40}, {840, 60});
+    controller->messageTitle = AddLabel(scene, "StoreMessageTitleText", title, "", 46, palette::kGold);
+    controller->messageTitle->SetRaycastTarget(false);
+    SceneObject* line = MakeElement(scene, "StoreMessageLine", message, anchors::kBottom, {0, 36}, {840, 50});
+    controller->messageText = AddLabel(scene, "StoreMessageText", line, "", 32, palette::kPaper);
+    controller->messageText->SetRaycastTarget(false);
+    controller->messageObject = message;
+    message->SetActive(false);
     canvas->SetActive(false);
 }
 

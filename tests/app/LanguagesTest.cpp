@@ -50,6 +50,30 @@ const std::map<std::string, std::vector<TextMessage>> kOtherMessages = {
       {"chest.extra_keys", {"2"}},
       {"chest.extra_keys", {"5"}},
       {"chest.extra_keys", {"22"}}}},
+    // The store's word on a press: a locked product's name, or that the coins are short.
+    {"StoreMessageTitleText",
+     {
+      {"product.classic"},
+      {"product.candy"},
+      {"product.beach"},
+      {"product.checker"},
+      {"product.ladybug"},
+      {"product.panda"},
+      {"product.lava"},
+      {"product.ocean"},
+      {"product.forest"},
+      {"product.neon"},
+      {"product.sunset"},
+      {"product.bubblegum"},
+      {"product.midnight"},
+      {"product.lemon"},
+      {"product.meadow"},
+      {"product.desert"},
+      {"product.snow"},
+      {"product.night_city"},
+      {"product.coming_soon"},
+      {"store.not_enough_coins"}}},
+    {"StoreMessageText", {{"store.how_to_win"}}},
 };
 
 struct Shown {
@@ -135,8 +159,13 @@ TEST_F(LanguagesTest, EveryLabelFitsItsBoxInEveryLanguageOnEveryScreenAtBothText
 
 // Words that are the same in the language as in English.
 const std::map<std::string, std::set<std::string>> kSameAsEnglish = {
-    {"de", {"settings.vibration"}},
-    {"fr", {"settings.vibration"}},
+    {"de", {"settings.vibration", "product.panda", "product.lava", "product.neon"}},
+    {"es", {"product.panda", "product.lava"}},
+    {"fr", {"settings.vibration", "product.panda"}},
+    {"it", {"product.panda", "product.lava", "product.neon"}},
+    {"pl", {"product.panda", "product.ocean", "product.neon"}},
+    {"pt-BR", {"product.panda", "product.lava", "product.neon"}},
+    {"tr", {"product.panda", "product.neon"}},
 };
 
 TEST_F(LanguagesTest, NothingIsLeftInEnglish) {
