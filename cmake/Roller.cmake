@@ -44,6 +44,22 @@ function(roller_library name)
   endif()
 endfunction()
 
+# roller_precompile_headers(TARGET HEADER ...): the headers parsed once for
+# the target. The compiler cache takes a precompiled header only when told to
+# ignore defines and time stamps, so clang's must hold no time stamps of the
+# headers in it: a cached one handed back after a header was reinstalled
+# (same content, newer time) would be refused by every unit using it.
+function(roller_precompile_headers target)
+  target_precompile_headers(${target} PRIVATE ${ARGN})
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
+  endif()
+  if(CCACHE_PROGRAM)
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
+      "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;${CCACHE_PROGRAM}")
+  endif()
+endfunction()
+
 # roller_tests(NAME DIR dir [EXCLUDE regex ...] DEPS ... [ENV VAR=value]): one
 # gtest program for a test folder (less the paths an EXCLUDE regex matches),
 # its tests run with the variable ENV set.
@@ -61,15 +77,7 @@ function(roller_tests name)
   # The test framework's headers are the heaviest part of most test files:
   # clang parses them once per program. (GCC 12 warns falsely about standard
   # string code inlined from a precompiled header, so it parses them each time.)
-  # The compiler cache takes precompiled headers only when told to ignore
-  # their time stamps and defines.
-  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
-    if(CCACHE_PROGRAM)
-      set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER
-        "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;${CCACHE_PROGRAM}")
-    endif()
-  endif()
+  roller_precompile_headers(${name} <gtest/gtest.h> <gmock/gmock.h>)
   # A test that starts one of our programs starts it as ctest does: through
   # the emulator in a cross build.
   list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " emulator)

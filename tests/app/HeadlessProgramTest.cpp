@@ -23,7 +23,15 @@ Finished Capture(const std::string& command) {
     return run;
 }
 
-std::string Program(const char* name) { return std::string(ROLLER_RUN_PREFIX) + ROLLER_BINARY_DIR "/app/" + name; }
+// Appended piece by piece: GCC 12 takes a literal added to a temporary string
+// for an overlapping copy (-Warray-bounds) when the test framework's headers
+// come precompiled.
+std::string Program(const char* name) {
+    std::string path = ROLLER_RUN_PREFIX;
+    path += ROLLER_BINARY_DIR "/app/";
+    path += name;
+    return path;
+}
 
 TEST(HeadlessProgramTest, LinksNoDesktopLibrary) {
     const Finished needed = Capture("readelf -d " ROLLER_BINARY_DIR "/app/roller-headless");
