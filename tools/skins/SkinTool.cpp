@@ -1,10 +1,10 @@
 #include "tools/skins/SkinTool.h"
 
-#include <CLI/CLI.hpp>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "engine/cli/CommandLine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
@@ -154,27 +154,22 @@ int Format(const std::string& path, std::ostream& err) {
 }  // namespace
 
 int RunSkinTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    CLI::App cli{"roller-skins: check the skins file and scatter environment props"};
-    cli.require_subcommand(1);
+    engine::CommandLine cli{"roller-skins: check the skins file and scatter environment props"};
+    cli.RequireSubcommand(1);
     std::string file, skin;
     uint64_t seed = 0;
-    auto* check = cli.add_subcommand("check", "Every skin usable and every palette readable; one line per skin");
-    check->add_option("FILE", file, "Skins file")->required();
-    auto* scatter = cli.add_subcommand("scatter", "Place an environment's props at random and store them in the file");
-    scatter->add_option("FILE", file, "Skins file")->required();
-    scatter->add_option("SKIN", skin, "Environment skin")->required();
-    scatter->add_option("--seed", seed, "Seed of the random source")->required();
-    auto* format = cli.add_subcommand("format", "Lay the file out as the tool writes it");
-    format->add_option("FILE", file, "Skins file")->required();
+    auto* check = cli.Subcommand("check", "Every skin usable and every palette readable; one line per skin");
+    check->Add("FILE", file, "Skins file")->Required();
+    auto* scatter = cli.Subcommand("scatter", "Place an environment's props at random and store them in the file");
+    scatter->Add("FILE", file, "Skins file")->Required();
+    scatter->Add("SKIN", skin, "Environment skin")->Required();
+    scatter->Add("--seed", seed, "Seed of the random source")->Required();
+    auto* format = cli.Subcommand("format", "Lay the file out as the tool writes it");
+    format->Add("FILE", file, "Skins file")->Required();
 
-    std::vector<std::string> reversed(args.rbegin(), args.rend());
-    try {
-        cli.parse(reversed);
-    } catch (const CLI::ParseError& e) {
-        return cli.exit(e, out, err);
-    }
-    if (check->parsed()) return Check(file, out, err);
-    if (scatter->parsed()) return Scatter(file, skin, seed, out, err);
-    if (format->parsed()) return Format(file, err);
+    if (const std::optional<int> status = cli.Parse(args, out, err)) return *status;
+    if (check->Parsed()) return Check(file, out, err);
+    if (scatter->Parsed()) return Scatter(file, skin, seed, out, err);
+    if (format->Parsed()) return Format(file, err);
     return 2;
 }

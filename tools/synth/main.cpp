@@ -1,13 +1,13 @@
 // roller-synth: renders the clips of an audio content file to WAV files so a
 // person can listen to them, and prints each clip's length and levels.
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 
+#include "engine/cli/CommandLine.h"
 #include "framework/audio/AudioRecipes.h"
 #include "tools/synth/WavFile.h"
 
@@ -18,14 +18,14 @@ double Decibels(double level) { return level > 0 ? 20.0 * std::log10(level) : -9
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App cli{"Renders the game's synthesised clips to WAV files."};
+    engine::CommandLine cli{"Renders the game's synthesised clips to WAV files."};
     std::string content = ROLLER_CONTENT_FILE;
     std::string outDir = "synth-out";
     std::vector<std::string> names;
-    cli.add_option("--content", content, "audio content file")->capture_default_str();
-    cli.add_option("--out", outDir, "folder the WAV files go to")->capture_default_str();
-    cli.add_option("clips", names, "clip names (all when none are given)");
-    CLI11_PARSE(cli, argc, argv);
+    cli.Add("--content", content, "audio content file")->ShowDefault();
+    cli.Add("--out", outDir, "folder the WAV files go to")->ShowDefault();
+    cli.Add("clips", names, "clip names (all when none are given)");
+    if (const std::optional<int> status = cli.Parse(argc, argv)) return *status;
 
     const Zandrel::AudioRecipesFile file = Zandrel::ReadAudioRecipes(content);
     if (!file.recipes) return 1;
