@@ -75,8 +75,9 @@ function(roller_tests name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   # The test framework's headers are the heaviest part of most test files:
-  # clang parses them once per program. (GCC 12 warns falsely about standard
-  # string code inlined from a precompiled header, so it parses them each time.)
+  # parsed once per program. (With them precompiled, GCC 12 can take a literal
+  # added to a temporary string for an out-of-bounds copy: build such a string
+  # piece by piece.)
   roller_precompile_headers(${name} <gtest/gtest.h> <gmock/gmock.h>)
   # A test that starts one of our programs starts it as ctest does: through
   # the emulator in a cross build.
