@@ -116,7 +116,10 @@ endfunction()
 # (paths from the top of the tree) are compiled into it with coverage so the
 # fuzzer sees inside them; DEPS give the rest, uncovered. Its seed corpus is
 # tests/fuzz/NAME/seeds/ plus SEEDS, its dictionary tests/fuzz/NAME/NAME.dict.
-# `make test` runs it once over the seeds; `make fuzz` lets it search.
+# `make fuzz` lets it search. `make test` runs every seed once through
+# fuzz_seeds_NAME, the same program with the readers the libraries hold:
+# a run without a search needs no coverage, so the build compiles no reader
+# twice until a search is asked for.
 function(roller_fuzz_target name)
   cmake_parse_arguments(ARG "" "" "READERS;DEPS;SEEDS" ${ARGN})
   set(dir ${PROJECT_SOURCE_DIR}/tests/fuzz/${name})
@@ -125,13 +128,18 @@ function(roller_fuzz_target name)
   file(GLOB seeds CONFIGURE_DEPENDS ${dir}/seeds/*)
   list(APPEND seeds ${ARG_SEEDS})
 
-  # Each reader is compiled once with coverage, however many targets use it.
+  add_library(fuzz_main_${name} OBJECT ${dir}/fuzz.cpp)
+  target_compile_options(fuzz_main_${name} PRIVATE -fsanitize=fuzzer -O2)
+  target_link_libraries(fuzz_main_${name} PRIVATE ${ARG_DEPS})
+
+  # Each reader is compiled once with coverage, however many targets use it,
+  # and only for a search.
   set(readers)
   foreach(source ${ARG_READERS})
     file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
     string(MAKE_C_IDENTIFIER "fuzz_reader_${relative}" reader)
     if(NOT TARGET ${reader})
-      add_library(${reader} OBJECT ${source})
+      add_library(${reader} OBJECT EXCLUDE_FROM_ALL ${source})
       # -O2: a faster search; the rest of the sanitizer build stays at -O1.
       target_compile_options(${reader} PRIVATE -fsanitize=fuzzer-no-link -O2)
       target_link_libraries(${reader} PRIVATE ${ARG_DEPS})
@@ -139,12 +147,22 @@ function(roller_fuzz_target name)
     list(APPEND readers ${reader})
   endforeach()
 
-  add_executable(fuzz_${name} ${dir}/fuzz.cpp)
-  target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer -O2)
-  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
-  target_link_libraries(fuzz_${name} PRIVATE ${readers} ${ARG_DEPS})
+  function(fuzz_program program)
+    add_executable(${program} ${ARGN})
+    target_link_options(${program} PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(${program} PRIVATE fuzz_main_${name} ${readers} ${ARG_DEPS})
+  endfunction()
+  if(readers)
+    fuzz_program(fuzz_${name} EXCLUDE_FROM_ALL)
+    set(readers)
+    fuzz_program(fuzz_seeds_${name})
+    set(seedProgram fuzz_seeds_${name})
+  else()
+    fuzz_program(fuzz_${name})
+    set(seedProgram fuzz_${name})
+  endif()
   # Every seed once, each on its own: no search, nothing written.
-  add_test(NAME fuzz_seeds_${name} COMMAND fuzz_${name} -dict=${dir}/${name}.dict ${seeds})
+  add_test(NAME fuzz_seeds_${name} COMMAND ${seedProgram} -dict=${dir}/${name}.dict ${seeds})
 
   # One line per target for scripts/fuzz: name, program, dictionary, seeds.
   list(JOIN seeds " " seedList)
