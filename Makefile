@@ -31,7 +31,10 @@ configure: $(BUILD)/build.ninja
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Playing needs the game and the tools that check its content, not the tests.
+run: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target roller roller-levels roller-skins
+	./scripts/check-content $(BUILD)
 	./scripts/run-game $(ROLLER) $(ARGS)
 
 # Plain build and tests first, then the whole suite again under the sanitizers.
