@@ -49,13 +49,17 @@ function(roller_library name)
   endif()
 endfunction()
 
-# roller_precompile_headers(TARGET HEADER ...): the headers parsed once for
-# the target. The compiler cache takes a precompiled header only when told to
+# roller_precompile_headers(TARGET HEADER ... | REUSE_FROM OTHER): the headers
+# parsed once for the target (or the other target's, with the same flags). The compiler cache takes a precompiled header only when told to
 # ignore defines and time stamps, so clang's must hold no time stamps of the
 # headers in it: a cached one handed back after a header was reinstalled
 # (same content, newer time) would be refused by every unit using it.
 function(roller_precompile_headers target)
-  target_precompile_headers(${target} PRIVATE ${ARGN})
+  if(ARGV1 STREQUAL "REUSE_FROM")
+    target_precompile_headers(${target} ${ARGN})
+  else()
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+  endif()
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
   endif()
@@ -65,11 +69,25 @@ function(roller_precompile_headers target)
   endif()
 endfunction()
 
-# roller_tests(NAME DIR dir [EXCLUDE regex ...] DEPS ... [ENV VAR=value]): one
-# gtest program for a test folder (less the paths an EXCLUDE regex matches),
-# its tests run with the variable ENV set.
+# What a test may ask of the build: the source and build folders, and the
+# emulator a cross build runs a program through, as ctest does.
+function(roller_test_definitions target)
+  list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " emulator)
+  if(emulator)
+    string(APPEND emulator " ")
+  endif()
+  target_compile_definitions(${target} PRIVATE
+    ROLLER_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ROLLER_BINARY_DIR="${PROJECT_BINARY_DIR}"
+    ROLLER_RUN_PREFIX="${emulator}")
+endfunction()
+
+# roller_tests(NAME DIR dir [EXCLUDE regex ...] DEPS ... [ENV VAR=value]
+#              [OWN_HEADERS]): one gtest program for a test folder (less the
+# paths an EXCLUDE regex matches), its tests run with the variable ENV set.
+# OWN_HEADERS: its DEPS define what changes the test framework's headers
+# (SDL's _REENTRANT), so it precompiles them for itself.
 function(roller_tests name)
-  cmake_parse_arguments(ARG "" "DIR;ENV" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_HEADERS" "DIR;ENV" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
   foreach(regex ${ARG_EXCLUDE})
     list(FILTER sources EXCLUDE REGEX "${regex}")
@@ -80,19 +98,22 @@ function(roller_tests name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   # The test framework's headers are the heaviest part of most test files:
-  # parsed once per program. (With them precompiled, GCC 12 can take a literal
-  # added to a temporary string for an out-of-bounds copy: build such a string
-  # piece by piece.)
-  roller_precompile_headers(${name} <gtest/gtest.h> <gmock/gmock.h>)
-  # A test that starts one of our programs starts it as ctest does: through
-  # the emulator in a cross build.
-  list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " emulator)
-  if(emulator)
-    string(APPEND emulator " ")
+  # parsed once for every test program. (With them precompiled, GCC 12 can
+  # take a literal added to a temporary string for an out-of-bounds copy:
+  # build such a string piece by piece.)
+  if(NOT TARGET roller_test_headers)
+    file(WRITE ${PROJECT_BINARY_DIR}/roller_test_headers.cpp "")
+    add_library(roller_test_headers OBJECT ${PROJECT_BINARY_DIR}/roller_test_headers.cpp)
+    target_link_libraries(roller_test_headers PRIVATE roller_warnings GTest::gtest GTest::gmock)
+    roller_test_definitions(roller_test_headers)
+    roller_precompile_headers(roller_test_headers <gtest/gtest.h> <gmock/gmock.h>)
   endif()
-  target_compile_definitions(${name} PRIVATE
-    ROLLER_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ROLLER_BINARY_DIR="${PROJECT_BINARY_DIR}"
-    ROLLER_RUN_PREFIX="${emulator}")
+  if(ARG_OWN_HEADERS)
+    roller_precompile_headers(${name} <gtest/gtest.h> <gmock/gmock.h>)
+  else()
+    roller_precompile_headers(${name} REUSE_FROM roller_test_headers)
+  endif()
+  roller_test_definitions(${name})
   # The discovered tests' properties reach them as one flat list, so the
   # extra variable goes in a property of its own, as "VAR=set:value".
   set(extra)
