@@ -24,12 +24,36 @@ if(ROLLER_SANITIZE)
   target_link_options(roller_warnings INTERFACE -fsanitize=address,undefined)
 endif()
 
-# roller_library(NAME [DIR dir] [EXCLUDE regex ...] [DEPS ...] [INTERFACE])
+# Most of a unit's compile time goes to parsing the standard headers: these,
+# which most units include, are precompiled once and used by every library
+# (and with the test framework's by every test program). The browser's and
+# the cross builds do without, so they still prove each file includes what
+# it uses.
+set(ROLLER_STD_HEADERS <algorithm> <array> <cmath> <cstddef> <cstdint> <functional> <map> <optional>
+  <unordered_map> <utility> <vector>)
+# GCC 12 forgets that the string code of a precompiled header is the standard
+# library's and takes a literal added to a temporary string for an
+# out-of-bounds copy (-Warray-bounds), so its list leaves the headers with
+# strings out.
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND ROLLER_STD_HEADERS <memory> <string> <string_view>)
+endif()
+if(EMSCRIPTEN OR CMAKE_CROSSCOMPILING)
+  set(pch_default OFF)
+else()
+  set(pch_default ON)
+endif()
+option(ROLLER_PCH "Precompile the standard and test framework headers" ${pch_default})
+
+# roller_library(NAME [DIR dir] [EXCLUDE regex ...] [DEPS ...] [INTERFACE]
+#                [OWN_HEADERS])
 # A static library of every .cpp below DIR (this folder when not given)
 # except those whose path matches an EXCLUDE regex. Without sources, or with
 # INTERFACE (a bundle of other libraries), an interface library of DEPS.
+# OWN_HEADERS: its DEPS define what changes the standard headers (SDL's
+# _REENTRANT), so it precompiles them for itself.
 function(roller_library name)
-  cmake_parse_arguments(ARG "INTERFACE" "DIR" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "INTERFACE;OWN_HEADERS" "DIR" "DEPS;EXCLUDE" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -43,6 +67,11 @@ function(roller_library name)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC roller_warnings ${ARG_DEPS})
+    if(ARG_OWN_HEADERS)
+      roller_precompile_headers(${name} ${ROLLER_STD_HEADERS})
+    else()
+      roller_shared_headers(${name} roller_std_headers HEADERS ${ROLLER_STD_HEADERS})
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE roller_warnings ${ARG_DEPS})
@@ -50,11 +79,15 @@ function(roller_library name)
 endfunction()
 
 # roller_precompile_headers(TARGET HEADER ... | REUSE_FROM OTHER): the headers
-# parsed once for the target (or the other target's, with the same flags). The compiler cache takes a precompiled header only when told to
-# ignore defines and time stamps, so clang's must hold no time stamps of the
-# headers in it: a cached one handed back after a header was reinstalled
-# (same content, newer time) would be refused by every unit using it.
+# parsed once for the target (or the other target's, with the same flags).
+# The compiler cache takes a precompiled header only when told to ignore
+# defines and time stamps, so clang's must hold no time stamps of the headers
+# in it: a cached one handed back after a header was reinstalled (same
+# content, newer time) would be refused by every unit using it.
 function(roller_precompile_headers target)
+  if(NOT ROLLER_PCH)
+    return()
+  endif()
   if(ARGV1 STREQUAL "REUSE_FROM")
     target_precompile_headers(${target} ${ARGN})
   else()
@@ -67,6 +100,24 @@ function(roller_precompile_headers target)
     set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
       "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;${CCACHE_PROGRAM}")
   endif()
+endfunction()
+
+# roller_shared_headers(TARGET HOLDER [LINK lib ...] HEADERS header ...): the
+# headers precompiled once, by the object library HOLDER (made on first use,
+# with the flags every library has and those of the LINK libraries), and used
+# by TARGET. A define TARGET has and HOLDER has not must not touch them.
+function(roller_shared_headers target holder)
+  cmake_parse_arguments(ARG "" "" "LINK;HEADERS" ${ARGN})
+  if(NOT ROLLER_PCH)
+    return()
+  endif()
+  if(NOT TARGET ${holder})
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${holder}.cpp CONTENT "")
+    add_library(${holder} OBJECT ${PROJECT_BINARY_DIR}/${holder}.cpp)
+    target_link_libraries(${holder} PRIVATE roller_warnings ${ARG_LINK})
+    roller_precompile_headers(${holder} ${ARG_HEADERS})
+  endif()
+  roller_precompile_headers(${target} REUSE_FROM ${holder})
 endfunction()
 
 # What a test may ask of the build: the source and build folders, and the
@@ -101,17 +152,11 @@ function(roller_tests name)
   # parsed once for every test program. (With them precompiled, GCC 12 can
   # take a literal added to a temporary string for an out-of-bounds copy:
   # build such a string piece by piece.)
-  if(NOT TARGET roller_test_headers)
-    file(WRITE ${PROJECT_BINARY_DIR}/roller_test_headers.cpp "")
-    add_library(roller_test_headers OBJECT ${PROJECT_BINARY_DIR}/roller_test_headers.cpp)
-    target_link_libraries(roller_test_headers PRIVATE roller_warnings GTest::gtest GTest::gmock)
-    roller_test_definitions(roller_test_headers)
-    roller_precompile_headers(roller_test_headers <gtest/gtest.h> <gmock/gmock.h>)
-  endif()
+  set(headers ${ROLLER_STD_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
   if(ARG_OWN_HEADERS)
-    roller_precompile_headers(${name} <gtest/gtest.h> <gmock/gmock.h>)
+    roller_precompile_headers(${name} ${headers})
   else()
-    roller_precompile_headers(${name} REUSE_FROM roller_test_headers)
+    roller_shared_headers(${name} roller_test_headers LINK GTest::gtest GTest::gmock HEADERS ${headers})
   endif()
   roller_test_definitions(${name})
   # The discovered tests' properties reach them as one flat list, so the
