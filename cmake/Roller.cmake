@@ -120,6 +120,11 @@ function(roller_shared_headers target holder)
   roller_precompile_headers(${target} REUSE_FROM ${holder})
 endfunction()
 
+# Test code is compiled at -O1 where the libraries it tests are at -O2: a
+# fifth less compile time, and the code under test is the libraries'.
+add_library(roller_test_flags INTERFACE)
+target_compile_options(roller_test_flags INTERFACE $<$<CONFIG:RelWithDebInfo>:-O1>)
+
 # What a test may ask of the build: the source and build folders, and the
 # emulator a cross build runs a program through, as ctest does.
 function(roller_test_definitions target)
@@ -156,8 +161,10 @@ function(roller_tests name)
   if(ARG_OWN_HEADERS)
     roller_precompile_headers(${name} ${headers})
   else()
-    roller_shared_headers(${name} roller_test_headers LINK GTest::gtest GTest::gmock HEADERS ${headers})
+    roller_shared_headers(${name} roller_test_headers LINK GTest::gtest GTest::gmock roller_test_flags
+      HEADERS ${headers})
   endif()
+  target_link_libraries(${name} PRIVATE roller_test_flags)
   roller_test_definitions(${name})
   # The discovered tests' properties reach them as one flat list, so the
   # extra variable goes in a property of its own, as "VAR=set:value".
