@@ -90,7 +90,8 @@ CliOption* CliCommand::Add(const std::string& name, std::string& value, const st
     return Keep(app_->add_option(name, value, help));
 }
 
-CliOption* CliCommand::Add(const std::string& name, std::vector<std::string>& values, const std::string& help) {
+CliOption* CliCommand::Add(const std::string& name, std::vector<std::string>& values,
+                           const std::string& help) {
     return Keep(app_->add_option(name, values, help));
 }
 
@@ -111,13 +112,17 @@ CliCommand* CliCommand::Subcommand(const std::string& name, const std::string& h
     return subcommands_.back().get();
 }
 
-void CliCommand::RequireSubcommand(int count) { app_->require_subcommand(count); }
+void CliCommand::RequireSubcommand(int count) {
+    app_->require_subcommand(count);
+}
 
 void CliCommand::Version(const std::string& flag, const std::string& version) {
     app_->set_version_flag(flag, version);
 }
 
-bool CliCommand::Parsed() const { return app_->parsed(); }
+bool CliCommand::Parsed() const {
+    return app_->parsed();
+}
 
 CommandLine::CommandLine(const std::string& description)
     : CommandLine(std::make_unique<CLI::App>(description)) {}
@@ -135,7 +140,8 @@ std::optional<int> CommandLine::Parse(int argc, char** argv) {
     return std::nullopt;
 }
 
-std::optional<int> CommandLine::Parse(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+std::optional<int> CommandLine::Parse(const std::vector<std::string>& args, std::ostream& out,
+                                      std::ostream& err) {
     // The library takes the arguments last first.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {

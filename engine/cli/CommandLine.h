@@ -45,7 +45,7 @@ public:
     CliOption* Excludes(const std::string& other);  // an option by its name
     CliOption* Needs(CliOption* other);
     CliOption* Delimiter(char delimiter);  // one argument may hold several values
-    CliOption* ShowDefault();  // the value before parsing, shown in the help
+    CliOption* ShowDefault();              // the value before parsing, shown in the help
 
 private:
     friend class CliCommand;
