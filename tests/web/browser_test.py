@@ -522,6 +522,34 @@ class PageTests:
         game = self.open(page=PAGE + "&locale=ru")
         self.assertEqual(game.dump()["ui"]["level_text"], "УРОВЕНЬ 1")
 
+    def test_the_developer_panel_saves_a_recording_and_a_stop_offers_one(self):
+        game = self.open(page=PAGE + "&dev")
+        game.move("up")
+        game.wait_for_dump(lambda d: d["level"]["complete"], what="level 1 complete")
+        # The panel's button, as a player presses it, with the download caught.
+        self.page.evaluate("window.download = function (name, text) { window.saved = [name, text]; }")
+        self.page.evaluate("document.getElementById('save-recording').click()")
+        name, text = json.loads(self.page.evaluate("JSON.stringify(window.saved)"))
+        self.assertRegex(name, r"^recording-\d{8}-\d{6}\.replay$")
+        with tempfile.NamedTemporaryFile("w", suffix=".replay") as f:
+            f.write(text)
+            f.flush()
+            run = subprocess.run([ROLLER, "--headless", "--replay", f.name], capture_output=True, text=True)
+        # The page's math library rounds some results otherwise than the
+        # desktop's: the same play, maybe not to its last bit of motion.
+        self.assertIn(run.returncode, (0, 1), run.stderr)
+        replayed, recorded = json.loads(run.stdout), json.loads(text.rsplit("\nfinal ", 1)[1])
+        for section in ("level", "coins_count", "keys_count", "ui", "store", "ads"):
+            self.assertEqual(replayed[section], recorded[section], section)
+
+        # The program stops: the status line offers the session, read from its memory.
+        self.page.evaluate("fail('the test stops the page')")
+        self.page.evaluate("document.querySelector('#status a').click()")
+        name, text = json.loads(self.page.evaluate("JSON.stringify(window.saved)"))
+        self.assertRegex(name, r"^crash-\d{8}-\d{6}\.replay$")
+        self.assertRegex(text, r"\ncrash \d+ the page stopped\n$")
+        self.page.console[:] = [c for c in self.page.console if "the test stops the page" not in c[1]]
+
     def test_a_hidden_tab_pauses_the_game(self):
         game = self.open()
         self.page.set_hidden(True)
