@@ -113,20 +113,63 @@ static bool BoardOnScreen(const engine::Camera& camera, int columns, int rows, e
     return true;
 }
 
+// The part of `area` left by an obstacle standing into it: cut off along
+// the side that leaves a board of `board`'s shape the most room.
+static engine::Rect AroundObstacle(engine::Rect area, engine::Rect o, float air, const engine::Rect& board) {
+    o = {o.x - air, o.y - air, o.width + 2 * air, o.height + 2 * air};
+    if (!(o.x < area.x + area.width && area.x < o.x + o.width && o.y < area.y + area.height && area.y < o.y + o.height))
+        return area;
+    const float right = area.x + area.width, top = area.y + area.height;
+    const engine::Rect cuts[] = {
+        {o.x + o.width, area.y, right - (o.x + o.width), area.height},  // keep what is right of it
+        {area.x, area.y, o.x - area.x, area.height},                    // left of it
+        {area.x, o.y + o.height, area.width, top - (o.y + o.height)},   // above it
+        {area.x, area.y, area.width, o.y - area.y},                     // below it
+    };
+    engine::Rect best = area;
+    float bestRoom = 0;
+    for (const engine::Rect& cut : cuts) {
+        if (cut.width <= 0 || cut.height <= 0) continue;
+        const float room = std::min(cut.width / board.width, cut.height / board.height);
+        if (room > bestRoom) {
+            bestRoom = room;
+            best = cut;
+        }
+    }
+    return best;
+}
+
+bool CameraController::FramedOnPurpose() {
+    const float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
+    return h > 0 && std::fabs(w / h - AUTHORED_ASPECT) > 0.01f * AUTHORED_ASPECT;
+}
+
 void CameraController::KeepBoardInFreeArea(float distance) {
     if (!mainCamera || mainCamera->Orthographic()) return;
     const float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
+    // Off the phone shape the framing was made for (landscape, taller or
+    // wider phones), the board is centred in the free area and as large as
+    // it leaves room for, with more air round it.
+    const bool onPurpose = freeArea.width > 0 && FramedOnPurpose();
     // Inside a free area handed down, a little air between the board and its edges.
-    const float air = freeArea.width > 0 ? 0.025f * std::min(w, h) : 0.0f;
-    const engine::Rect area = freeArea.width > 0
-                                  ? engine::Rect{freeArea.x * w + air, freeArea.y * h + air,
-                                                 freeArea.width * w - 2 * air, freeArea.height * h - 2 * air}
-                                  : engine::Rect{0, 0, w, h};
+    const float air = freeArea.width > 0 ? (onPurpose ? 0.05f : 0.025f) * std::min(w, h) : 0.0f;
+    engine::Rect area = freeArea.width > 0
+                            ? engine::Rect{freeArea.x * w + air, freeArea.y * h + air,
+                                           freeArea.width * w - 2 * air, freeArea.height * h - 2 * air}
+                            : engine::Rect{0, 0, w, h};
     engine::Transform& t = transform();
     const float tanHalf = std::tan(mainCamera->FieldOfView() * engine::Mathf::Deg2Rad * 0.5f);
+    const float obstacleAir = onPurpose ? air / 2 : 0.0f;
+    if (onPurpose) {
+        engine::Rect board;
+        if (!BoardOnScreen(*mainCamera, framedColumns, framedRows, board)) return;
+        for (const engine::Rect& o : obstacles)
+            area = AroundObstacle(area, {o.x * w, o.y * h, o.width * w, o.height * h}, air, board);
+    }
     auto blocked = [&](const engine::Rect& board) {
         for (const engine::Rect& o : obstacles) {
-            const engine::Rect r{o.x * w, o.y * h, o.width * w, o.height * h};
+            const engine::Rect r{o.x * w - obstacleAir, o.y * h - obstacleAir, o.width * w + 2 * obstacleAir,
+                                 o.height * h + 2 * obstacleAir};
             if (board.x < r.x + r.width && r.x < board.x + board.width && board.y < r.y + r.height &&
                 r.y < board.y + board.height)
                 return true;
@@ -135,7 +178,9 @@ void CameraController::KeepBoardInFreeArea(float distance) {
     };
     // Each pass backs off by the share the board overflows (a step more while
     // it reaches an obstacle) and slides its middle onto the area's middle; a
-    // few passes settle the perspective.
+    // few passes settle the perspective. Framed on purpose, a pass also comes
+    // closer while the board has room to grow, until an obstacle is met.
+    bool metObstacle = false;
     for (int pass = 0; pass < 40; ++pass) {
         engine::Rect board;
         if (!BoardOnScreen(*mainCamera, framedColumns, framedRows, board)) return;
@@ -143,10 +188,16 @@ void CameraController::KeepBoardInFreeArea(float distance) {
                             board.x + board.width <= area.x + area.width + 0.5f &&
                             board.y + board.height <= area.y + area.height + 0.5f;
         const bool clear = !blocked(board);
-        if (inside && clear) break;
+        metObstacle = metObstacle || (inside && !clear);
+        const float room = std::min(area.width / board.width, area.height / board.height);
+        const bool centred = std::fabs(board.Center().x - area.Center().x) < 1.0f &&
+                             std::fabs(board.Center().y - area.Center().y) < 1.0f;
+        const bool full = metObstacle || room < 1.03f;
+        if (inside && clear && (!onPurpose || (centred && full))) break;
         // A little room to spare so the passes land inside rather than on the edge.
         const float overflow = std::max(board.width / area.width, board.height / area.height) * 1.02f;
-        const float grow = std::max(inside ? 1.0f : overflow, clear ? 1.0f : 1.03f);
+        float grow = std::max(inside ? 1.0f : overflow, clear ? 1.0f : 1.03f);
+        if (onPurpose && inside && clear && !full) grow = 1.0f / std::min(room / 1.01f, 1.25f);
         const float unitsPerPixel = 2.0f * distance * tanHalf / h;
         const engine::Vec3 slide = t.Right() * ((board.Center().x - area.Center().x) * unitsPerPixel) +
                                    t.Up() * ((board.Center().y - area.Center().y) * unitsPerPixel);

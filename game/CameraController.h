@@ -8,8 +8,11 @@
 // board would reach into the parts of the screen the HUD stands on (the
 // free area the UI hands down), the camera backs off along its viewing
 // line and slides until the board fits the free area and clears the
-// obstacles (buttons standing out from a side). A board that fits already
-// keeps the framing above exactly.
+// obstacles (buttons standing out from a side). On a screen of the phone
+// shape the framing was made for (9:16) a board that fits already keeps
+// the framing above exactly; on any other (landscape, taller or wider) the
+// board is centred in the free area and brought as close as it leaves
+// room for, with more air round it.
 
 #include <vector>
 
@@ -50,6 +53,11 @@ public:
     // being the whole screen, and the places inside it the board must not
     // reach. Frames the board again when they change.
     static void SetFreeArea(engine::Rect pixels, std::vector<engine::Rect> obstaclePixels = {});
+    // The phone shape (width / height) the framing above was made for.
+    static constexpr float AUTHORED_ASPECT = 9.0f / 16.0f;
+    // The screen is of another shape: a board in a free area is centred in
+    // it and made as large as it leaves room for.
+    static bool FramedOnPurpose();
     // A short push of the view along `direction` that settles back.
     static void Nudge(engine::Vec3 direction);
 

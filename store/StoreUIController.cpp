@@ -54,6 +54,13 @@ void StoreUIController::Start() {
     subscriptions.Add(StoreController::OnProductSelected, [this](StoreProduct* product) { OnNewSkinSelected(product); });
     unlockButtonX = engine::RectTransform::Of(*unlockRandomButtonObject).AnchoredPosition().x;
     HideMessage();
+    // A screen turned with the store open keeps the pages a screen apart:
+    // no other page shows beside the current one.
+    subscriptions.Add(engine::Screen::onResized, [this](int, int) {
+        if (!IsScreenOpen()) return;
+        SetupUIForScreenRatio(canvasScalerRef);  // the canvas's own rule may hear of it later
+        LayOutPages();
+    });
 }
 
 void StoreUIController::OnDestroy() {
@@ -147,15 +154,6 @@ void StoreUIController::InitStoreUI(StoreProductType type) {
     // A tab whose products all lie on Page2 counts one page; the page shown is built all the same.
     const int pagesToBuild = std::max(self->pagesAmount, currentPageIndex + 1);
 
-    // Pages lie side by side, one screen apart; the holder shows the current one.
-    const engine::CanvasScaler* scaler = self->canvasScalerRef;
-    const float visibleWidth = scaler && scaler->ScaleFactor() > 0
-                                   ? static_cast<float>(engine::Screen::Width()) / scaler->ScaleFactor()
-                                   : static_cast<float>(engine::Screen::Width());
-    const float pageWidth = self->pageWidth = std::max(self->canvasWidth, visibleWidth);
-    KillIfRunning(self->pageSlideCase);
-    self->pagesHolderLocalPosition = {-pageWidth * static_cast<float>(currentPageIndex), PAGE_HOLDER_Y, 0};
-    self->pagesHolder->SetAnchoredPosition({self->pagesHolderLocalPosition.x, self->pagesHolderLocalPosition.y});
     for (int i = 0; i < pagesToBuild; ++i) {
         engine::SceneObject* pageObject = self->pagesPool ? self->pagesPool->GetPooledObject(true) : nullptr;
         auto* page = pageObject ? pageObject->GetComponent<StorePage>() : nullptr;
@@ -163,9 +161,6 @@ void StoreUIController::InitStoreUI(StoreProductType type) {
             engine::Log::Error("[Store Module] The \"StorePage\" pool gives no page; the store shows fewer pages.");
             break;
         }
-        engine::Vec3 position = pageObject->transform().LocalPosition();
-        position.x = pageWidth * static_cast<float>(i);
-        pageObject->transform().SetLocalPosition(position);
         self->pagesList.push_back(page);
         if (pagesToBuild > 1 && self->pageDotsLayout) {
             self->pageDotsLayout->SetEnabled(true);
@@ -178,6 +173,7 @@ void StoreUIController::InitStoreUI(StoreProductType type) {
         }
         self->InitPage(i);
     }
+    self->LayOutPages();
     self->NameCells();
     UpdateProductPreview();
     UpdateCurrentPage(false);
@@ -240,6 +236,24 @@ void StoreUIController::UpdatePagePoints() {
 void StoreUIController::UpdateTabsState() {
     if (!instance) return;
     for (StoreTab* tab : instance->tabsList) tab->SetActiveState(tab->Type() == instance->currentProductType);
+}
+
+void StoreUIController::LayOutPages() {
+    // Pages lie side by side, one screen apart; the holder shows the current one.
+    const engine::CanvasScaler* scaler = canvasScalerRef;
+    const float visibleWidth = scaler && scaler->ScaleFactor() > 0
+                                   ? static_cast<float>(engine::Screen::Width()) / scaler->ScaleFactor()
+                                   : static_cast<float>(engine::Screen::Width());
+    pageWidth = std::max(canvasWidth, visibleWidth);
+    KillIfRunning(pageSlideCase);
+    pagesHolderLocalPosition = {-pageWidth * static_cast<float>(currentPageIndex), PAGE_HOLDER_Y, 0};
+    pagesHolder->SetAnchoredPosition({pagesHolderLocalPosition.x, pagesHolderLocalPosition.y});
+    for (size_t i = 0; i < pagesList.size(); ++i) {
+        engine::Transform& page = pagesList[i]->transform();
+        engine::Vec3 position = page.LocalPosition();
+        position.x = pageWidth * static_cast<float>(i);
+        page.SetLocalPosition(position);
+    }
 }
 
 void StoreUIController::UpdateProductPreview() {

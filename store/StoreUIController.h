@@ -171,6 +171,8 @@ private:
     void ShowMessage(const std::string& title, bool literalTitle, const std::string& text);
     void HideMessage();
     void ShakeUnlockButton();
+    // The pages a screen's width apart and the current one in view.
+    void LayOutPages();
     // The cells of the page shown are "StoreItem0", "StoreItem1", ...; the others say where they are.
     void NameCells();
 

@@ -38,7 +38,10 @@ engine::Rect OrientationLayout::ScreenRect(const Place& p) const {
     const engine::Vec2 screen{static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
     const engine::Vec2 origin{screen.x * p.anchor.x + (p.position.x - p.pivot.x * p.size.x) * scale,
                               screen.y * p.anchor.y + (p.position.y - p.pivot.y * p.size.y) * scale};
-    return {origin.x, origin.y, p.size.x * scale, p.size.y * scale};
+    // What lies off the screen claims nothing: a strip wider than it spans it.
+    const float x0 = std::max(origin.x, 0.0f), y0 = std::max(origin.y, 0.0f);
+    const float x1 = std::min(origin.x + p.size.x * scale, screen.x), y1 = std::min(origin.y + p.size.y * scale, screen.y);
+    return {x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)};
 }
 
 std::vector<engine::Rect> OrientationLayout::Obstacles() const {
@@ -58,17 +61,29 @@ engine::Rect OrientationLayout::FreeArea() const {
         const engine::Rect r = ScreenRect(landscape ? e.landscape : e.portrait);
         const float toLeft = r.x / w, toRight = 1 - (r.x + r.width) / w;
         const float toBottom = r.y / h, toTop = 1 - (r.y + r.height) / h;
-        const float nearest = std::min({toLeft, toRight, toBottom, toTop});
+        // The edge it is nearest to, among those it may claim a band along.
         // A portrait screen's sides are too narrow to give up a band, and a
         // landscape screen's top and bottom too low: what stands out from
-        // those edges is an obstacle (Obstacles).
-        const bool side = nearest == toLeft || nearest == toRight;
+        // those edges is an obstacle (Obstacles). A strip across the screen
+        // is nearest its top or bottom; in landscape the HUD stands in
+        // columns, and whatever else belongs to the side its middle is on.
+        enum Edge { Left, Right, Bottom, Top };
+        const float distance[] = {toLeft, toRight, toBottom, toTop};
+        int first = 0, last = 3;
+        if (r.width >= w / 2)
+            first = Bottom;
+        else if (landscape)
+            last = Right;
+        int edge = first;
+        for (int i = first + 1; i <= last; ++i)
+            if (distance[i] < distance[edge]) edge = i;
+        const bool side = edge == Left || edge == Right;
         if (side != landscape) continue;
-        if (nearest == toLeft)
+        if (edge == Left)
             left = std::max(left, r.x + r.width);
-        else if (nearest == toRight)
+        else if (edge == Right)
             right = std::min(right, r.x);
-        else if (nearest == toBottom)
+        else if (edge == Bottom)
             bottom = std::max(bottom, r.y + r.height);
         else
             top = std::min(top, r.y);

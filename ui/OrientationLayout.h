@@ -5,7 +5,8 @@
 // (where the HUD's parts stand, or will slide to) tell the camera which
 // part of the screen is free for the board: each such rectangle claims the
 // band along the screen edge it is nearest to (the top and bottom edges on a
-// portrait screen, the sides in landscape), and the board keeps off each.
+// portrait screen; in landscape the side its middle is on, the HUD standing
+// in columns there), and the board keeps off each.
 
 #include <vector>
 

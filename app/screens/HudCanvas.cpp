@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/ClickSound.h"
+#include "framework/ui/ScreenRatio.h"
 #include "ui/GameUIController.h"
 #include "ui/OrientationLayout.h"
 
@@ -35,8 +36,9 @@ using Place = OrientationLayout::Place;
 
 constexpr engine::Vec2 kTopLeftPoint{0, 1}, kTopMiddle{0.5f, 1}, kTopRightPoint{1, 1};
 constexpr engine::Vec2 kBottomLeftPoint{0, 0}, kBottomMiddle{0.5f, 0};
-// The left column of a landscape screen, in canvas units from the left edge.
-constexpr float kColumnX = 390;
+// The left column of a landscape screen, in canvas units from the left edge
+// (the canvas is 1080 units high there: scaled by the short side).
+constexpr float kColumnX = 320;
 
 // An element placed by the layout for each screen shape; the board keeps clear of it.
 SceneObject* Placed(engine::Scene& scene, OrientationLayout& layout, const std::string& name, SceneObject* parent,
@@ -62,6 +64,11 @@ void BuildTopBand(engine::Scene& scene, SceneObject* canvas, OrientationLayout& 
     layout.entries.push_back({nullptr, At(kTopLeftPoint, {90, -110}, {112, 112}), At(kTopLeftPoint, {90, -110}, {112, 112}),
                               false, true});
 
+    // The strip along the bottom where the banner shows (160 units of the
+    // banner's canvas: as many here upright, 90 on its side), kept clear.
+    layout.entries.push_back({nullptr, At(kBottomMiddle, {0, 80}, {1080, 160}), At(kBottomMiddle, {0, 45}, {8000, 90}),
+                              false, true});
+
     // The settings column's gear, built with its column, stands at the top right.
     layout.entries.push_back({nullptr, At(kTopRightPoint, {-90, -170}, {112, 112}),
                               At(kTopRightPoint, {-90, -170}, {112, 112}), false, true});
@@ -79,7 +86,7 @@ void BuildTopBand(engine::Scene& scene, SceneObject* canvas, OrientationLayout& 
     hud.coinsText->SetShrinkToFit(true);
 
     SceneObject* bar = Placed(scene, layout, "LevelProgress", canvas, At(kTopMiddle, {0, -240}, {440, 30}),
-                              At(kTopLeftPoint, {kColumnX, -260}, {400, 30}));
+                              At(kTopLeftPoint, {kColumnX, -260}, {320, 30}));
     AddImage(*bar, palette::kTrack, "pill");
     SceneObject* fill = MakeFill(scene, "LevelProgressFill", bar);
     hud.levelProgressionFill = AddImage(*fill, palette::kAccent, "pill");
@@ -88,10 +95,10 @@ void BuildTopBand(engine::Scene& scene, SceneObject* canvas, OrientationLayout& 
     hud.levelProgressionFill->SetFillAmount(0);
 
     SceneObject* current = Placed(scene, layout, "CurrentLevel", canvas, At(kTopMiddle, {-290, -240}, {120, 120}),
-                                  At(kTopLeftPoint, {kColumnX - 270, -260}, {120, 120}));
+                                  At(kTopLeftPoint, {kColumnX - 220, -260}, {120, 120}));
     hud.currentLevelText = Badge(scene, current, "CurrentLevel", palette::kAccent);
     SceneObject* next = Placed(scene, layout, "NextLevel", canvas, At(kTopMiddle, {290, -240}, {120, 120}),
-                               At(kTopLeftPoint, {kColumnX + 270, -260}, {120, 120}));
+                               At(kTopLeftPoint, {kColumnX + 220, -260}, {120, 120}));
     hud.nextLevelText = Badge(scene, next, "NextLevel", palette::kMuted);
 
     // Light on a dark pill, readable over any background.
@@ -257,6 +264,8 @@ void BuildDevPanel(engine::Scene& scene, SceneObject* canvas, OrientationLayout&
 
 GameUIController* BuildHud(engine::Scene& scene, bool devPanel) {
     SceneObject* canvas = MakeScreenCanvas(scene, "HudCanvas", kHudSortingOrder);
+    // As large in landscape as upright: scaled by the screen's short side.
+    canvas->GetComponent<Zandrel::ScreenRatioRule>()->turnInLandscape = true;
     auto* hud = canvas->AddComponent<GameUIController>();
     hud->canvasScalerRef = canvas->GetComponent<engine::CanvasScaler>();
     auto* layout = canvas->AddComponent<OrientationLayout>();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class CanvasScaler;
@@ -29,6 +30,13 @@ class ScreenRatioRule : public engine::Component {
 public:
     engine::CanvasScaler* canvasScaler = nullptr;
     float authoredMatch = 0;  // the factor the canvas was made with
+    // On a landscape screen the reference resolution is turned on its side
+    // (a portrait 1080 x 1920 reads 1920 x 1080), so the canvas scales by
+    // the screen's short side as it does upright, not by its height against
+    // the portrait's long side: a HUD as large in landscape as on a phone
+    // held upright. The wide-screen rule above still sets the match factor.
+    bool turnInLandscape = false;
+    engine::Vec2 authoredReference;  // kept when the rule is made
 
     void OnEnable() override;
     void OnDisable() override;

@@ -37,6 +37,7 @@
 #include "store/StoreUIController.h"
 #include "ui/GameUIController.h"
 #include "ui/LevelCompleteUIController.h"
+#include "ui/OrientationLayout.h"
 #include "ui/SettingsUIController.h"
 #include "ui/UIController.h"
 
@@ -191,7 +192,8 @@ struct ScreenSize {
 // started turned (`resized`: the check sets `size` once the game is up).
 template <class Check>
 void OnEveryScreen(const Check& check) {
-    const ScreenSize sizes[] = {{540, 960}, {1080, 2400}, {1536, 2048}, {960, 540}};
+    const ScreenSize sizes[] = {{540, 960},  {720, 1280}, {1080, 1920}, {1080, 2340},
+                                {1536, 2048}, {960, 540},  {1280, 800}};
     for (const ScreenSize& size : sizes) {
         for (bool resized : {false, true}) {
             SCOPED_TRACE(testing::Message() << size.w << " x " << size.h << (resized ? ", resized to" : ""));
@@ -291,6 +293,52 @@ TEST(ReadableUiTest, TheSceneryStandsClearOfTheHudAndTheBoard) {
                 }
             }
             EXPECT_GT(standing, 10) << "level " << level;
+        }
+    });
+}
+
+// Off the phone shape the framing was made for, the board stands (in
+// landscape) in the middle of what the HUD's columns leave, with air above
+// and below it, and takes most of the room; and no two parts of the HUD
+// stand on each other at any size.
+TEST(ReadableUiTest, LandscapeAndTallScreensFrameTheBoardOnPurpose) {
+    OnEveryScreen([](const ScreenSize& size, bool resized) {
+        app::SessionConfig config;
+        for (const char* level : {"0", "7", "130"}) {
+            config.storedSettings["settings_current_level_id"] = level;
+            config.storedSettings["settings_actual_level_id"] = level;
+            app::GameSession session(config);
+            ASSERT_TRUE(session.Ready());
+            if (resized) Screen::SetSize(size.w, size.h);
+            UIController::ShowReplayAndSkipButtons();
+            session.Wait(0.6);
+            const auto* layout = session.Scene().FindObjectOfType<OrientationLayout>(true);
+            ASSERT_NE(layout, nullptr);
+            // The HUD's parts as drawn: its images straight under the canvas, on the screen.
+            std::vector<std::pair<std::string, Rect>> parts;
+            const Rect screen{0, 0, static_cast<float>(size.w), static_cast<float>(size.h)};
+            for (const UIDrawItem& item : BuildUIDrawList(session.Scene())) {
+                const auto* image = dynamic_cast<const Image*>(item.graphic);
+                if (item.canvas->object().Name() != "HudCanvas" || !image || image->Color().a * item.alpha <= 0.01f ||
+                    item.graphic->transform().Parent() != &item.canvas->transform() || !Overlap(item.rect, screen))
+                    continue;
+                parts.emplace_back(item.graphic->object().Name(), item.rect);
+            }
+            EXPECT_GE(parts.size(), 6u);
+            for (size_t i = 0; i < parts.size(); ++i)
+                for (size_t j = i + 1; j < parts.size(); ++j)
+                    EXPECT_FALSE(Overlap(parts[i].second, parts[j].second)) << parts[i].first << " and " << parts[j].first;
+            if (!CameraController::FramedOnPurpose()) continue;
+            const Rect free = layout->FreeArea();
+            const Rect board = BoardOnScreen(*CameraController::MainCamera(), *LevelController::CurrentLevel());
+            const float shortSide = static_cast<float>(std::min(size.w, size.h));
+            // Upright, the buttons along the right edge may push it aside (the tablet's).
+            if (size.w > size.h) {
+                EXPECT_NEAR(board.Center().x, free.Center().x, 0.02f * free.width) << "level " << level;
+            }
+            EXPECT_GE(board.y, 0.04f * shortSide) << "level " << level;
+            EXPECT_LE(board.y + board.height, size.h - 0.04f * shortSide) << "level " << level;
+            EXPECT_GE(std::max(board.width / free.width, board.height / free.height), 0.75f) << "level " << level;
         }
     });
 }

@@ -266,3 +266,39 @@ TEST_F(StoreScreenTest, ATabWhoseProductsAllLieOnThePageTwoBuildsThatPage) {
 
 }  // namespace
 }  // namespace storetest
+
+namespace storetest {
+namespace {
+
+// Turned with the store open, the store keeps one page in view: the cells of
+// the page shown stay on the screen and those of the other page off it, both
+// ways round and after paging.
+TEST_F(StoreScreenTest, TurningTheScreenWithTheStoreOpenShowsNoStalePage) {
+    Start(0, Owning({1, 12, 101}, 1, 101));
+    engine::Screen::SetSize(540, 960);
+    OpenStore();
+    ASSERT_EQ(UI::instance->pagesList.size(), 2u);
+    auto onScreen = [](const StorePage* page) {
+        int seen = 0;
+        for (const StoreItemUI* cell : page->StoreItemsList()) {
+            const engine::Rect r = engine::RectTransform::Of(cell->object()).ScreenRect();
+            seen += r.x + r.width > 0 && r.x < engine::Screen::Width();
+        }
+        return seen;
+    };
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{960, 540}, {540, 960}, {1280, 800}}) {
+        engine::Screen::SetSize(w, h);
+        session->Frames(2);
+        const int shown = UI::instance->currentPageIndex;
+        EXPECT_EQ(onScreen(UI::instance->pagesList[shown]), 9) << w << " x " << h;
+        EXPECT_EQ(onScreen(UI::instance->pagesList[1 - shown]), 0) << w << " x " << h;
+        UI::instance->ShowPage(1 - shown);
+        session->Wait(1);
+        EXPECT_EQ(onScreen(UI::instance->pagesList[1 - shown]), 9) << w << " x " << h << ", paged";
+        EXPECT_EQ(onScreen(UI::instance->pagesList[shown]), 0) << w << " x " << h << ", paged";
+    }
+    engine::Screen::SetSize(540, 960);
+}
+
+}  // namespace
+}  // namespace storetest
