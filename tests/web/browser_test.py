@@ -448,7 +448,8 @@ class PageTests:
         self.addCleanup(self.check_console, page=page)
         # Until the game draws, the page's colour, never the black of an empty canvas.
         shots = 0
-        while page.evaluate("document.getElementById('status').style.display !== 'none'"):
+        # (Until the page's own document is in, there is no status line yet.)
+        while page.evaluate("(s => !s || s.style.display !== 'none')(document.getElementById('status'))"):
             picture = page.screenshot()
             shots += 1
             for x, y in ((0.5, 0.2), (0.5, 0.8), (0.1, 0.5), (0.9, 0.5)):
