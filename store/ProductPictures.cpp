@@ -2,7 +2,9 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
+#include "engine/render/IconShapes.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Texture2D.h"
 
@@ -34,30 +36,28 @@ ProductPicture LockedPictureOf(const ProductPicture& unlocked) {
     return locked;
 }
 
-namespace {
-
-// A 5 x 7 question mark, top row first, scaled into the middle of a disc.
-const char* const kMark[] = {".###.", "#...#", "....#", "...#.", "..#..", ".....", "..#.."};
-constexpr int kSize = 96;
-constexpr int kCell = 8;
-constexpr int kLeft = (kSize - 5 * kCell) / 2;
-constexpr int kTop = (kSize - 7 * kCell) / 2;
-
-}  // namespace
-
 ProductPicture MysteryPicture() {
-    // Painted when first drawn: most runs never open the store.
+    // Painted when first drawn: most runs never open the store. A question
+    // mark of smooth strokes on a disc, edges blended over a pixel.
     static const ProductPicture picture = [] {
-        auto t = engine::Texture2D::Painted(kSize, kSize, [](engine::Texture2D& t) {
-            const float r = kSize * 0.46f;
-            for (int y = 0; y < kSize; ++y) {
-                for (int x = 0; x < kSize; ++x) {
-                    const float dx = x + 0.5f - kSize * 0.5f, dy = y + 0.5f - kSize * 0.5f;
-                    if (dx * dx + dy * dy > r * r) continue;
-                    const int row = (kSize - 1 - y - kTop) / kCell, column = (x - kLeft) / kCell;
-                    const bool mark = x >= kLeft && y <= kSize - 1 - kTop && row >= 0 && row < 7 && column >= 0 &&
-                                      column < 5 && kMark[row][column] == '#';
-                    t.SetPixel(x, y, mark ? engine::ColorRGBA{0.45f, 0.48f, 0.56f, 1} : engine::ColorRGBA{0.9f, 0.91f, 0.94f, 1});
+        using engine::IconShape;
+        constexpr int size = 128;
+        auto t = engine::Texture2D::Painted(size, size, [](engine::Texture2D& t) {
+            const std::vector<IconShape> disc{IconShape::Disc({0.5f, 0.5f}, 0.46f)};
+            const engine::Vec2 hook{0.5f, 0.62f};
+            const std::vector<IconShape> mark{
+                IconShape::Arc(hook, 0.14f, 0.085f, -80, 180),
+                IconShape::Stroke({0.524f, 0.482f}, {0.5f, 0.40f}, 0.085f),
+                IconShape::Disc({0.5f, 0.27f}, 0.052f)};
+            const engine::ColorRGBA paper{0.9f, 0.91f, 0.94f, 1}, ink{0.45f, 0.48f, 0.56f, 1};
+            const float pixel = 1.0f / size;
+            for (int y = 0; y < size; ++y) {
+                for (int x = 0; x < size; ++x) {
+                    const engine::Vec2 p{(x + 0.5f) * pixel, (y + 0.5f) * pixel};
+                    const float onDisc = engine::IconCoverage(disc, p, pixel);
+                    const float onMark = engine::IconCoverage(mark, p, pixel);
+                    auto mix = [onMark](float a, float b) { return a * (1 - onMark) + b * onMark; };
+                    t.SetPixel(x, y, {mix(paper.r, ink.r), mix(paper.g, ink.g), mix(paper.b, ink.b), onDisc});
                 }
             }
         });

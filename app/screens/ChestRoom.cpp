@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/scene/UIWidgets.h"
+#include "app/screens/Icons.h"
 #include "app/screens/ScreenBuilders.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -55,10 +56,11 @@ Zandrel::UI::ChestUIBehaviour* BuildChest(engine::Scene& scene, SceneObject* gri
     chest->chestImageObject = BuildClosedChest(scene, &button->object());
 
     chest->itemRewardPanel = MakeFill(scene, name + "Item", &button->object(), 12);
-    AddImage(*chest->itemRewardPanel, palette::Faded(palette::kGold, 0.35f), "circle");
+    AddImage(*chest->itemRewardPanel, palette::Faded(palette::kGold, 0.35f), "rounded:32");
     chest->itemRewardImage = MakeFill(scene, name + "ItemPicture", chest->itemRewardPanel, 22)
                                  ->AddComponent<engine::RawImage>();
     chest->itemRewardImage->SetRaycastTarget(false);
+    chest->itemRewardImage->SetMask("rounded:16");
 
     chest->coinsRewardPanel = MakeFill(scene, name + "Coins", &button->object(), 40);
     AddImage(*chest->coinsRewardPanel, palette::kGold, "circle");
@@ -72,9 +74,11 @@ void BuildMainPrize(engine::Scene& scene, SceneObject* content, ChestRoomControl
     SceneObject* title = MakeElement(scene, "MainPrizeTitle", content, anchors::kTop, {0, -250}, {700, 70});
     AddLabel(scene, "MainPrizeTitleText", title, TextMessage{"chest.main_prize"}, 52, palette::kGold);
     SceneObject* prize = MakeElement(scene, "MainPrize", content, anchors::kTop, {0, -470}, {330, 330});
-    AddImage(*prize, palette::Faded(palette::kGold, 0.22f), "circle");
+    SceneObject* prizeBack = MakeFill(scene, "MainPrizeBack", prize);
+    AddImage(*prizeBack, palette::Faded(palette::kGold, 0.22f), "rounded:52");
     room.mainPrizeImage = MakeFill(scene, "MainPrizePicture", prize, 24)->AddComponent<engine::RawImage>();
     room.mainPrizeImage->SetRaycastTarget(false);
+    room.mainPrizeImage->SetMask("rounded:32");
     room.mainPrizeCoins = MakeFill(scene, "MainPrizeCoins", prize, 40);
     AddImage(*room.mainPrizeCoins, palette::kGold, "circle");
     AddLabel(scene, "MainPrizeCoinsText", room.mainPrizeCoins, std::to_string(ChestRoomController::MAIN_PRIZE_COINS),
@@ -110,6 +114,7 @@ void BuildKeysAndOffer(engine::Scene& scene, SceneObject* content, ChestRoomCont
     AddPillCaption(scene, "ExtraKeysButtonText", *extra,
              TextMessage{"chest.extra_keys", {std::to_string(room.extraKeysAmount)}},
              54, palette::kPaper);
+    AddIcon(scene, "ExtraKeysButtonIcon", &extra->object(), Icon::Advert, palette::kGold, {60, 46}, {-250, 0});
     extra->onClick.Add([&room] { room.GetExtraKeysButton(); });
     offer->SetActive(false);
 

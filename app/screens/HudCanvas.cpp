@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "app/screens/Icons.h"
 #include "app/screens/ScreenBuilders.h"
 #include "app/scene/UIWidgets.h"
 #include "engine/core/Scene.h"
@@ -138,7 +139,7 @@ struct PressParts {
 // the whole tab when it sits at x = 0.
 constexpr float kPressTabWidth = 250;
 PressParts BuildPressButton(engine::Scene& scene, SceneObject* canvas, const std::string& name, float y,
-                            engine::ColorRGBA face, const TextMessage& smallMark, const TextMessage& fullCaption) {
+                            engine::ColorRGBA face, Icon mark, const TextMessage& fullCaption, bool advert) {
     engine::Button* button = MakeButton(scene, name, canvas, anchors::kRightEdge,
                                         {GameUIController::HIDDEN_X, y}, {kPressTabWidth, 150}, face, "rounded:36");
     // Shown small, the tab is 130 units on the screen: it takes presses a
@@ -148,12 +149,20 @@ PressParts BuildPressButton(engine::Scene& scene, SceneObject* canvas, const std
     SceneObject* small = MakeElement(scene, name + "Small", &button->object(), {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}},
                                      {65, 0}, {84, 84});
     engine::Image* smallInfo = AddImage(*small, palette::kPaper, "circle");
-    AddLabel(scene, name + "SmallMark", small, smallMark, 36, face);
+    AddIcon(scene, name + "SmallMark", small, mark, face, {58, 58});
+    // An advert comes first: the badge says so, shown small and open.
+    if (advert) AddIcon(scene, name + "SmallAdvert", small, Icon::Advert, palette::kGold, {38, 30}, {34, -40});
 
     SceneObject* full = MakeFill(scene, name + "Full", &button->object(), 12);
     auto* fullInfo = full->AddComponent<engine::CanvasGroup>();
     fullInfo->SetAlpha(0);
     AddLabel(scene, name + "FullCaption", full, fullCaption, 38, palette::kPaper);
+    if (advert) {
+        // In the corner, clear of a caption on one line.
+        SceneObject* badge = MakeElement(scene, name + "FullAdvertBox", full, {{1, 1}, {1, 1}, {1, 1}}, {4, 6},
+                                         {40, 31});
+        AddIcon(scene, name + "FullAdvert", badge, Icon::Advert, palette::kGold, {40, 31});
+    }
     return {button, fullInfo, smallInfo};
 }
 
@@ -167,14 +176,14 @@ void BuildSideButtons(engine::Scene& scene, SceneObject* canvas, OrientationLayo
     keepClear(kPressTabWidth - GameUIController::SHOWN_X, GameUIController::SKIP_Y);
     keepClear(230, GameUIController::BALLS_Y);
     PressParts replay = BuildPressButton(scene, canvas, "ReplayButton", GameUIController::REPLAY_Y,
-                                         palette::kAccent, {"hud.replay_mark"}, {"hud.replay"});
+                                         palette::kAccent, Icon::Replay, {"hud.replay"}, false);
     hud.replayButton = replay.button;
     hud.replayButtonFullInfo = replay.fullInfo;
     hud.replayButtonSmallInfo = replay.smallInfo;
     replay.button->onClick.Add([h = &hud] { h->ReplayButton(); });
 
     PressParts skip = BuildPressButton(scene, canvas, "SkipButton", GameUIController::SKIP_Y, palette::kGo,
-                                       {"hud.skip_mark"}, {"hud.skip"});
+                                       Icon::SkipLevel, {"hud.skip"}, true);
     hud.skipButton = skip.button;
     hud.skipButtonFullInfo = skip.fullInfo;
     hud.skipButtonSmallInfo = skip.smallInfo;
@@ -184,7 +193,10 @@ void BuildSideButtons(engine::Scene& scene, SceneObject* canvas, OrientationLayo
     hud.ballsButton = MakeButton(scene, "StoreButton", canvas, anchors::kRightEdge,
                                  {GameUIController::BALLS_SHOWN_X, GameUIController::BALLS_Y}, {230, 150},
                                  palette::kStore, "rounded:36");
-    AddLabel(scene, "StoreButtonCaption", &hud.ballsButton->object(), TextMessage{"hud.balls"}, 44, palette::kPaper);
+    AddIcon(scene, "StoreButtonIcon", &hud.ballsButton->object(), Icon::Store, palette::kPaper, {56, 56}, {-62, 0});
+    SceneObject* storeCaption = MakeElement(scene, "StoreButtonCaptionBox", &hud.ballsButton->object(),
+                                            {{0, 0}, {1, 1}, {0.5f, 0.5f}}, {30, 0}, {-84, 0});
+    AddLabel(scene, "StoreButtonCaption", storeCaption, TextMessage{"hud.balls"}, 44, palette::kPaper)->SetShrinkToFit(true);
     hud.ballsButton->onClick.Add([h = &hud] { h->OpenStoreButton(); });
 }
 

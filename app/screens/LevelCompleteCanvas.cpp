@@ -1,6 +1,7 @@
 // The level-complete screen: a dark backdrop that takes every touch, the
 // title, the main button (popped in when the screen opens) and the x3 offer.
 
+#include "app/screens/Icons.h"
 #include "app/screens/ScreenBuilders.h"
 #include "app/scene/UIWidgets.h"
 #include "engine/core/Scene.h"
@@ -75,11 +76,12 @@ LevelCompleteUIController* BuildLevelComplete(engine::Scene& scene) {
     engine::Button* x3 = MakeButton(scene, "X3Button", canvas, anchors::kCenter, {0, -450}, {600, 170},
                                     palette::kAccent);
     // Clear of the pill's round ends.
+    AddIcon(scene, "X3ButtonIcon", &x3->object(), Icon::Advert, palette::kGold, {70, 54}, {-205, 0});
     engine::SceneObject* x3Caption =
-        MakeElement(scene, "X3ButtonCaption", &x3->object(), anchors::kTop, {0, -48}, {500, 70});
+        MakeElement(scene, "X3ButtonCaption", &x3->object(), anchors::kTop, {40, -48}, {400, 70});
     AddLabel(scene, "X3ButtonText", x3Caption, TextMessage{"level_complete.x3"}, 46, palette::kPaper);
     engine::SceneObject* x3Amount =
-        MakeElement(scene, "X3ButtonAmount", &x3->object(), anchors::kBottom, {0, 46}, {500, 70});
+        MakeElement(scene, "X3ButtonAmount", &x3->object(), anchors::kBottom, {40, 46}, {400, 70});
     screen->x3AmountText = AddLabel(scene, "X3ButtonAmountText", x3Amount, "+0", 56, palette::kPaper);
     screen->x3Button = &x3->object();
     x3->onClick.Add([screen] {

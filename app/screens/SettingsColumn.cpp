@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/scene/UIWidgets.h"
+#include "app/screens/Icons.h"
 #include "app/screens/ScreenBuilders.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -59,22 +60,13 @@ T* AddSwitch(engine::Scene& scene, Zandrel::SettingsPanel& panel, SceneObject* c
     return toggle;
 }
 
-// A round ink button with a cog drawn in paper: eight teeth round a ring.
+// A round ink button with three dots: more (the links, consent and quick
+// switches); the settings window has the cog.
 engine::Button* BuildGear(engine::Scene& scene, SceneObject* canvas) {
     engine::Button* gear =
         MakeButton(scene, "SettingsPanelButton", canvas, anchors::kTopRight, {-90, -170}, {112, 112}, palette::kInk,
                    "circle");
-    SceneObject* face = &gear->object();
-    for (int i = 0; i < 8; ++i) {
-        const float angle = static_cast<float>(i) * engine::Mathf::PI / 4;
-        SceneObject* tooth = MakeElement(scene, "SettingsPanelButtonTooth" + std::to_string(i + 1), face,
-                                         anchors::kCenter, {24 * std::cos(angle), 24 * std::sin(angle)}, {17, 17});
-        AddImage(*tooth, palette::kPaper, "circle");
-    }
-    SceneObject* ring = MakeElement(scene, "SettingsPanelButtonRing", face, anchors::kCenter, {0, 0}, {44, 44});
-    AddImage(*ring, palette::kPaper, "circle");
-    SceneObject* hole = MakeElement(scene, "SettingsPanelButtonHole", face, anchors::kCenter, {0, 0}, {18, 18});
-    AddImage(*hole, palette::kInk, "circle");
+    AddIcon(scene, "SettingsPanelButtonIcon", &gear->object(), Icon::More, palette::kPaper, {70, 70});
     return gear;
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/screens/Icons.h"
 #include "app/screens/ScreenBuilders.h"
 #include "app/scene/UIWidgets.h"
 #include "engine/core/Scene.h"
@@ -159,11 +160,7 @@ SettingsUIController* BuildSettingsWindow(engine::Scene& scene, engine::SceneObj
 
     engine::Button* open = MakeButton(scene, "SettingsButton", &buttonParent, anchors::kTopLeft, {90, -110},
                                       {112, 112}, palette::kInk, "circle");
-    for (int i = 0; i < 3; ++i) {
-        SceneObject* line = MakeElement(scene, "SettingsButtonLine" + std::to_string(i + 1), &open->object(),
-                                        anchors::kCenter, {0, static_cast<float>(1 - i) * 18}, {52, 9});
-        AddImage(*line, palette::kPaper, "pill");
-    }
+    AddIcon(scene, "SettingsButtonIcon", &open->object(), Icon::Settings, palette::kPaper, {74, 74});
     open->onClick.Add([window] {
         window->OpenWindow();
         Zandrel::PlayClickSound();

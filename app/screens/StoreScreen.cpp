@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/scene/UIWidgets.h"
+#include "app/screens/Icons.h"
 #include "app/screens/ScreenBuilders.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
@@ -48,6 +49,7 @@ void RegisterStoreTemplates() {
         item->backImage = AddImage(*MakeFill(s, "Back", &button->object(), 10), palette::kPaper, "rounded:32");
         item->productImage = MakeFill(s, "Picture", &button->object(), 26)->AddComponent<engine::RawImage>();
         item->productImage->SetRaycastTarget(false);
+        item->productImage->SetMask("rounded:18");  // the back's corners, inside it
         item->outlineColorNeutral = {0.24f, 0.27f, 0.36f, 1};
         item->outlineColorSelected = palette::kGold;
         item->backColorNeutral = {0.9f, 0.92f, 0.96f, 1};
@@ -134,11 +136,13 @@ void BuildSlidingPanel(engine::Scene& scene, SceneObject* canvas, StoreUIControl
 
     engine::Button* ads =
         MakeButton(scene, "CoinsForAdsButton", panel, anchors::kTop, {250, -125}, {460, 160}, palette::kAccent);
-    SceneObject* adsAmount = MakeElement(scene, "CoinsForAdsAmount", &ads->object(), anchors::kTop, {0, -58},
-                                         {420, 70});
+    // The advert's badge on the left, the coins and the caption beside it.
+    AddIcon(scene, "CoinsForAdsIcon", &ads->object(), Icon::Advert, palette::kGold, {60, 46}, {-160, 0});
+    SceneObject* adsAmount = MakeElement(scene, "CoinsForAdsAmount", &ads->object(), anchors::kTop, {40, -58},
+                                         {320, 70});
     controller.coinsForAdsText = AddLabel(scene, "CoinsForAdsText", adsAmount, "+0", 56, palette::kPaper);
-    SceneObject* adsCaption = MakeElement(scene, "CoinsForAdsCaption", &ads->object(), anchors::kBottom, {0, 42},
-                                          {420, 50});
+    SceneObject* adsCaption = MakeElement(scene, "CoinsForAdsCaption", &ads->object(), anchors::kBottom, {40, 42},
+                                          {320, 50});
     AddLabel(scene, "CoinsForAdsCaptionText", adsCaption, TextMessage{"store.watch_ad"}, 34, palette::kPaper);
     ads->onClick.Add([&controller] { controller.GetCoinsForAds(); });
 
@@ -178,7 +182,7 @@ void BuildStoreScreen(engine::Scene& scene) {
     controller->coinsAmountText = BuildCoinBalance(scene, "StoreCoins", top);
     engine::Button* close = MakeButton(scene, "StoreCloseButton", top, anchors::kTopRight, {-110, -110}, {120, 120},
                                        palette::Faded(palette::kPaper, 0.15f), "circle");
-    AddLabel(scene, "StoreCloseButtonText", &close->object(), "X", 56, palette::kPaper);
+    AddIcon(scene, "StoreCloseButtonIcon", &close->object(), Icon::Close, palette::kPaper, {60, 60});
     close->onClick.Add([controller] { controller->CloseStoreButton(); });
     BuildTab(scene, top, "BallSkinsTab", -230, {"store.balls"}, Zandrel::UI::StoreProductType::CharacterSkin,
              *controller);
@@ -187,9 +191,11 @@ void BuildStoreScreen(engine::Scene& scene) {
 
     SceneObject* preview = MakeElement(scene, "StorePreview", canvas, anchors::kTop, {0, -520}, {360, 360});
     controller->previewGroup = preview->AddComponent<engine::CanvasGroup>();
-    AddImage(*preview, palette::Faded(palette::kPaper, 0.08f), "circle");
+    // A square picture on a square backdrop, its corners rounded alike.
+    AddImage(*preview, palette::Faded(palette::kPaper, 0.08f), "rounded:56");
     controller->previewImage = MakeFill(scene, "StorePreviewPicture", preview, 24)->AddComponent<engine::RawImage>();
     controller->previewImage->SetRaycastTarget(false);
+    controller->previewImage->SetMask("rounded:36");
 
     BuildSlidingPanel(scene, canvas, *controller);
     // Over the page dots, under the buttons, after a random unlock was refused.

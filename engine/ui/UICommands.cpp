@@ -130,8 +130,9 @@ void UICommandBuilder::AppendGraphic(const UIDrawItem& item, std::vector<UIComma
     }
     if (auto* raw = dynamic_cast<const RawImage*>(item.graphic)) {
         std::shared_ptr<const Texture2D> texture = raw->Texture();
-        out.push_back({texture ? UICommand::Source::Texture : UICommand::Source::White, texture, nullptr,
-                       RectQuad(item.rect, color)});
+        UIQuad q = RectQuad(item.rect, color);
+        if (!raw->Mask().empty()) ApplyShape(ParseSprite(raw->Mask()), item.scale, q);
+        out.push_back({texture ? UICommand::Source::Texture : UICommand::Source::White, texture, nullptr, q});
         return;
     }
     if (auto* text = dynamic_cast<const Text*>(item.graphic)) {

@@ -178,7 +178,6 @@ TEST_F(LanguagesTest, NothingIsLeftInEnglish) {
         const auto same = kSameAsEnglish.count(table.Language()) ? kSameAsEnglish.at(table.Language())
                                                                  : std::set<std::string>{};
         for (const std::string& key : english->Keys()) {
-            if (key == "hud.skip_mark") continue;  // a symbol
             const StringTable::Forms& ours = *table.FormsOf(key);
             for (const auto& [category, text] : *english->FormsOf(key)) {
                 const bool english = ours.count(category) && ours.at(category) == text;
@@ -188,14 +187,14 @@ TEST_F(LanguagesTest, NothingIsLeftInEnglish) {
         }
     }
     // Every label with a letter in it reads from the texts, but for the
-    // language's own name, the store's close cross and the developer panel.
+    // language's own name and the developer panel.
     for (const Text* label : session.Scene().FindObjectsOfType<Text>(true)) {
         const std::string& name = label->object().Name();
         const std::string& text = label->GetText();
         const bool letters = std::any_of(text.begin(), text.end(),
                                          [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
         if (label->Message() || !letters || name == "LanguageButtonCaption" ||
-            name == "StoreCloseButtonText" || name.find("DevButtonCaption") != std::string::npos)
+            name.find("DevButtonCaption") != std::string::npos)
             continue;
         ADD_FAILURE() << name << " shows \"" << text << "\" as it is, in every language";
     }

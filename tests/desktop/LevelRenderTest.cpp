@@ -131,7 +131,7 @@ TEST_F(LevelRenderTest, LevelOneAtFrameThirtyShowsThePaletteTheBallAndTheHud) {
     const UIDrawItem* caption = nullptr;
     const std::vector<UIDrawItem> ui = BuildUIDrawList(session.Scene());
     for (const UIDrawItem& item : ui)
-        if (auto* text = dynamic_cast<const Text*>(item.graphic); text && text->GetText().find("LEVEL") != std::string::npos)
+        if (auto* text = dynamic_cast<const Text*>(item.graphic); text && text->object().Name() == "LevelNumberText")
             caption = &item;
     ASSERT_NE(caption, nullptr) << "no HUD text naming the level";
     const ColorRGBA ink = caption->graphic->Color();
