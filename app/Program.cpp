@@ -33,14 +33,16 @@ int RunRoller(int argc, char** argv, const DesktopBackend* desktop) {
         std::cerr << "roller: --capture-previews needs the desktop build (its renderer)\n";
         return 2;
     }
+    // Scripts and the bot always run headless.
+    const bool windowed = desktop && !options.headless && options.script.empty() && options.autoplay == 0;
+    if (windowed && desktop->beforeWindowedRun) desktop->beforeWindowedRun();
     // The services for the whole run, with the sounds: a player hears the
     // game, and scripted runs report what it plays. Read beside the game's content.
     std::shared_ptr<Zandrel::ProjectInitSettings> startup;
     const engine::Scene::Builder buildScene =
         PlayerSceneBuilder(options, [&options, &startup] { startup = LoadStartupContent(options); });
     if (!buildScene) return 1;
-    // Scripts and the bot always run headless.
-    if (desktop && !options.headless && options.script.empty() && options.autoplay == 0) {
+    if (windowed) {
         std::string reason;
         LiveRecording recording(options, "desktop");
         const WindowedRun windowed{recording.Hooks(), nullptr};

@@ -40,6 +40,8 @@ struct DesktopBackend {
     std::function<int(const Options& options, std::shared_ptr<const SkinLibrary> skins)> capturePreviews;
     // A play script's pictures of the headless scene, off-screen.
     PictureTaker pictures;
+    // Called before the content is read for a run meant for a window.
+    std::function<void()> beforeWindowedRun;
 };
 
 int RunRoller(int argc, char** argv, const DesktopBackend* desktop);

@@ -8,6 +8,7 @@
 #include "engine/audio/ClipRenderer.h"
 #include "engine/sdl/DesktopHost.h"
 #include "engine/sdl/OffscreenPictures.h"
+#include "engine/sdl/Window.h"
 #endif
 
 namespace {
@@ -64,7 +65,10 @@ std::string TakePicture(engine::Scene& scene, const std::string& path) {
     return pictures.Take(scene, path);
 }
 
-const app::DesktopBackend kDesktop{RunOnDesktop, CapturePreviews, TakePicture};
+// Opened before the content is read, for the whole run.
+std::optional<engine::sdl::VideoAhead> g_videoAhead;
+
+const app::DesktopBackend kDesktop{RunOnDesktop, CapturePreviews, TakePicture, [] { g_videoAhead.emplace(); }};
 const app::DesktopBackend* const kBackend = &kDesktop;
 #else
 const app::DesktopBackend* const kBackend = nullptr;  // built without the desktop backend
@@ -72,4 +76,10 @@ const app::DesktopBackend* const kBackend = nullptr;  // built without the deskt
 
 }  // namespace
 
-int main(int argc, char** argv) { return app::RunRoller(argc, argv, kBackend); }
+int main(int argc, char** argv) {
+    const int code = app::RunRoller(argc, argv, kBackend);
+#if ROLLER_HAS_DESKTOP
+    g_videoAhead.reset();
+#endif
+    return code;
+}

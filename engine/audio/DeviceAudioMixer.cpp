@@ -20,7 +20,20 @@ void DeviceAudioMixer::MakeAside(std::shared_ptr<const AudioClip> clip) {
         const std::lock_guard lock(makingMutex_);
         toMake_.push_back(std::move(clip));
     }
+    if (!held_) StartMaking();
+}
+
+void DeviceAudioMixer::HoldMakingAside(bool hold) {
+    held_ = hold;
+    if (!held_) StartMaking();
+}
+
+void DeviceAudioMixer::StartMaking() {
     if (!maker_.joinable()) {
+        {
+            const std::lock_guard lock(makingMutex_);
+            if (toMake_.empty()) return;
+        }
         try {
             maker_ = std::thread([this] {
                 const RenderStop watch(stop_);

@@ -31,6 +31,10 @@ public:
     DeviceAudioMixer(const DeviceAudioMixer&) = delete;
     DeviceAudioMixer& operator=(const DeviceAudioMixer&) = delete;
     void Update(const std::vector<AudioSource*>& sources, float unscaledDt) override;
+    // While held, clips to be made aside wait (their voices silent) and no
+    // thread starts: a host holds them until its first frame is on screen,
+    // so the making does not compete with it. Let go, they are made in order.
+    void HoldMakingAside(bool hold);
 
 private:
     struct Voice {
@@ -39,6 +43,7 @@ private:
     };
     // Has the clip made on the mixer's thread; made at once when no thread can start.
     void MakeAside(std::shared_ptr<const AudioClip> clip);
+    void StartMaking();
 
     SoftMixer& mixer_;
     std::unordered_map<uint64_t, Voice> voices_;  // by the source's play id
@@ -46,6 +51,7 @@ private:
     std::condition_variable wake_;
     std::deque<std::shared_ptr<const AudioClip>> toMake_;
     std::atomic<bool> stop_{false};
+    bool held_ = false;
     std::thread maker_;
 };
 

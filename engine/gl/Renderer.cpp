@@ -24,8 +24,9 @@ bool Renderer::Init(bool gles, const std::string& fontPath, std::string& error) 
 
 bool Renderer::Init(bool gles, BakedGlyphs glyphs, std::string& error) {
     if (!programs_.Build(gles, error)) return false;
+    // The game's UI shaders are built as frames find them registered (the
+    // scene may still be registering them while this runs).
     uiShaders_ = UiShaderPrograms(gles);
-    uiShaders_.Update();
     const uint8_t white[4] = {255, 255, 255, 255};
     whiteTexture_ = MakeTexture(1, 1, 4, white, false, false);
     atlas_ = std::move(glyphs.atlas);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <future>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -155,77 +156,150 @@ struct PlatformScope {
     }
 };
 
+// The glyphs of the game's texts (installed by now), baked on a thread of
+// their own while the window and its context are made; what the bake logs
+// comes after the window's lines.
+using GlyphBake = std::future<std::pair<gl::BakedGlyphs, std::vector<LogLine>>>;
+
+GlyphBake BakeGlyphsAside(const DesktopConfig& config) {
+    const auto texts = Strings::Catalogue();
+    return std::async(std::launch::async, [fontPath = config.fontPath, texts] {
+        LogHold hold;
+        gl::BakedGlyphs baked = gl::BakeGlyphs(fontPath, texts ? texts->Codepoints() : std::vector<uint32_t>{});
+        return std::pair{std::move(baked), hold.Take()};
+    });
+}
+
+bool InitRenderer(gl::Renderer& renderer, const Window& window, GlyphBake& glyphs) {
+    Log::Info("[Desktop]: " + VideoDriverName() + ", " + gl::DescribeContext());
+    auto [baked, bakeLines] = glyphs.get();
+    Log::WriteAll(bakeLines);
+    std::string error;
+    if (renderer.Init(window.IsGles(), std::move(baked), error)) return true;
+    Log::Error("[Desktop]: renderer: " + error);
+    return false;
+}
+
+// Opens the data directory and seeds the run, as every host does before its scene.
+void PrepareRun(const DesktopConfig& config) {
+    PersistentData::Open(PersistentData::ResolveDirectory(config.dataDir));
+    Random::InitState(config.seed);
+    if (config.hooks.beforeLoad) config.hooks.beforeLoad();
+}
+
+void LoadScenes(HostEngine& host, const Scene::Builder& buildScene, const Scene::Builder& startupScene) {
+    if (startupScene) host.GetScene().Load(startupScene);
+    host.GetScene().Load(buildScene);
+}
+
+// Screenshots and captures: an off-screen window, fixed steps, no sound.
+DesktopRun RunOffscreen(const DesktopConfig& config, const Scene::Builder& buildScene,
+                        const Scene::Builder& startupScene) {
+    GlyphBake glyphs = BakeGlyphsAside(config);
+    std::string error;
+    WindowConfig wc;
+    wc.width = config.width;
+    wc.height = config.height;
+    std::unique_ptr<Window> window = CreateOffscreenWindow(wc, error);
+    if (!window) {
+        Log::Error("[Desktop]: cannot open a GL context for the screenshot: " + error);
+        return {1, false, {}};
+    }
+    gl::Renderer renderer;
+    if (!InitRenderer(renderer, *window, glyphs)) return {1, false, {}};
+    PlatformScope platform;
+    int pw = 0, ph = 0;
+    window->PixelSize(pw, ph);
+    Platform::Current().SetScreenSize(pw, ph);
+    PrepareRun(config);
+    // Sound plays nowhere, but playheads move exactly as in a headless run.
+    HostEngine host;
+    LoadScenes(host, buildScene, startupScene);
+    return {config.capture ? RunCapture(config, *window, renderer, host) : RunScreenshot(config, *window, renderer, host),
+            false, {}};
+}
+
+// The scene is built on a thread of its own while the window is made (most
+// of which is the GL driver loading), at the size the window is asked for;
+// a drawable of another size reaches it as the first frame's screen.
+struct SceneAside {
+    std::unique_ptr<HostEngine> host;
+    std::shared_ptr<DeviceAudioMixer> sound;
+    std::vector<LogLine> lines;
+};
+
+DesktopRun RunWindowed(const DesktopConfig& config, const Scene::Builder& buildScene,
+                       const Scene::Builder& startupScene) {
+    GlyphBake glyphs = BakeGlyphsAside(config);
+    SoftMixer mixer;
+    std::optional<PlatformScope> platform;
+    std::future<SceneAside> scene;
+    WindowConfig wc;
+    wc.width = config.width;
+    wc.height = config.height;
+    wc.fullscreen = config.fullscreen;
+    wc.requireDisplay = true;
+    wc.videoReady = [&] {
+        platform.emplace();
+        int width = config.width, height = config.height;
+        SDL_DisplayMode desktop{};
+        if (config.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+            width = desktop.w;
+            height = desktop.h;
+        }
+        Platform::Current().SetScreenSize(width, height);
+        scene = std::async(std::launch::async, [&] {
+            LogHold hold;
+            PrepareRun(config);
+            SceneAside aside;
+            aside.sound = std::make_shared<DeviceAudioMixer>(mixer);
+            aside.sound->HoldMakingAside(true);  // until the first frame is on screen
+            aside.host = std::make_unique<HostEngine>(aside.sound);
+            LoadScenes(*aside.host, buildScene, startupScene);
+            aside.lines = hold.Take();
+            return aside;
+        });
+    };
+    std::string error;
+    std::unique_ptr<Window> window = Window::Create(wc, error);
+    // The scene's lines come after the window's and the renderer's, as they always did.
+    std::shared_ptr<DeviceAudioMixer> sound;
+    auto takeScene = [&scene, &sound] {
+        SceneAside aside = scene.get();
+        Log::WriteAll(aside.lines);
+        sound = std::move(aside.sound);
+        return std::move(aside.host);
+    };
+    if (!window) {
+        if (scene.valid()) takeScene();  // built for nothing: the window could not be made after all
+        return {0, true, error};
+    }
+    gl::Renderer renderer;
+    const bool drawing = InitRenderer(renderer, *window, glyphs);
+    const std::unique_ptr<HostEngine> host = takeScene();
+    if (!drawing) return {1, false, {}};
+    int pw = 0, ph = 0;
+    window->PixelSize(pw, ph);
+    Platform::Current().SetScreenSize(pw, ph);
+    AudioDevice audio(mixer, AudioDevice::Start::Later);
+    if (config.replay) {
+        sound->HoldMakingAside(false);
+        ReplayLoop loop(*window, renderer, *host, audio, *config.replay);
+        loop.closeAtEnd = config.closeAtEnd;
+        return {RunReplay(loop, config.hooks, host->GetScene()), false, {}};
+    }
+    HostLoop loop(*window, renderer, *host, audio);
+    loop.afterFirstFrame = [&sound] { sound->HoldMakingAside(false); };
+    const double maxFps = config.maxFps == 0 ? RefreshRate(*window) : config.maxFps;
+    return {RunLoop(loop, config.hooks, host->GetScene(), maxFps), false, {}};
+}
+
 }  // namespace
 
 DesktopRun RunDesktop(const DesktopConfig& config, const Scene::Builder& buildScene,
                       const Scene::Builder& startupScene) {
-    const bool screenshot = !config.screenshotPath.empty() || config.capture;
-    // The glyphs are baked while the window and its context are made; what
-    // the bake logs comes after the window's lines.
-    // The game's texts are installed by now; their characters are baked too.
-    const auto texts = Strings::Catalogue();
-    std::future<std::pair<gl::BakedGlyphs, std::vector<LogLine>>> glyphs =
-        std::async(std::launch::async, [fontPath = config.fontPath, texts] {
-            LogHold hold;
-            gl::BakedGlyphs baked = gl::BakeGlyphs(fontPath, texts ? texts->Codepoints() : std::vector<uint32_t>{});
-            return std::pair{std::move(baked), hold.Take()};
-        });
-    std::string error;
-    std::unique_ptr<Window> window;
-    WindowConfig wc;
-    wc.width = config.width;
-    wc.height = config.height;
-    if (screenshot) {
-        // A screenshot needs no screen.
-        window = CreateOffscreenWindow(wc, error);
-        if (!window) {
-            Log::Error("[Desktop]: cannot open a GL context for the screenshot: " + error);
-            return {1, false, {}};
-        }
-    } else {
-        wc.fullscreen = config.fullscreen;
-        wc.requireDisplay = true;
-        window = Window::Create(wc, error);
-        if (!window) return {0, true, error};
-    }
-    Log::Info("[Desktop]: " + VideoDriverName() + ", " + gl::DescribeContext());
-
-    gl::Renderer renderer;
-    auto [baked, bakeLines] = glyphs.get();
-    Log::WriteAll(bakeLines);
-    if (!renderer.Init(window->IsGles(), std::move(baked), error)) {
-        Log::Error("[Desktop]: renderer: " + error);
-        return {1, false, {}};
-    }
-    PlatformScope platform;
-    PersistentData::Open(PersistentData::ResolveDirectory(config.dataDir));
-    int pw = 0, ph = 0;
-    window->PixelSize(pw, ph);
-    Platform::Current().SetScreenSize(pw, ph);
-
-    Random::InitState(config.seed);
-    if (config.hooks.beforeLoad) config.hooks.beforeLoad();
-    if (screenshot) {
-        // Sound plays nowhere, but playheads move exactly as in a headless run.
-        HostEngine host;
-        if (startupScene) host.GetScene().Load(startupScene);
-        host.GetScene().Load(buildScene);
-        return {config.capture ? RunCapture(config, *window, renderer, host) : RunScreenshot(config, *window, renderer, host),
-                false, {}};
-    }
-    SoftMixer mixer;
-    AudioDevice audio(mixer, AudioDevice::Start::Later);
-    HostEngine host(std::make_shared<DeviceAudioMixer>(mixer));
-    if (startupScene) host.GetScene().Load(startupScene);
-    host.GetScene().Load(buildScene);
-    if (config.replay) {
-        ReplayLoop loop(*window, renderer, host, audio, *config.replay);
-        loop.closeAtEnd = config.closeAtEnd;
-        return {RunReplay(loop, config.hooks, host.GetScene()), false, {}};
-    }
-    HostLoop loop(*window, renderer, host, audio);
-    const double maxFps = config.maxFps == 0 ? RefreshRate(*window) : config.maxFps;
-    return {RunLoop(loop, config.hooks, host.GetScene(), maxFps), false, {}};
+    if (!config.screenshotPath.empty() || config.capture) return RunOffscreen(config, buildScene, startupScene);
+    return RunWindowed(config, buildScene, startupScene);
 }
 
 }  // namespace engine::sdl

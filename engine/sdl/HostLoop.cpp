@@ -66,6 +66,7 @@ bool HostLoop::Step() {
         presented_ = true;
         if (onFirstFrame) onFirstFrame();
         audio_.Open();  // a device made to wait for the first frame
+        if (afterFirstFrame) afterFirstFrame();
     }
     return true;
 }

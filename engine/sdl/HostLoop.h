@@ -35,6 +35,8 @@ public:
     bool quitAllowed = true;
     // Runs once, after the first frame is presented.
     std::function<void()> onFirstFrame;
+    // After the first frame is on screen and the sound device opened.
+    std::function<void()> afterFirstFrame;
     // F9 was pressed.
     std::function<void()> onToggleRecording;
 

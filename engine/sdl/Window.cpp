@@ -43,12 +43,26 @@ bool DisplayAnnounced() {
 #endif
 }
 
-}  // namespace
-
-std::unique_ptr<Window> Window::Create(const WindowConfig& config, std::string& error) {
+void SetInputHints() {
     // Touch gives finger events; synthesised mouse events would count a swipe twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+}
+
+}  // namespace
+
+VideoAhead::VideoAhead() {
+    if (!UserChoseDriver() && !DisplayAnnounced()) return;
+    SetInputHints();
+    open_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;  // a failure is told when the window is made
+}
+
+VideoAhead::~VideoAhead() {
+    if (open_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::unique_ptr<Window> Window::Create(const WindowConfig& config, std::string& error) {
+    SetInputHints();
     const bool userChose = UserChoseDriver();
     if (config.requireDisplay && !userChose && !DisplayAnnounced()) {
         error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
@@ -67,6 +81,7 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config, std::string& 
     // Off-screen GL comes from EGL without a window system; say so, or Mesa
     // probes for a Wayland socket and complains on stderr.
     if (driver == "offscreen") setenv("EGL_PLATFORM", "surfaceless", 0);
+    if (config.videoReady) config.videoReady();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     // A window that may be made again is shown once it is the one kept.

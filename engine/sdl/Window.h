@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,10 @@ struct WindowConfig {
     // Refuse SDL's display-less drivers (offscreen, dummy) unless the user chose one.
     bool requireDisplay = false;
     std::string title = "roller";
+    // Called once SDL's video is up on a driver that will do, before the
+    // window is made (which loads the GL driver): work that needs to know a
+    // window is coming can start beside it.
+    std::function<void()> videoReady;
 };
 
 class Window {
@@ -59,6 +64,21 @@ private:
 // unless SDL_VIDEODRIVER names one; failing that, whatever display there is.
 // The size and GL flavour come from `config`; it never shows or waits for vsync.
 std::unique_ptr<Window> CreateOffscreenWindow(WindowConfig config, std::string& error);
+
+// SDL's video opened ahead of the window where a display is announced, for
+// the run: opening it may start a helper process (a copy of the program as
+// it is then), cheapest while the program is small and has no other
+// threads. The window made later shares it.
+class VideoAhead {
+public:
+    VideoAhead();
+    ~VideoAhead();
+    VideoAhead(const VideoAhead&) = delete;
+    VideoAhead& operator=(const VideoAhead&) = delete;
+
+private:
+    bool open_ = false;
+};
 
 // The video driver SDL picked, for telling "no display" from a real screen.
 std::string VideoDriverName();

@@ -212,7 +212,7 @@ const app::DesktopBackend kOffscreenDesktop{
         if (run.noDisplay) reason = run.reason;
         return run.noDisplay ? std::nullopt : std::optional<int>(run.exitCode);
     },
-    nullptr, nullptr};
+    nullptr, nullptr, nullptr};
 
 // Watched in a window, a recording ends in the state its headless replay
 // ends in: the window's loop feeds the same driver, drawing as it goes.

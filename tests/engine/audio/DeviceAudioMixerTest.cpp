@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "engine/audio/DeviceAudioMixer.h"
@@ -113,6 +114,31 @@ TEST_F(DeviceAudioMixerTest, MusicMadeOnlyWhenItPlaysIsMadeAsideWhileTheFrameGoe
     soft.Mix(out.data(), 20);
     EXPECT_FLOAT_EQ(out[38], 0.5f);   // the near side in full
     EXPECT_FLOAT_EQ(out[39], 0.25f);  // the far side turned down
+}
+
+// A desktop holds the making until its first frame is on screen: nothing is
+// made meanwhile, however many frames go by, and all of it once let go.
+TEST_F(DeviceAudioMixerTest, MusicHeldBackIsMadeOnlyOnceLetGo) {
+    std::atomic<int> renders{0};
+    auto piece = std::make_shared<AudioClip>("piece", 1000, 2, 1000, [&] {
+        ++renders;
+        return std::vector<float>(2000, 0.5f);
+    });
+    piece->SetMadeAhead(false);
+    bridge->HoldMakingAside(true);
+    source->SetClip(piece);
+    source->SetLoop(true);
+    source->Play();
+    for (int i = 0; i < 5; ++i) Frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // time enough for a thread that had started
+    EXPECT_EQ(renders, 0);
+    EXPECT_FALSE(piece->IsReady());
+    bridge->HoldMakingAside(false);
+    while (!piece->IsReady()) std::this_thread::yield();
+    EXPECT_EQ(renders, 1);
+    std::vector<float> out(2 * 20);
+    soft.Mix(out.data(), 20);
+    EXPECT_FLOAT_EQ(out[38], 0.5f);
 }
 
 }  // namespace
