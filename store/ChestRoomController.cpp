@@ -29,6 +29,13 @@ void ChestRoomController::Awake() {
     KeepBannerOffStoreScreens();
     canvasObject->SetActive(false);
     wasLaunched = !firstLaunchMainPrizeWinGuarantee || engine::Prefs::GetInt(WAS_CHEST_ROOM_LAUNCHED, 0) != 0;
+    // An earlier run left the room with keys unspent: they are the player's again.
+    if (const int left = engine::Prefs::GetInt(KEYS_LEFT_IN_ROOM, 0); left > 0) {
+        GameController::AddKeys(left);
+        engine::Log::Info("[Chest Room] A visit ended with " + std::to_string(left) +
+                          " keys unspent; they are held again.");
+    }
+    if (engine::Prefs::HasKey(KEYS_LEFT_IN_ROOM)) engine::Prefs::DeleteKey(KEYS_LEFT_IN_ROOM);
     SetupUIForScreenRatio(canvasScaler);
 }
 
@@ -85,7 +92,7 @@ void ChestRoomController::OpenChestRoom(int currentCoinsAmount, StoreProduct* pr
         key->SetColor(room->keyColor);
         key->transform().SetLocalScale({1, 1, 1});
     }
-    room->keysLeft = 3;
+    room->SetKeysLeft(3);
     room->RunKeyScaleAnimation(room->GetActiveKeyImage());
 
     room->canvasObject->SetActive(true);
@@ -133,6 +140,8 @@ void ChestRoomController::OnChestClick(ChestUIBehaviour* chestRef) {
     StoreProduct* mainPrize = room->mainPrize;
     const bool mainPrizeHere = !room->isTopPrizeOwned && (!room->wasLaunched ? room->keysLeft == 1
                                                                               : engine::Random::Value() < room->mainPrizeChance);
+    // Spent before the chest's prize is saved, so they land in one write.
+    room->SetKeysLeft(room->keysLeft - 1);
     if (mainPrizeHere) {
         // The prize and the flag that ends the first-visit guarantee land together.
         engine::SaveTransaction prize;
@@ -172,7 +181,6 @@ void ChestRoomController::OnChestClick(ChestUIBehaviour* chestRef) {
         }
     }
 
-    --room->keysLeft;
     if (room->keysLeft > 0) {
         room->RunKeyScaleAnimation(room->GetActiveKeyImage());
     } else if (room->extraKeysUsed) {
@@ -216,7 +224,7 @@ void ChestRoomController::GetExtraKeysButton() {
 
 void ChestRoomController::AddExtraKeys(int amount) {
     if (amount < 1) return;
-    keysLeft = std::clamp(keysLeft + amount, 0, 3);
+    SetKeysLeft(std::clamp(keysLeft + amount, 0, 3));
     RunKeyScaleAnimation(GetActiveKeyImage());
     // Refilled keys are drawn as keys to spend, picture and colour alike.
     auto refill = [this](engine::Image* key) {
@@ -226,6 +234,13 @@ void ChestRoomController::AddExtraKeys(int amount) {
     refill(leftKeyImage);
     if (amount >= 2) refill(middleKeyImage);
     if (amount >= 3) refill(rightKeyImage);
+}
+
+// Saved with the frame's settings, in the same write as the coins the chest gave.
+void ChestRoomController::SetKeysLeft(int keys) {
+    keysLeft = keys;
+    if (keys > 0) engine::Prefs::SetInt(KEYS_LEFT_IN_ROOM, keys);
+    else if (engine::Prefs::HasKey(KEYS_LEFT_IN_ROOM)) engine::Prefs::DeleteKey(KEYS_LEFT_IN_ROOM);
 }
 
 void ChestRoomController::CloseChestRoom() {

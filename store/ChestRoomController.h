@@ -8,7 +8,10 @@
 // too are spent it closes itself 2.5 s later. With the guarantee on, the
 // first visit ever gives the main prize on its last key; the prize and the
 // flag saying it was given are saved in one step, so a crash never keeps
-// one without the other. One per scene; the state of the visit is class-wide.
+// one without the other. The keys a visit has left are saved as they change,
+// and a visit the app leaves (a quit, or the system ending it) gives them back
+// to the player at the next start. One per scene; the state of the visit is
+// class-wide.
 
 #include <memory>
 #include <string>
@@ -38,6 +41,8 @@ class StoreProduct;
 class ChestRoomController : public engine::SceneSingleton<ChestRoomController>, public engine::ScreenLayer {
 public:
     static constexpr const char* WAS_CHEST_ROOM_LAUNCHED = "was_chest_room_launched";
+    // The keys the open visit has left; absent once it has none.
+    static constexpr const char* KEYS_LEFT_IN_ROOM = "chest_room_keys_left";
     static constexpr int MAIN_PRIZE_COINS = 1000;
     static constexpr float FADE_TIME = 0.5f;
     static constexpr float CLOSE_DELAY = 2.5f;
@@ -117,6 +122,7 @@ private:
     void RunKeyScaleAnimation(engine::Image* image);
     void ShowExtraKeysButton();
     void AddExtraKeys(int amount);
+    void SetKeysLeft(int keys);
     void ShowCoins();
     static void KillTween(TweenCasePtr& tween);
 };

@@ -1,5 +1,6 @@
 // The chest room in the real scene: keys spent right to left, the prizes,
 // the first-visit guarantee, the extra-keys offer and the closing rules.
+#include "engine/storage/PersistentData.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/BackHandler.h"
 #include "engine/ui/Button.h"
@@ -141,6 +142,47 @@ TEST_F(ChestRoomTest, ARewardedOfferRefillsTheKeysAndTheRoomClosesItselfAfterThe
     EXPECT_TRUE(Room::IsChestRoomOpened());
     session->Wait(0.2);
     EXPECT_FALSE(Room::IsChestRoomOpened()) << "closed 2.5 s after the last key";
+}
+
+// The app ends in the room, quit by the player or ended by the system: the
+// keys the visit had left, the advert's among them, are held again at the
+// next start, and only once.
+TEST_F(ChestRoomTest, KeysLeftInTheRoomWhenTheAppEndsAreHeldAgainAtTheNextStart) {
+    struct Case {
+        const char* what;
+        bool extraKeys;  // the three keys spent, the advert's three come
+        int opened;      // chests opened after that
+        bool killed;     // nothing more is written
+        int held;
+    };
+    const Case cases[] = {
+        {"one of three spent, then a quit", false, 1, false, 2},
+        {"none spent, then the app ended", false, 0, true, 3},
+        {"one of the advert's spent, then the app ended", true, 1, true, 2},
+        {"every key spent", false, 3, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(0, std::nullopt, {{"settings_keys_count", "0"}});
+        Open(nullptr);
+        int chest = 0;
+        if (c.extraKeys) {
+            for (; chest < 3; ++chest) OpenChest(chest);
+            Tap("ExtraKeysButton");
+            WatchAdvert(true);
+            session->Wait(1.1);
+            ASSERT_EQ(room().keysLeft, 3);
+        }
+        for (int i = 0; i < c.opened; ++i) OpenChest(chest++);
+        const int coins = Coins();
+        if (c.killed) engine::PersistentData::Close();
+        Resume();
+        EXPECT_FALSE(Room::IsChestRoomOpened());
+        EXPECT_EQ(GameController::KeysCount(), c.held);
+        EXPECT_EQ(Coins(), coins) << "the chests' coins were kept as they were won";
+        Resume();
+        EXPECT_EQ(GameController::KeysCount(), c.held) << "given back once";
+    }
 }
 
 TEST_F(ChestRoomTest, TheRoomStaysWhileKeysAreLeftAndSpentKeysOpenNothing) {
