@@ -20,7 +20,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     cli.Add("--autoplay", out.autoplay, "Play this many levels headless with the solver")
         ->Positive()
         ->Excludes(script);
-    cli.Flag("--dev", out.dev, "Show the developer panel (first, previous and next level)");
+    cli.Flag("--dev", out.dev, "Show the developer panel (levels, the chest room, the background waves)");
     cli.Flag("--require-consent", out.requireConsent,
              "Adverts wait for the player's answer in the consent window (as gdprContainer.enableGDPR does)");
     cli.Add("--locale", out.locales,
