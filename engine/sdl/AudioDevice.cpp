@@ -1,5 +1,7 @@
 #include "engine/sdl/AudioDevice.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <string>
 

@@ -3,8 +3,7 @@
 // no device (none present, no driver) it logs one warning and stays silent;
 // the mixer keeps its voices either way.
 
-#include <SDL.h>
-
+#include <cstdint>
 #include <string>
 
 #include "engine/audio/SoftMixer.h"
@@ -34,10 +33,10 @@ public:
 
 private:
     void OpenDevice(std::string& error);
-    static void Callback(void* self, Uint8* stream, int bytes);
+    static void Callback(void* self, uint8_t* stream, int bytes);
 
     SoftMixer& mixer_;
-    SDL_AudioDeviceID device_ = 0;
+    uint32_t device_ = 0;  // SDL_AudioDeviceID
     bool subsystem_ = false;
     bool tried_ = false;
     bool paused_ = false;

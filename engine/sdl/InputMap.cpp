@@ -1,5 +1,7 @@
 #include "engine/sdl/InputMap.h"
 
+#include <SDL.h>
+
 #include <optional>
 
 namespace engine::sdl {

@@ -5,11 +5,15 @@
 // finger is down is ignored, and touch-synthesised mouse events are dropped
 // so a swipe is never counted twice.
 
-#include <SDL.h>
-
+#include <cstdint>
 #include <vector>
 
 #include "engine/ui/InputEvent.h"
+
+// SDL itself stays in the .cpp files that read its events.
+union SDL_Event;
+struct SDL_KeyboardEvent;
+struct SDL_WindowEvent;
 
 namespace engine::sdl {
 
@@ -33,7 +37,7 @@ private:
     float pointsToPixelsX_ = 1, pointsToPixelsY_ = 1;
     float pixelWidth_ = 540, pixelHeight_ = 960;
     Pointer active_ = Pointer::None;
-    SDL_FingerID finger_ = 0;
+    int64_t finger_ = 0;  // SDL_FingerID
     Vec2 last_;
 };
 

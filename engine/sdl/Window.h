@@ -3,11 +3,13 @@
 // when core is not available (or asked for). The renderer (engine/gl)
 // draws into whichever context is current.
 
-#include <SDL.h>
-
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+
+// SDL itself stays in the .cpp files that call it.
+struct SDL_Window;
 
 namespace engine::sdl {
 
@@ -49,13 +51,13 @@ public:
 private:
     Window() = default;
     // A window and its context as asked for, current; false with `error` filled.
-    bool Make(const WindowConfig& config, Uint32 flags, bool gles, int samples, std::string& error);
+    bool Make(const WindowConfig& config, uint32_t flags, bool gles, int samples, std::string& error);
     // The preferred GL flavour, else the other.
-    bool MakeEitherFlavour(const WindowConfig& config, Uint32 flags, int samples, std::string& error);
+    bool MakeEitherFlavour(const WindowConfig& config, uint32_t flags, int samples, std::string& error);
     void Release();
 
     SDL_Window* window_ = nullptr;
-    SDL_GLContext context_ = nullptr;
+    void* context_ = nullptr;  // SDL_GLContext
     bool gles_ = false;
 };
 

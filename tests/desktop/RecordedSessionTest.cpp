@@ -2,6 +2,7 @@
 // events through the desktop's input map and the host's driver at uneven
 // frame times, with mouse drags and clicks, a resize, a focus loss, the
 // chest room, the store and an advert.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
