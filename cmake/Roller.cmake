@@ -120,10 +120,12 @@ function(roller_shared_headers target holder)
   roller_precompile_headers(${target} REUSE_FROM ${holder})
 endfunction()
 
-# Test code is compiled at -O1 where the libraries it tests are at -O2: a
-# fifth less compile time, and the code under test is the libraries'.
+# Test code is compiled a step below the libraries it tests, which hold the
+# code under test: -O1 where they are at -O2 (a fifth less compile time), and
+# unoptimised in the sanitizers' debug build where they are at -O1 (less than
+# half the time).
 add_library(roller_test_flags INTERFACE)
-target_compile_options(roller_test_flags INTERFACE $<$<CONFIG:RelWithDebInfo>:-O1>)
+target_compile_options(roller_test_flags INTERFACE $<$<CONFIG:RelWithDebInfo>:-O1> $<$<CONFIG:Debug>:-O0>)
 
 # What a test may ask of the build: the source and build folders, and the
 # emulator a cross build runs a program through, as ctest does.
