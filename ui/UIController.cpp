@@ -1,5 +1,6 @@
 #include "ui/UIController.h"
 
+#include "engine/ui/ScreenLayer.h"
 #include "game/GameEvents.h"
 #include "ui/GameAudioController.h"
 #include "ui/GameUIController.h"
@@ -43,11 +44,27 @@ void UIController::HideReplayAndSkipButton() {
 
 void UIController::OpenLevelComplete(int /*coinsAmount*/, bool watchedAds) {
     HideReplayAndSkipButton();
+    // A skip's advert is the screen on top, closing as it pays.
+    if (!watchedAds && instance && engine::ModalScreenOpen(instance->scene())) {
+        instance->levelCompleteWaits = true;
+        return;
+    }
+    ShowLevelComplete(watchedAds);
+}
+
+void UIController::ShowLevelComplete(bool watchedAds) {
     GameAudioController::Vibrate();
     if (auto* screen = LevelCompleteUIController()) screen->Show(watchedAds);
 }
 
+void UIController::Update() {
+    if (!levelCompleteWaits || engine::ModalScreenOpen(scene())) return;
+    levelCompleteWaits = false;
+    ShowLevelComplete(false);
+}
+
 void UIController::OnLevelStarted(int levelNumber) {
+    if (instance) instance->levelCompleteWaits = false;
     if (IsReplayAndSkipButtonShown()) HideReplayAndSkipButton();
     Init(levelNumber);
 }

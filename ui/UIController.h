@@ -29,10 +29,14 @@ public:
     static void SetKeys();
     static void ShowReplayAndSkipButtons();
     static void HideReplayAndSkipButton();
-    // The coin amount is not shown anywhere.
+    // The coin amount is not shown anywhere. A level the ball finishes while
+    // the player has a screen open over the game (the store or the settings
+    // window, opened during the last roll) opens its screen once that one
+    // has closed: drawn beneath it, it would take every press unseen.
     static void OpenLevelComplete(int coinsAmount, bool watchedAds);
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -42,8 +46,10 @@ private:
     // The first roll of a level shows the pair.
     static void OnMove();
     static void DismissStartOverlay();
+    static void ShowLevelComplete(bool watchedAds);
 
     // Since the level started; each scene's hub starts with the pair hidden.
     bool isReplayAndSkipButtonShown = false;
+    bool levelCompleteWaits = false;
     engine::Subscriptions subscriptions;
 };

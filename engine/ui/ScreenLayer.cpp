@@ -43,6 +43,11 @@ ScreenLayer* TopScreen(const Scene& scene) {
     return open.empty() ? nullptr : open.back();
 }
 
+bool ModalScreenOpen(const Scene& scene) {
+    const std::vector<ScreenLayer*> open = OpenScreens(scene);
+    return std::any_of(open.begin(), open.end(), [](const ScreenLayer* layer) { return layer->IsModal(); });
+}
+
 PressableScreens::PressableScreens(const Scene& scene) {
     const std::vector<ScreenLayer*> open = OpenScreens(scene);
     for (auto it = open.rbegin(); it != open.rend(); ++it) {

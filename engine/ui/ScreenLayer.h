@@ -53,6 +53,8 @@ private:
 std::vector<ScreenLayer*> OpenScreens(const Scene& scene);
 // The top one, or nullptr.
 ScreenLayer* TopScreen(const Scene& scene);
+// A modal screen is open: presses reach only the screens over the game.
+bool ModalScreenOpen(const Scene& scene);
 
 // What a press may reach while screens are open: the screens from the top
 // down to the first modal one; anything while none is modal.
