@@ -1,5 +1,7 @@
 #include "app/StoreStateDump.h"
 
+#include "framework/motion/CountUp.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -23,7 +25,7 @@ json DumpStore() {
     j["tab"] = IsCharacterSkin(screen->currentProductType) ? "CharacterSkin" : "EnvironmentSkin";
     j["page"] = screen->currentPageIndex;
     j["pages"] = screen->pagesList.size();
-    j["coins_text"] = screen->coinsAmountText->GetText();
+    j["coins_text"] = Zandrel::CountedText(screen->coinsAmountText);
     j["selected"] = {{"ball", StoreController::SelectedCharacterSkinId()},
                      {"environment", StoreController::SelectedEnvironmentSkinId()}};
     j["owned"] = StoreController::SavedData().unlockedProductsIds;
@@ -60,7 +62,7 @@ json DumpChest() {
     j["open"] = ChestRoomController::IsChestRoomOpened();
     j["keys_left"] = room->keysLeft;
     j["keys_lit"] = ChestRoomController::KeysDrawnLit();
-    j["coins_text"] = room->coinsText->GetText();
+    j["coins_text"] = Zandrel::CountedText(room->coinsText);
     json chests = json::array();
     for (const ChestUIBehaviour* chest : room->chestsBehavioursArray) {
         const json reward = !chest->IsOpened() ? json(nullptr) : chest->Reward() < 0 ? json("prize") : json(chest->Reward());

@@ -1,5 +1,7 @@
 #include "app/UIStateDump.h"
 
+#include "framework/motion/CountUp.h"
+
 #include <algorithm>
 
 #include "engine/core/Scene.h"
@@ -52,7 +54,7 @@ json LevelComplete(const LevelCompleteUIController* screen) {
     j["title"] = screen ? json(screen->levelText->GetText()) : json(nullptr);
     j["button_text"] = screen ? json(screen->nextButtonText->GetText()) : json(nullptr);
     j["reward"] = screen ? json(screen->reward) : json(nullptr);  // the coins the level brings
-    j["coins_text"] = screen && screen->coinsAmountText ? json(screen->coinsAmountText->GetText()) : json(nullptr);
+    j["coins_text"] = screen && screen->coinsAmountText ? json(screen->CoinsAmountValue()) : json(nullptr);
     // The x3 offer's amount while it is on screen.
     j["x3"] = screen && screen->IsX3Offered() && screen->x3AmountText ? json(screen->x3AmountText->GetText())
                                                                       : json(nullptr);
@@ -74,7 +76,7 @@ json DumpUI(const engine::Scene& scene) {
     j["skip"] = StateName(hud->SkipButtonState());
     j["store_button"] = hud->IsBallsButtonShown() ? "shown" : "hidden";
     j["start_overlay"] = hud->mainMenuButton->object().ActiveInHierarchy();
-    j["coins_text"] = hud->coinsText ? json(hud->coinsText->GetText()) : json(nullptr);
+    j["coins_text"] = hud->coinsText ? json(Zandrel::CountedText(hud->coinsText)) : json(nullptr);
     j["level_complete"] = LevelComplete(UIController::LevelCompleteUIController());
     const auto* settings = scene.FindObjectOfType<SettingsUIController>(true);
     j["settings_open"] = settings && settings->IsWindowOpened();

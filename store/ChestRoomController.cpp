@@ -1,5 +1,9 @@
 #include "store/ChestRoomController.h"
 
+#include "engine/ui/RectTransform.h"
+#include "framework/motion/CountUp.h"
+#include "framework/motion/Motion.h"
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -71,7 +75,20 @@ void ChestRoomController::KillTween(TweenCasePtr& tween) {
     tween = nullptr;
 }
 
-void ChestRoomController::ShowCoins() { coinsText->SetText(std::to_string(coinsAmount)); }
+void ChestRoomController::ShowCoins(bool atOnce) { ShowCount(coinsText, coinsAmount, atOnce); }
+
+void ChestRoomController::FlyCoinsFrom(ChestUIBehaviour& chest) {
+    // Out of the chest once its reward has sprung out, to the balance, which
+    // counts them in from the first one's landing to the last's.
+    if (!coinsText) return;
+    CoinFlight flight;
+    flight.coins = 5;
+    flight.delay = ChestUIBehaviour::OPENING_TIME * 0.6f;
+    FlyCoins(object().scene(), engine::RectTransform::Of(chest.object()), engine::RectTransform::Of(coinsText->object()),
+             flight, nullptr, nullptr);
+    const float firstLands = flight.delay + flight.seconds;
+    ShowCount(coinsText, coinsAmount, false, flight.Duration() - firstLands + 0.1f, firstLands);
+}
 
 void ChestRoomController::OpenChestRoom(int currentCoinsAmount, StoreProduct* prize) {
     ChestRoomController* room = instance;
@@ -85,7 +102,7 @@ void ChestRoomController::OpenChestRoom(int currentCoinsAmount, StoreProduct* pr
     room->mainPrizeCoins->SetActive(!prize);
     room->mainPrizeImage->object().SetActive(prize != nullptr);
     if (prize) room->mainPrizeImage->SetTexture(prize->UnlockedIcon());
-    room->ShowCoins();
+    room->ShowCoins(CountUp::AtOnce);
     for (ChestUIBehaviour* chest : room->chestsBehavioursArray) chest->Reset();
     for (engine::Image* key : {room->leftKeyImage, room->middleKeyImage, room->rightKeyImage}) {
         key->SetSprite(room->keySprite);
@@ -155,7 +172,7 @@ void ChestRoomController::OnChestClick(ChestUIBehaviour* chestRef) {
             chestRef->OpenCoinReward(MAIN_PRIZE_COINS);
             room->coinsAmount += MAIN_PRIZE_COINS;
             GameController::AddCoins(MAIN_PRIZE_COINS);
-            room->ShowCoins();
+            room->FlyCoinsFrom(*chestRef);
         }
         // A product the store cannot save is not kept: the guarantee is not spent on it either.
         if (!mainPrize || StoreController::CanSave()) {
@@ -177,7 +194,7 @@ void ChestRoomController::OnChestClick(ChestUIBehaviour* chestRef) {
             chestRef->OpenCoinReward(amount);
             room->coinsAmount += amount;
             GameController::AddCoins(amount);
-            room->ShowCoins();
+            room->FlyCoinsFrom(*chestRef);
         }
     }
 

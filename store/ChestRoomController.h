@@ -123,7 +123,9 @@ private:
     void ShowExtraKeysButton();
     void AddExtraKeys(int amount);
     void SetKeysLeft(int keys);
-    void ShowCoins();
+    // The room's balance: counted up to, or shown at once.
+    void ShowCoins(bool atOnce = false);
+    void FlyCoinsFrom(ChestUIBehaviour& chest);
     static void KillTween(TweenCasePtr& tween);
 };
 

@@ -6,9 +6,11 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "framework/tween/TweenCaseCollection.h"
 
 namespace engine {
 class Button;
+class Image;
 class RawImage;
 class SceneObject;
 class Text;
@@ -26,6 +28,12 @@ public:
     engine::RawImage* itemRewardImage = nullptr;
     engine::SceneObject* coinsRewardPanel = nullptr;
     engine::Text* coinRewardText = nullptr;
+    // The opening's show: the lid flies off, a glow swells behind and the
+    // reward springs out of the chest. Hidden until a chest opens; the
+    // state (what the chest holds, the button off) is set at once.
+    engine::SceneObject* openingLid = nullptr;  // with a canvas group to fade
+    engine::Image* glow = nullptr;
+    static constexpr float OPENING_TIME = 0.5f;
 
     // The chest's button: the button sound, then a key spent on this chest.
     void OnChestClick();
@@ -38,8 +46,14 @@ public:
     // The coins shown, or 0 (-1 for the main prize product).
     int Reward() const { return reward; }
 
+    void OnDestroy() override;
+
 private:
+    void PlayOpening(engine::SceneObject& reward);
+    void StopOpening();
+
     int reward = 0;
+    TweenCaseCollectionPtr openingCases;
 };
 
 }  // namespace Zandrel::UI

@@ -8,6 +8,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
+#include "framework/motion/CountUp.h"
+#include "framework/motion/Motion.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -100,7 +102,7 @@ bool StoreUIController::IsStoreOpened() {
 void StoreUIController::OpenStore() {
     StoreUIController* self = instance;
     if (!self) return;
-    self->coinsAmountText->SetText(std::to_string(GameController::CoinsCount()));
+    ShowCount(self->coinsAmountText, GameController::CoinsCount(), CountUp::AtOnce);
     if (self->saveProblemNotice) self->saveProblemNotice->SetActive(false);
     self->storeCanvas->SetActive(true);
     self->RaiseScreen();
@@ -174,6 +176,11 @@ void StoreUIController::InitStoreUI(StoreProductType type) {
         self->InitPage(i);
     }
     self->LayOutPages();
+    // The cells of the page shown pop in, one after another.
+    if (StorePage* page = self->CurrentPage()) {
+        const auto& cells = page->StoreItemsList();
+        for (size_t i = 0; i < cells.size(); ++i) Pop(cells[i]->transform(), 0.7f, 0.3f, 0.03f * static_cast<float>(i));
+    }
     self->NameCells();
     UpdateProductPreview();
     UpdateCurrentPage(false);
@@ -369,7 +376,7 @@ void StoreUIController::UnlockRandomButton() {
     }
     purchase.emplace();
     GameController::SetCoinsCount(GameController::CoinsCount() - price);
-    coinsAmountText->SetText(std::to_string(GameController::CoinsCount()));
+    ShowCount(coinsAmountText, GameController::CoinsCount());  // counts down as the price is paid
     paidPrice = price;
     randomUnlockTask = StartTask(RandomUnlockAnimation());
     PlayClickSound();
@@ -403,8 +410,12 @@ engine::Task StoreUIController::RandomUnlockAnimation() {
     }
     paidPrice = 0;  // bought now: nothing left to give back
     if (static_cast<size_t>(itemToUnlockIndex) < skinsOnCurrentPageList.size() &&
-        StoreController::TryToBuyProduct(skinsOnCurrentPageList[static_cast<size_t>(itemToUnlockIndex)]))
+        StoreController::TryToBuyProduct(skinsOnCurrentPageList[static_cast<size_t>(itemToUnlockIndex)])) {
         UpdateCurrentPage(true);
+        // The bought cell springs: what it shows is the player's now.
+        if (StorePage* page = CurrentPage(); page && static_cast<size_t>(itemToUnlockIndex) < page->StoreItemsList().size())
+            Pop(page->StoreItemsList()[static_cast<size_t>(itemToUnlockIndex)]->transform(), 1.3f, 0.4f);
+    }
     EndPurchase();
     isAnimationRunning = false;
 }
@@ -428,7 +439,7 @@ void StoreUIController::CancelRandomUnlock() {
     randomUnlockTask.Stop();
     KillIfRunning(delayCase);
     GiveBackPrice();
-    coinsAmountText->SetText(std::to_string(GameController::CoinsCount()));
+    ShowCount(coinsAmountText, GameController::CoinsCount());
     EndPurchase();
     isAnimationRunning = false;
 }
@@ -438,7 +449,12 @@ void StoreUIController::GetCoinsForAds() {
     AdsManager::ShowRewardBasedVideo([self](bool hasReward) {
         if (!hasReward) return;
         GameController::AddCoins(StoreController::Database().CoinsForAdsAmount());
-        if (self) self->coinsAmountText->SetText(std::to_string(GameController::CoinsCount()));
+        if (!self) return;
+        // The coins fly from the offer to the balance, which counts them in.
+        ShowCount(self->coinsAmountText, GameController::CoinsCount());
+        if (self->coinsForAdsText)
+            FlyCoins(self->object().scene(), engine::RectTransform::Of(self->coinsForAdsText->object()),
+                     engine::RectTransform::Of(self->coinsAmountText->object()), CoinFlight{}, nullptr, nullptr);
     });
     PlayClickSound();
 }

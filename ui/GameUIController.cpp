@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/audio/ClickSound.h"
+#include "framework/motion/CountUp.h"
 #include "framework/tween/KillIfRunning.h"
 #include "framework/tween/TweenExtensions.h"
 #include "framework/ui/ScreenRatio.h"
@@ -45,14 +46,15 @@ void GameUIController::Update() {
     if (!coinsText) return;
     const int coins = GameController::CoinsCount();
     if (coins == coinsShown) return;
+    // The balance counts up to what was credited (at once the first time).
+    Zandrel::ShowCount(coinsText, coins, coinsShown < 0);
     coinsShown = coins;
-    coinsText->SetText(std::to_string(coins));
 }
 
-void GameUIController::ShowCoins(int coins) {
+void GameUIController::CountCoinsUp(float seconds) {
     if (!coinsText) return;
     coinsShown = GameController::CoinsCount();
-    coinsText->SetText(std::to_string(coins));
+    Zandrel::ShowCount(coinsText, coinsShown, false, seconds);
 }
 
 bool GameUIController::OnBack() {

@@ -94,7 +94,8 @@ public:
     void Init(int currentLevelNumber);
     // The balance shows `coins` (a count-up on its way to the stored coins)
     // until the stored coins change again.
-    void ShowCoins(int coins);
+    // The balance counts up to the stored count over `seconds` (with an amount counted elsewhere).
+    void CountCoinsUp(float seconds);
     void SetKeys();
     void SetLevelProgression(float persentage);
     void SetupUIForScreenRatio();

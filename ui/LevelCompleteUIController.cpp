@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "framework/access/Accessibility.h"
 #include "framework/ads/AdsManager.h"
+#include "framework/motion/CountUp.h"
+#include "framework/motion/Motion.h"
 #include "framework/tween/Tween.h"
 #include "framework/tween/TweenExtensions.h"
 #include "game/GameController.h"
@@ -44,11 +46,16 @@ void LevelCompleteUIController::Show(bool watchedAdsValue) {
     nextButtonBackground->SetColor(chest ? chestButtonColor : nextButtonColor);
     nextButtonText->SetColor(chest ? chestTextColor : nextTextColor);
     watchedAds = watchedAdsValue;
-    // The level's coins, credited by the button.
-    Zandrel::KillIfRunning(countUpCase);
+    // The level's coins, credited by the button, counted up as the screen opens.
     reward = GameController::CoinsCollected();
     if (coinsAmountText) {
-        coinsAmountText->SetText(reward > 0 ? "+" + std::to_string(reward) : "");
+        amountShown = reward > 0;
+        if (amountShown) {
+            Zandrel::ShowCount(coinsAmountText, 0, Zandrel::CountUp::AtOnce);
+            Zandrel::ShowCount(coinsAmountText, reward);
+        } else {
+            coinsAmountText->SetText("");
+        }
         if (coinsIcon) coinsIcon->object().SetActive(reward > 0);
     }
     if (x3Button) x3Button->SetActive(reward > 0);
@@ -122,13 +129,20 @@ void LevelCompleteUIController::NextButton() {
     } else if (!watchedAds) {
         Zandrel::AdsManager::ShowInterstitial(nullptr);
     }
+    // The level's coins fly to the HUD's balance, which counts them in as it is credited.
+    GameUIController* hud = UIController::GameUIController();
+    if (!chest && amountShown && GameController::CoinsCollected() > 0 && hud && hud->coinsText) {
+        Zandrel::CoinFlight flight;
+        flight.onTargetsCanvas = true;
+        Zandrel::FlyCoins(object().scene(), engine::RectTransform::Of(coinsAmountText->object()),
+                          engine::RectTransform::Of(hud->coinsText->object()), flight, nullptr, nullptr);
+    }
     Hide();
 }
 
 void LevelCompleteUIController::Hide() {
     canvas->object().SetActive(false);
     Zandrel::KillIfRunning(popInCase);
-    Zandrel::KillIfRunning(countUpCase);
     Zandrel::KillIfRunning(openingCases);
     nextButtonTransform->transform().SetLocalScale({0, 0, 0});
     nextButtonTransform->object().SetActive(false);
@@ -148,26 +162,21 @@ void LevelCompleteUIController::GetX3Button() {
 
 void LevelCompleteUIController::CreditX3() {
     const int coins = GameController::CoinsCollected();
-    const int before = GameController::CoinsCount();
     // Saved at once, so a quit now keeps them; the level's end credits none again.
     GameController::SetCoinsCollected(0);
     GameController::AddCoins(3 * coins);
     reward = 3 * coins;
     x3Button->SetActive(false);
-    // The screen's amount and the HUD's balance count up together.
+    // The screen's amount and the HUD's balance count up together, the coins flying from one to the other.
+    if (coinsAmountText) Zandrel::ShowCount(coinsAmountText, reward, false, COUNT_UP_TIME);
     GameUIController* hud = UIController::GameUIController();
-    const engine::Ref<LevelCompleteUIController> self(this);
-    auto show = [self, hud, coins, before](float done) {
-        if (!self) return;
-        const auto part = [done](int amount) { return static_cast<int>(std::lround(done * static_cast<float>(amount))); };
-        if (self->coinsAmountText) self->coinsAmountText->SetText("+" + std::to_string(coins + part(2 * coins)));
-        if (hud) hud->ShowCoins(std::min(before + part(3 * coins), GameController::CoinsCount()));
-    };
-    Zandrel::KillIfRunning(countUpCase);
-    if (Zandrel::Accessibility::ReducedMotion()) {
-        show(1);
-        return;
-    }
-    show(0);
-    countUpCase = Zandrel::Tween::DoFloat(0, 1, COUNT_UP_TIME, show)->OnComplete([show] { show(1); });
+    if (!hud) return;
+    hud->CountCoinsUp(COUNT_UP_TIME);
+    if (coinsAmountText && hud->coinsText)
+        Zandrel::FlyCoins(object().scene(), engine::RectTransform::Of(coinsAmountText->object()),
+                          engine::RectTransform::Of(hud->coinsText->object()), Zandrel::CoinFlight{}, nullptr, nullptr);
+}
+
+std::string LevelCompleteUIController::CoinsAmountValue() const {
+    return coinsAmountText && amountShown ? Zandrel::CountedText(coinsAmountText) : std::string();
 }

@@ -10,6 +10,8 @@
 // count up to it together) and goes away; the level brings nothing more at
 // its end. A level without coins has no offer.
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/ScreenLayer.h"
@@ -71,6 +73,8 @@ public:
     void SetupUIForScreenRatio();
 
     bool IsOpen() const;
+    // The level's amount as its label reads once counted up ("+12"); "" for none.
+    std::string CoinsAmountValue() const;
     // The back action on the open screen is its main button: the level's
     // coins and keys are credited, never dropped by leaving.
     bool OnBack() override;
@@ -86,6 +90,6 @@ private:
     void CreditX3();
 
     Zandrel::TweenCasePtr popInCase;
-    Zandrel::TweenCasePtr countUpCase;
+    bool amountShown = false;  // the level brought coins: its amount is on the screen
     Zandrel::TweenCaseCollectionPtr openingCases;
 };

@@ -8,6 +8,7 @@
 #include "app/scene/UIWidgets.h"
 #include "app/screens/Icons.h"
 #include "app/screens/ScreenBuilders.h"
+#include "framework/motion/CountUp.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -54,6 +55,10 @@ Zandrel::UI::ChestUIBehaviour* BuildChest(engine::Scene& scene, SceneObject* gri
     auto* chest = button->object().AddComponent<Zandrel::UI::ChestUIBehaviour>();
     chest->buttonRef = button;
     chest->chestImageObject = BuildClosedChest(scene, &button->object());
+    // Shown as it opens: a glow behind what it held, and its lid flying off over it (made last, drawn on top).
+    chest->glow = AddImage(*MakeFill(scene, name + "Glow", &button->object(), -20), palette::Faded(palette::kGold, 0.9f),
+                           "circle");
+    chest->glow->object().SetActive(false);
 
     chest->itemRewardPanel = MakeFill(scene, name + "Item", &button->object(), 12);
     AddImage(*chest->itemRewardPanel, palette::Faded(palette::kGold, 0.35f), "rounded:32");
@@ -65,6 +70,14 @@ Zandrel::UI::ChestUIBehaviour* BuildChest(engine::Scene& scene, SceneObject* gri
     chest->coinsRewardPanel = MakeFill(scene, name + "Coins", &button->object(), 40);
     AddImage(*chest->coinsRewardPanel, palette::kGold, "circle");
     chest->coinRewardText = AddLabel(scene, name + "CoinsText", chest->coinsRewardPanel, "0", 64, palette::kInk);
+    SceneObject* lidHolder = MakeFill(scene, name + "OpenLidHolder", &button->object(), 18);
+    chest->openingLid = MakeElement(scene, name + "OpenLid", lidHolder, {{0, 0.62f}, {1, 1}, {0.5f, 0.5f}}, {0, 0}, {0, 0});
+    chest->openingLid->AddComponent<engine::CanvasGroup>();
+    AddImage(*chest->openingLid, kDarkWood, "rounded:26");
+    AddImage(*MakeElement(scene, name + "OpenLidBand", chest->openingLid, {{0, 0}, {1, 0.16f}, {0.5f, 0.5f}}, {0, 0},
+                          {0, 0}),
+             palette::kGold);
+    chest->openingLid->SetActive(false);
     button->onClick.Add([chest] { chest->OnChestClick(); });
     chest->Reset();
     return chest;
@@ -150,6 +163,7 @@ void BuildChestRoom(engine::Scene& scene) {
     room->coinsText = AddLabel(scene, "ChestRoomCoinsText",
                                MakeElement(scene, "ChestRoomCoinsAmount", coins, anchors::kStretch, {40, 0}, {-100, 0}),
                                "0", 54, palette::kPaper);
+    Zandrel::CounterOf(room->coinsText, true);
     BuildMainPrize(scene, content, *room);
 
     SceneObject* grid = MakeElement(scene, "Chests", content, anchors::kCenter, {0, -120},

@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/ClickSound.h"
+#include "framework/motion/CountUp.h"
 #include "framework/ui/ScreenRatio.h"
 #include "ui/GameUIController.h"
 #include "ui/OrientationLayout.h"
@@ -85,6 +86,7 @@ void BuildTopBand(engine::Scene& scene, SceneObject* canvas, OrientationLayout& 
                                           {-92, -16});
     hud.coinsText = AddLabel(scene, "CoinBalanceText", coinsLabel, "0", 50, palette::kGold);
     hud.coinsText->SetShrinkToFit(true);
+    Zandrel::CounterOf(hud.coinsText, true);  // credits count up
 
     SceneObject* bar = Placed(scene, layout, "LevelProgress", canvas, At(kTopMiddle, {0, -240}, {440, 30}),
                               At(kTopLeftPoint, {kColumnX, -260}, {320, 30}));

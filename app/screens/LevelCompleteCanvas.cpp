@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/audio/ClickSound.h"
+#include "framework/motion/CountUp.h"
 #include "ui/LevelCompleteUIController.h"
 #include "ui/LevelTransition.h"
 
@@ -54,6 +55,7 @@ LevelCompleteUIController* BuildLevelComplete(engine::Scene& scene) {
         MakeElement(scene, "CoinsAmountLabel", coins, {{0.5f, 0}, {1, 1}, {0, 0.5f}}, {-10, 0}, {0, 0});
     screen->coinsAmountText =
         AddLabel(scene, "CoinsAmountText", amount, "", 80, palette::kGold, engine::TextAnchor::MiddleLeft);
+    Zandrel::CounterOf(screen->coinsAmountText, true)->prefix = "+";
     engine::SceneObject* icon =
         MakeElement(scene, "CoinsAmountIcon", amount, {{0, 0.5f}, {0, 0.5f}, {1, 0.5f}}, {-16, 0}, {80, 80});
     screen->coinsIcon = AddImage(*icon, palette::kCoinRim, "circle");

@@ -9,6 +9,7 @@
 #include "app/scene/UIWidgets.h"
 #include "app/screens/Icons.h"
 #include "app/screens/ScreenBuilders.h"
+#include "framework/motion/CountUp.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
@@ -180,6 +181,7 @@ void BuildStoreScreen(engine::Scene& scene) {
     SceneObject* top = MakeFill(scene, "StoreTopPanel", canvas);
     controller->topPanelGroup = top->AddComponent<engine::CanvasGroup>();
     controller->coinsAmountText = BuildCoinBalance(scene, "StoreCoins", top);
+    Zandrel::CounterOf(controller->coinsAmountText, true);
     engine::Button* close = MakeButton(scene, "StoreCloseButton", top, anchors::kTopRight, {-110, -110}, {120, 120},
                                        palette::Faded(palette::kPaper, 0.15f), "circle");
     AddIcon(scene, "StoreCloseButtonIcon", &close->object(), Icon::Close, palette::kPaper, {60, 60});

@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ads/AdsData.h"
+#include "framework/tween/TweenCase.h"
 
 namespace Zandrel {
 
@@ -29,8 +30,10 @@ public:
     // Places the banner at the top or the bottom of the screen.
     void Init(std::shared_ptr<const AdsData> settings);
 
-    void ShowBanner() { SetActive(bannerObject, true); }
-    void HideBanner() { SetActive(bannerObject, false); }
+    // The banner slides in from its edge when it comes (at once with reduced motion).
+    void ShowBanner();
+    void HideBanner();
+    static constexpr float BANNER_SLIDE_TIME = 0.35f;
     void ShowInterstitial() { SetActive(interstitialObject, true); }
     void CloseInterstitial() { SetActive(interstitialObject, false); }
     void ShowRewardedVideo() { SetActive(rewardedVideoObject, true); }
@@ -45,8 +48,11 @@ public:
     void GetRewardButton();
     void CloseRewardedVideoButton();
 
+    void OnDestroy() override;
+
 private:
     static void SetActive(const engine::ObjectRef& panel, bool active);
+    TweenCasePtr bannerSlide;
     static bool IsActive(const engine::ObjectRef& panel) { return panel && panel->ActiveInHierarchy(); }
 };
 

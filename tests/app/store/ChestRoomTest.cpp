@@ -9,6 +9,8 @@
 #include "store/ChestRoomController.h"
 #include "store/ChestUIBehaviour.h"
 #include "theme/EnvironmentController.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/motion/CountUp.h"
 #include "tests/app/store/StoreSceneFixture.h"
 
 namespace storetest {
@@ -36,8 +38,31 @@ protected:
         const auto& list = room().coinsRewardsList;
         return std::find(list.begin(), list.end(), amount) != list.end();
     }
-    static std::string CoinsText() { return room().coinsText->GetText(); }
+    // The balance the room's label counts to (it counts in as each chest's coins land).
+    static std::string CoinsText() { return Zandrel::CountedText(room().coinsText); }
 };
+
+// A chest holds its coins from the tap on; on the screen its lid flies
+// off, a glow swells and the coins spring out of it, all gone or in place
+// half a second later; the next visit finds every chest closed again.
+TEST_F(ChestRoomTest, AChestOpensWithItsLidFlyingOffAndItsRewardSpringingOut) {
+    Start(40);
+    Open(nullptr);
+    Tap("Chest0");
+    ChestUIBehaviour& chest = Chest(0);
+    EXPECT_TRUE(chest.IsOpened());
+    EXPECT_GT(chest.Reward(), 0);
+    session->Frames(3);
+    EXPECT_TRUE(chest.openingLid->ActiveSelf());
+    EXPECT_TRUE(chest.glow->object().ActiveSelf());
+    const float early = chest.coinsRewardPanel->transform().LocalScale().x;
+    EXPECT_LT(early, 0.9f);
+    session->Wait(ChestUIBehaviour::OPENING_TIME + 0.1f);
+    EXPECT_FALSE(chest.openingLid->ActiveSelf());
+    EXPECT_FALSE(chest.glow->object().ActiveSelf());
+    EXPECT_FLOAT_EQ(chest.coinsRewardPanel->transform().LocalScale().x, 1);
+    EXPECT_EQ(engine::RectTransform::Of(*chest.coinsRewardPanel).AnchoredPosition(), engine::Vec2(0, 0));
+}
 
 TEST_F(ChestRoomTest, TheFirstVisitGivesTheLockedSkinOnTheLastKeyAndLaterVisitsDrawByChance) {
     Start(40);
@@ -58,6 +83,8 @@ TEST_F(ChestRoomTest, TheFirstVisitGivesTheLockedSkinOnTheLastKeyAndLaterVisitsD
     EXPECT_TRUE(IsRewardCoin(first) && IsRewardCoin(second));
     EXPECT_EQ(Coins(), 40 + first + second);
     EXPECT_EQ(CoinsText(), std::to_string(40 + first + second)) << "the room's balance grows with the player's";
+    session->Wait(1.5);  // the coins have flown in and the label has counted them
+    EXPECT_EQ(room().coinsText->GetText(), std::to_string(40 + first + second));
     EXPECT_FALSE(StoreController::IsProductUnlocked(5));
 
     OpenChest(4);

@@ -13,6 +13,7 @@
 #include "theme/EnvironmentController.h"
 #include "store/StoreItemUI.h"
 #include "store/StorePage.h"
+#include "framework/motion/CountUp.h"
 #include "store/StoreUIController.h"
 #include "tests/app/store/StoreSceneFixture.h"
 
@@ -38,7 +39,9 @@ protected:
         Tap("StoreButton");
         session->Wait(1);
     }
-    static std::string CoinsText() { return UI::instance->coinsAmountText->GetText(); }
+    // The balance the store's label counts to (it counts for a moment after a change).
+    static std::string CoinsText() { return Zandrel::CountedText(UI::instance->coinsAmountText); }
+    static std::string CoinsLabel() { return UI::instance->coinsAmountText->GetText(); }
     static float DotAlpha(size_t i) { return UI::instance->pageDotsImagesList.at(i)->Color().a; }
 };
 
@@ -212,6 +215,12 @@ TEST_F(StoreScreenTest, ARewardedAdvertAddsItsCoinsAndOneWithoutRewardNone) {
     WatchAdvert(true);
     EXPECT_EQ(Coins(), 20);
     EXPECT_EQ(CoinsText(), "20");
+    // The label counts up to it: partway a moment later, there once the count is done.
+    session->Frames(6);
+    EXPECT_GT(std::stoi(CoinsLabel()), 5);
+    EXPECT_LT(std::stoi(CoinsLabel()), 20);
+    session->Wait(1);
+    EXPECT_EQ(CoinsLabel(), "20");
     Tap("CoinsForAdsButton");
     WatchAdvert(false);
     EXPECT_EQ(Coins(), 20);

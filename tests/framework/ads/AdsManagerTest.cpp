@@ -135,7 +135,7 @@ TEST_F(AdsManagerTest, HidingTheBannerAlwaysWorksAndShowingItAgainFollowsTheExtr
     auto settings = Settings();
     settings->dummyContainer.bannerPosition = Zandrel::BannerPosition::Top;
     Start(settings);
-    Wait(1.1);
+    Wait(1.5);  // shown at 1 s, slid in since
     ASSERT_TRUE(Shown("DummyBanner"));
     const engine::Rect banner = engine::RectTransform::Of(*scene.Find("DummyBanner")).ScreenRect();
     EXPECT_FLOAT_EQ(banner.y + banner.height, static_cast<float>(engine::Screen::Height()));
@@ -154,6 +154,24 @@ TEST_F(AdsManagerTest, HidingTheBannerAlwaysWorksAndShowingItAgainFollowsTheExtr
     allowed = true;
     AdsManager::ShowBanner();
     EXPECT_TRUE(Shown("DummyBanner"));
+}
+
+// The banner slides in from below its place when it comes, and stands
+// there at once when it comes again at once after a screen hid it.
+TEST_F(AdsManagerTest, TheBannerSlidesInFromItsEdge) {
+    Start(Settings());
+    auto bottom = [&] { return engine::RectTransform::Of(*scene.Find("DummyBanner")).ScreenRect().y; };
+    while (!Shown("DummyBanner")) Wait(kDt);
+    EXPECT_LT(bottom(), -1.0f) << "it starts below the screen's edge";
+    std::vector<float> seen;
+    for (int i = 0; i < 3; ++i) {
+        Wait(kDt);
+        seen.push_back(bottom());
+    }
+    EXPECT_LT(seen.front(), 0);
+    for (size_t i = 1; i < seen.size(); ++i) EXPECT_GT(seen[i], seen[i - 1]);
+    Wait(0.2);
+    EXPECT_FLOAT_EQ(bottom(), 0);
 }
 
 TEST_F(AdsManagerTest, StartUpProblemsAreLoggedAndEveryRequestIsRefused) {
