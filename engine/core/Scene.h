@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/SceneMotion.h"
 #include "engine/core/UIChanges.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Task.h"
@@ -89,6 +90,7 @@ public:
     void AddDrawPreparer(DrawPreparer& preparer) { drawPreparers_.push_back(&preparer); }
     void RemoveDrawPreparer(DrawPreparer& preparer) { std::erase(drawPreparers_, &preparer); }
     void PrepareDraw() {
+        const SceneMotion::Decoration decoration;
         for (DrawPreparer* preparer : drawPreparers_) preparer->BeforeDraw();
     }
 

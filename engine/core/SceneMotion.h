@@ -17,6 +17,20 @@ public:
     static uint64_t Count() { return count_; }
     static void Note() { ++count_; }
 
+    // Changes made while one lives are decoration worked out for drawing:
+    // they leave the count where it was, wherever the drawing is prepared
+    // (between frames, or within one for the frame's fingerprint).
+    class Decoration {
+    public:
+        Decoration() : at_(count_) {}
+        ~Decoration() { count_ = at_; }
+        Decoration(const Decoration&) = delete;
+        Decoration& operator=(const Decoration&) = delete;
+
+    private:
+        uint64_t at_;
+    };
+
 private:
     static inline uint64_t count_ = 0;
 };
