@@ -135,6 +135,14 @@ void LevelController::InitField(const RollerLevel& level) {
     const GridPos size = level.Size();
     field->SetLocalScale({static_cast<float>(size.x), static_cast<float>(size.y), 1.0f});
     field->SetPosition({size.x * 0.5f, 0.0f, size.y * 0.5f});
+    // The floor's texture repeats once per cell: its uvs count cells.
+    if (auto* floor = field->object().GetComponent<engine::MeshRenderer>(); floor && fieldMeshSize != size) {
+        engine::Mesh quad = engine::Mesh::MakeQuad();
+        quad.name = "floor " + std::to_string(size.x) + "x" + std::to_string(size.y);
+        for (engine::Vec2& uv : quad.uv) uv = {uv.x * static_cast<float>(size.x), uv.y * static_cast<float>(size.y)};
+        floor->SetMesh(std::make_shared<const engine::Mesh>(std::move(quad)));
+        fieldMeshSize = size;
+    }
 }
 
 void LevelController::InitUnpaintedCells(const RollerLevel& level) {

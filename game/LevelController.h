@@ -94,6 +94,7 @@ public:
     static float PaintedShare();
 
 private:
+    GridPos fieldMeshSize{0, 0};  // the cells the floor's uvs count
     void InitField(const RollerLevel& level);
     void InitUnpaintedCells(const RollerLevel& level);
     void InitCoinsAndKeys(const RollerLevel& level);

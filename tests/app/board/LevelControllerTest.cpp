@@ -1,6 +1,10 @@
 #include <set>
 
 #include "engine/core/Scene.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "framework/pool/PoolManager.h"
 #include "game/Coin.h"
 #include "game/Key.h"
@@ -148,6 +152,33 @@ TEST_F(LevelControllerTest, ChangingTheBallSkinReplacesTheSplashPool) {
     for (auto& p : Zandrel::PoolManager::instance->poolsList) registered += p->Name() == "Splash Particle";
     EXPECT_EQ(registered, 1);
     EXPECT_EQ(Ball().rotation, engine::Vec3{});
+}
+
+}  // namespace
+
+namespace {
+
+// The floor's cells are drawn with their edges: its uvs count cells, so its
+// texture (darker at a cell's edge than in its middle) repeats once per cell.
+TEST_F(LevelControllerTest, TheFloorShowsEachCellsEdge) {
+    for (const std::vector<std::string>& rows : {std::vector<std::string>{"#S..", "#..."}, kOpenBoard}) {
+        Start(RawLevel(rows));
+        const auto* field = Scene().Find("Level Field");
+        ASSERT_NE(field, nullptr);
+        const auto* floor = field->GetComponent<engine::MeshRenderer>();
+        float u = 0, v = 0;
+        for (const engine::Vec2& uv : floor->GetMesh()->uv) {
+            u = std::max(u, uv.x);
+            v = std::max(v, uv.y);
+        }
+        EXPECT_FLOAT_EQ(u, static_cast<float>(rows.front().size()));
+        EXPECT_FLOAT_EQ(v, static_cast<float>(rows.size()));
+        const auto& texture = floor->SharedMaterial()->MainTexture();
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->Wrap(), engine::WrapMode::Repeat);
+        const int half = texture->Width() / 2;
+        EXPECT_LT(texture->GetPixel(0, half).r, texture->GetPixel(half, half).r - 0.05f);
+    }
 }
 
 }  // namespace
