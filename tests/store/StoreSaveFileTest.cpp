@@ -110,24 +110,7 @@ TEST_F(StoreSaveFileTest, EveryChangedByteIsFoundAndBothVersionsRead) {
 // A damaged file is what the player owns in a form we cannot read: when it
 // cannot be moved aside it stays as it is, and nothing is bought meanwhile.
 TEST_F(StoreSaveFileTest, ADamagedFileThatCannotBeMovedAsideIsNeverWrittenOver) {
-    struct Case {
-        const char* what;
-        std::function<void()> block;
-    };
-    const Case cases[] = {
-        {"every aside name taken",
-         [&] {
-             enginetest::TempDir::Write(SavePath() + ".damaged", "older");
-             for (int n = 2; n <= 1000; ++n) enginetest::TempDir::Write(SavePath() + ".damaged-" + std::to_string(n), "older");
-         }},
-        {"a read-only directory",
-         [] {
-             engine::SetFileFaultHook([](engine::FileCall c, const std::string&) {
-                 return c == engine::FileCall::Rename ? EROFS : 0;
-             });
-         }},
-    };
-    for (const Case& c : cases) {
+    for (const enginetest::AsideBlocker& c : enginetest::AsideBlockers(SavePath())) {
         SCOPED_TRACE(c.what);
         enginetest::TempDir::Write(SavePath(), "not a record");
         c.block();

@@ -200,19 +200,7 @@ TEST_F(KeyValueStoreTest, ALongerStaleTemporaryFileLeavesNothingBehind) {
 // A damaged file is the player's progress in a form we cannot read: when it
 // cannot be moved aside it must stay as it is, not give way to the defaults.
 TEST_F(KeyValueStoreTest, ADamagedFileThatCannotBeMovedAsideIsNeverWrittenOver) {
-    struct Case {
-        const char* what;
-        std::function<void()> block;
-    };
-    const Case cases[] = {
-        {"every aside name taken",
-         [&] {
-             TempDir::Write(file + ".damaged", "older");
-             for (int n = 2; n <= 1000; ++n) TempDir::Write(file + ".damaged-" + std::to_string(n), "older");
-         }},
-        {"a read-only directory", [] { SetFileFaultHook([](FileCall c, const std::string&) { return c == FileCall::Rename ? EROFS : 0; }); }},
-    };
-    for (const Case& c : cases) {
+    for (const enginetest::AsideBlocker& c : enginetest::AsideBlockers(file)) {
         SCOPED_TRACE(c.what);
         const std::string damaged = "roller-settings\t1\ni\tsettings_coins_count\t4x0\nend\t1\n";
         TempDir::Write(file, damaged);
