@@ -18,7 +18,8 @@ std::shared_ptr<engine::Material> Tinted(const char* name, engine::ColorRGBA tin
 }
 // A cell's edge drawn faintly darker, so the floor reads as rows and
 // columns and the cell under the ball is plain to see from any angle;
-// repeated once per cell over the floor, once on each painted tile.
+// repeated once per cell over the floor. (The painted tiles' texture is the
+// colour-blind pattern's, or none.)
 std::shared_ptr<engine::Texture2D> CellSeams() {
     constexpr int size = 64;
     constexpr float seam = 1.6f;  // pixels on each side of an edge
@@ -47,7 +48,6 @@ BoardMaterials MakeBoardMaterials() {
     m.wall = Tinted("Wall", engine::ColorRGBA::White());
     m.top = Tinted("Top", engine::ColorRGBA::White());
     m.paintedCell = Tinted("Painted Cell", engine::ColorRGBA::White());
-    m.paintedCell->SetMainTexture(seams);
     m.coin = Tinted("Coin", {1.0f, 0.78f, 0.16f});
     m.key = Tinted("Key", {1.0f, 0.86f, 0.3f});
     // The wave layer behind the board; its lengths are authored here only.
