@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
@@ -33,30 +34,34 @@ Box BoxOf(const engine::Mesh& mesh) {
 // The rectangle round the prop's meshes as the camera sees them; false for a
 // prop without meshes.
 bool OnScreen(engine::SceneObject& prop, const engine::Camera& camera, std::map<const engine::Mesh*, Box>& boxes,
-              engine::Rect& out) {
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+              std::vector<engine::Vec3>& corners, engine::Rect& out) {
+    corners.clear();
     for (const engine::MeshRenderer* r : prop.GetComponentsInChildren<engine::MeshRenderer>(true)) {
         const engine::Mesh* mesh = r->GetMesh().get();
         if (!mesh || mesh->vertices.empty()) continue;
         auto found = boxes.find(mesh);
         if (found == boxes.end()) found = boxes.emplace(mesh, BoxOf(*mesh)).first;
         const Box& box = found->second;
-        for (int i = 0; i < 8; ++i) {
-            const engine::Vec3 corner{(i & 1) ? box.max.x : box.min.x, (i & 2) ? box.max.y : box.min.y,
-                                      (i & 4) ? box.max.z : box.min.z};
-            const engine::Vec3 p = camera.WorldToScreenPoint(r->transform().TransformPoint(corner));
-            // Reaching past the near plane it is cut open across the view: in the way everywhere.
-            if (p.z <= camera.NearClipPlane()) {
-                out = {-1e30f, -1e30f, 2e30f, 2e30f};
-                return true;
-            }
-            x0 = std::min(x0, p.x);
-            y0 = std::min(y0, p.y);
-            x1 = std::max(x1, p.x);
-            y1 = std::max(y1, p.y);
-        }
+        const size_t at = corners.size();
+        for (int i = 0; i < 8; ++i)
+            corners.push_back({(i & 1) ? box.max.x : box.min.x, (i & 2) ? box.max.y : box.min.y,
+                               (i & 4) ? box.max.z : box.min.z});
+        r->transform().TransformPoints(&corners[at], &corners[at], 8);
     }
-    if (x1 < x0) return false;
+    if (corners.empty()) return false;
+    camera.WorldToScreenPoints(corners.data(), corners.data(), corners.size());
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const engine::Vec3& p : corners) {
+        // Reaching past the near plane it is cut open across the view: in the way everywhere.
+        if (p.z <= camera.NearClipPlane()) {
+            out = {-1e30f, -1e30f, 2e30f, 2e30f};
+            return true;
+        }
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
     out = {x0, y0, x1 - x0, y1 - y0};
     return true;
 }
@@ -65,13 +70,14 @@ bool OnScreen(engine::SceneObject& prop, const engine::Camera& camera, std::map<
 
 int KeepPropsOutOf(const std::vector<engine::Rect>& hud, const engine::Camera& camera, EnvironmentSkin& environment) {
     std::map<const engine::Mesh*, Box> boxes;
+    std::vector<engine::Vec3> corners;
     int off = 0;
     for (const std::vector<engine::ObjectRef>* props : {&environment.bigProp, &environment.smallProp}) {
         for (const engine::ObjectRef& ref : *props) {
             engine::SceneObject* prop = ref.Get();
             if (!prop) continue;
             engine::Rect seen;
-            const bool behindHud = OnScreen(*prop, camera, boxes, seen) &&
+            const bool behindHud = OnScreen(*prop, camera, boxes, corners, seen) &&
                                    std::any_of(hud.begin(), hud.end(),
                                                [&](const engine::Rect& part) { return Overlaps(seen, part); });
             if (prop->ActiveSelf() == behindHud) prop->SetActive(!behindHud);

@@ -59,8 +59,14 @@ Vec3 Transform::LossyScale() const {
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
+    Vec3 world;
+    TransformPoints(&local, &world, 1);
+    return world;
+}
+
+void Transform::TransformPoints(const Vec3* local, Vec3* world, size_t count) const {
     const Placement w = World();
-    return w.position + w.rotation * Vec3::Scale(w.scale, local);
+    for (size_t i = 0; i < count; ++i) world[i] = w.position + w.rotation * Vec3::Scale(w.scale, local[i]);
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {

@@ -79,6 +79,8 @@ public:
     Vec3 Up() const { return Rotation() * Vec3::Up(); }
 
     Vec3 TransformPoint(Vec3 local) const;
+    // The same for `count` points, the placement worked out once.
+    void TransformPoints(const Vec3* local, Vec3* world, size_t count) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
     Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
 

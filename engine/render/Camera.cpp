@@ -40,21 +40,31 @@ float Camera::Aspect() const {
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+    Vec3 screen;
+    WorldToScreenPoints(&world, &screen, 1);
+    return screen;
+}
+
+void Camera::WorldToScreenPoints(const Vec3* world, Vec3* screen, size_t count) const {
     const Transform& t = transform();
-    Vec3 local = t.Rotation().Inverse() * (world - t.Position());
+    const Quat toLocal = t.Rotation().Inverse();
+    const Vec3 eye = t.Position();
     const float aspect = Aspect();
-    float nx, ny;
-    if (orthographic_) {
-        nx = local.x / (orthographicSize_ * aspect);
-        ny = local.y / orthographicSize_;
-    } else {
-        const float tanHalf = TanHalf(fieldOfView_);
-        const float z = SafeDepth(local.z);
-        nx = local.x / (z * tanHalf * aspect);
-        ny = local.y / (z * tanHalf);
+    const float tanHalf = orthographic_ ? 0.0f : TanHalf(fieldOfView_);
+    const float width = static_cast<float>(PixelWidth()), height = static_cast<float>(PixelHeight());
+    for (size_t i = 0; i < count; ++i) {
+        const Vec3 local = toLocal * (world[i] - eye);
+        float nx, ny;
+        if (orthographic_) {
+            nx = local.x / (orthographicSize_ * aspect);
+            ny = local.y / orthographicSize_;
+        } else {
+            const float z = SafeDepth(local.z);
+            nx = local.x / (z * tanHalf * aspect);
+            ny = local.y / (z * tanHalf);
+        }
+        screen[i] = {(nx + 1) * 0.5f * width, (ny + 1) * 0.5f * height, local.z};
     }
-    return {(nx + 1) * 0.5f * static_cast<float>(PixelWidth()), (ny + 1) * 0.5f * static_cast<float>(PixelHeight()),
-            local.z};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {

@@ -51,6 +51,8 @@ public:
     int PixelHeight() const;
 
     Vec3 WorldToScreenPoint(Vec3 world) const;
+    // The same for `count` points, the camera's placement worked out once.
+    void WorldToScreenPoints(const Vec3* world, Vec3* screen, size_t count) const;
     // A ray from the near plane through the screen pixel (x, y).
     Ray ScreenPointToRay(Vec2 screen) const;
     // The world point at distance `screen.z` in front of the camera.

@@ -25,10 +25,18 @@ ScreenLayer::~ScreenLayer() { std::erase(Layers(), this); }
 
 void ScreenLayer::RaiseScreen() { raisedAt_ = ++g_lastRaise; }
 
+const Component* ScreenLayer::AsComponent() const {
+    if (!componentKnown_) {
+        component_ = dynamic_cast<const Component*>(this);
+        componentKnown_ = true;
+    }
+    return component_;
+}
+
 std::vector<ScreenLayer*> OpenScreens(const Scene& scene) {
     std::vector<ScreenLayer*> open;
     for (ScreenLayer* layer : Layers()) {
-        const auto* component = dynamic_cast<const Component*>(layer);
+        const Component* component = layer->AsComponent();
         if (component && &component->scene() == &scene && component->IsActiveAndEnabled() && layer->IsScreenOpen())
             open.push_back(layer);
     }

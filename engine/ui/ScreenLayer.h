@@ -46,7 +46,12 @@ protected:
 
 private:
     friend std::vector<ScreenLayer*> OpenScreens(const Scene& scene);
+    // The component it is, looked up on first use (a cross cast costs a
+    // search of the class tree, and the stack is asked for every frame).
+    const class Component* AsComponent() const;
     uint64_t raisedAt_ = 0;
+    mutable const class Component* component_ = nullptr;
+    mutable bool componentKnown_ = false;
 };
 
 // The open screens of the scene, the bottom one first.
