@@ -13,7 +13,6 @@ constexpr size_t kDirections = kRollDirections.size();
 // slots they will look at are on their way from memory meanwhile.
 constexpr size_t kAhead = 4;
 constexpr size_t kFirstSlots = 1024;
-constexpr size_t kSmallTable = 16384;  // states
 
 // A state is one key: the painted cells, one bit each, and above them the
 // ball's stop in a field of its own (within one word), so a state is
@@ -128,9 +127,10 @@ public:
     // seldom reads a key that differs. Whether the key was known is half the
     // time one way and half the other: past the probe nothing branches on it.
     bool Insert(const uint64_t* key, uint64_t hash, int32_t parent, uint8_t dir) {
-        // Half full at most while small, a quarter full once large: fewer
-        // slots probed where the table no longer sits in a nearby cache.
-        if ((count_ + 1) * 2 > bits_ + 1 || (count_ >= kSmallTable && (count_ + 1) * 4 > bits_ + 1)) Grow();
+        // Half full at most: a quarter full probed a few slots less on the
+        // largest searches but took twice the memory, and was no faster over
+        // the shipped levels (a smaller table stays nearer in the caches).
+        if ((count_ + 1) * 2 > bits_ + 1) Grow();
         if (count_ == s_.parent.Size()) {
             const size_t more = std::max<size_t>(1024, 2 * count_);
             s_.keys.Grow(more * Words(), count_ * Words());
