@@ -1,10 +1,12 @@
 #include "game/GameController.h"
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/storage/Prefs.h"
 #include "game/CameraController.h"
 #include "game/GameEvents.h"
 #include "game/GameSettingsPrefs.h"
@@ -27,10 +29,50 @@ const ::RollerLevelDatabase& GameController::RollerLevelDatabase() {
     return instance && instance->rollerLevelDatabase ? *instance->rollerLevelDatabase : none;
 }
 
+void GameController::SetCoinsCollected(int value) {
+    if (!instance) return;
+    instance->coinsCollected = value;
+    if (instance->isLevelComplete) SaveFinishedLevel();
+}
+
 void GameController::SetKeysCollected(int value) {
     if (!instance) return;
     instance->keysCollected = value;
+    if (instance->isLevelComplete) SaveFinishedLevel();
     GameEvents::Raise(&GameEvents::onKeysChanged);
+}
+
+// Written with the frame's settings, so a quit or a kill on the screen that
+// follows keeps the level; a change to what it brings (x3) lands in the same
+// write as the coins it credits.
+void GameController::SaveFinishedLevel() {
+    engine::Prefs::SetString(FINISHED_LEVEL_KEY, std::to_string(CurrentLevelId()) + " " +
+                                                     std::to_string(CoinsCollected()) + " " +
+                                                     std::to_string(KeysCollected()));
+}
+
+void GameController::CreditFinishedLevelLeftOpen() {
+    if (!engine::Prefs::HasKey(FINISHED_LEVEL_KEY)) return;
+    const std::string text = engine::Prefs::GetString(FINISHED_LEVEL_KEY);
+    std::istringstream in(text);
+    int level = -1, coins = -1, keys = -1;
+    std::string rest;
+    in >> level >> coins >> keys;
+    const bool whole = in && !(in >> rest) && level >= 0 && coins >= 0 && keys >= 0;
+    if (!whole) {
+        engine::Log::Warning("[GameController]: Stored finished level '" + text + "' is damaged; it is dropped.");
+    } else if (level != CurrentLevelId()) {
+        // Credited already (by a game that does not know the key), or left by another run.
+        engine::Log::Warning("[GameController]: Stored finished level " + std::to_string(level) +
+                             " is not the level stored as played (" + std::to_string(CurrentLevelId()) +
+                             "); it is dropped.");
+    } else {
+        engine::Log::Info("[GameController]: Level " + std::to_string(level + 1) +
+                          " was finished when the app ended; it is credited (coins " + std::to_string(coins) +
+                          ", keys " + std::to_string(keys) + ").");
+        Advance(coins, keys);
+    }
+    engine::Prefs::DeleteKey(FINISHED_LEVEL_KEY);
 }
 
 int GameController::CoinsCount() {
@@ -96,6 +138,8 @@ const RollerLevel* GameController::LevelToPlay() {
 
 void GameController::InitLevel() {
     if (!instance) return;
+    // Whatever level starts now, the finished one has been dealt with.
+    if (engine::Prefs::HasKey(FINISHED_LEVEL_KEY)) engine::Prefs::DeleteKey(FINISHED_LEVEL_KEY);
     instance->isLevelComplete = false;
     instance->coinsCollected = 0;
     SetKeysCollected(0);
@@ -113,9 +157,14 @@ void GameController::AddCoins(int amount) { SetCoinsCount(Credited(CoinsCount(),
 void GameController::AddKeys(int amount) { SetKeysCount(Credited(KeysCount(), amount)); }
 
 void GameController::NextLevel() {
+    Advance(CoinsCollected(), KeysCollected());
+    InitLevel();
+}
+
+void GameController::Advance(int coins, int keys) {
     SetCurrentLevelId(Credited(CurrentLevelId(), 1));
-    AddCoins(CoinsCollected());
-    AddKeys(KeysCollected());
+    AddCoins(coins);
+    AddKeys(keys);
     const int previous = ActualLevelId();
     // The sequential phase ends when the count of passed levels reaches the
     // database size, whatever index is being played.
@@ -123,12 +172,12 @@ void GameController::NextLevel() {
         SetActualLevelId(ActualLevelId() + 1);
     else
         DrawLevelOtherThan(previous);
-    InitLevel();
 }
 
 void GameController::FinishLevel(bool watchedAds) {
     if (!instance || instance->isLevelComplete) return;
     instance->isLevelComplete = true;
+    SaveFinishedLevel();
     GameEvents::Raise(&GameEvents::onLevelFinished, instance->coinsCollected, watchedAds);
 }
 
@@ -160,5 +209,6 @@ void GameController::FirstLevelDev() {
 }
 
 void GameController::Start() {
+    CreditFinishedLevelLeftOpen();
     InitLevel();
 }

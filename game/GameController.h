@@ -3,6 +3,9 @@
 // level being played, coins, keys), the tallies of the level being played
 // and its completion. Reached class-wide; the scene's instance carries the
 // level database and the level's tallies, so each scene starts them afresh.
+// A finished level is saved as it finishes (FINISHED_LEVEL_KEY) and credited
+// by NEXT; a start that finds it still saved (the app ended on the
+// level-complete screen) credits it as NEXT would have.
 
 #include <memory>
 
@@ -15,6 +18,9 @@ public:
     static constexpr const char* ACTUAL_LEVEL_ID_KEY = "actual_level_id";
     static constexpr const char* COINS_COUNT_KEY = "coins_count";
     static constexpr const char* KEYS_COUNT_KEY = "keys_count";
+    // "N COINS KEYS": level N (levels passed when it finished) is done and
+    // brings these coins and keys; there from the finish until the next level starts.
+    static constexpr const char* FINISHED_LEVEL_KEY = "finished_level";
 
     // Set on the scene object before the scene starts.
     std::shared_ptr<const ::RollerLevelDatabase> rollerLevelDatabase;
@@ -28,9 +34,7 @@ public:
     static const ::RollerLevelDatabase& RollerLevelDatabase();
     static bool IsLevelComplete() { return instance && instance->isLevelComplete; }
     static int CoinsCollected() { return instance ? instance->coinsCollected : 0; }
-    static void SetCoinsCollected(int value) {
-        if (instance) instance->coinsCollected = value;
-    }
+    static void SetCoinsCollected(int value);  // a finished level's saved coins follow
     static int KeysCollected() { return instance ? instance->keysCollected : 0; }
     static void SetKeysCollected(int value);  // raises GameEvents::onKeysChanged
     // Keys stored from earlier levels and picked up on this one.
@@ -61,6 +65,10 @@ public:
     void Start() override;
 
 private:
+    // Credits a finished level's coins and keys and moves on to the level after it.
+    static void Advance(int coins, int keys);
+    static void SaveFinishedLevel();
+    static void CreditFinishedLevelLeftOpen();
     static int DrawLevelOtherThan(int previous);
     static const RollerLevel* LevelToPlay();
 };

@@ -169,6 +169,49 @@ TEST_F(GameControllerTest, FinishLevelIsToldOnceAndCreditsNothing) {
     EXPECT_EQ(GameController::CoinsCount(), 3);
 }
 
+TEST_F(GameControllerTest, AFinishedLevelIsSavedUntilNextAndTheTripledCoinsFollowIt) {
+    StartGame(3);
+    GameController::SetCoinsCollected(3);
+    GameController::SetKeysCollected(1);
+    EXPECT_FALSE(Prefs::HasKey(GameController::FINISHED_LEVEL_KEY));
+    GameController::FinishLevel(false);
+    EXPECT_EQ(Prefs::GetString(GameController::FINISHED_LEVEL_KEY), "0 3 1");
+    GameController::SetCoinsCollected(0);  // x3 credited them at once
+    EXPECT_EQ(Prefs::GetString(GameController::FINISHED_LEVEL_KEY), "0 0 1");
+    GameController::NextLevel();
+    EXPECT_FALSE(Prefs::HasKey(GameController::FINISHED_LEVEL_KEY));
+    EXPECT_EQ(GameController::KeysCount(), 1);
+}
+
+// What an earlier run left: the level it finished, credited at this start as NEXT would.
+TEST_F(GameControllerTest, AStartCreditsAFinishedLevelLeftOpenOnceAndDropsABrokenOne) {
+    struct Case {
+        const char* stored;
+        int current, coins, keys;  // after the start
+        const char* log;
+    };
+    const Case cases[] = {
+        {"1 4 2", 2, 4, 2, "Level 2 was finished when the app ended"},
+        {"0 4 2", 1, 0, 0, "Stored finished level 0 is not the level stored as played (1)"},
+        {"1 4", 1, 0, 0, "Stored finished level '1 4' is damaged"},
+        {"1 4 2 2", 1, 0, 0, "is damaged"},
+        {"1 -4 2", 1, 0, 0, "is damaged"},
+        {"one 4 2", 1, 0, 0, "is damaged"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Stored(1, 1);
+        stored[GameController::FINISHED_LEVEL_KEY] = c.stored;
+        engine::Log::ClearCaptured();
+        StartGame(3);
+        ExpectNumbers(c.current, c.current);
+        EXPECT_EQ(GameController::CoinsCount(), c.coins);
+        EXPECT_EQ(GameController::KeysCount(), c.keys);
+        EXPECT_FALSE(Prefs::HasKey(GameController::FINISHED_LEVEL_KEY));
+        EXPECT_TRUE(engine::Log::CapturedContains(c.log));
+    }
+}
+
 TEST_F(GameControllerTest, SkipLevelMidLevelAdvancesAndCredits) {
     StartGame(3);
     GameController::SetCoinsCollected(2);
