@@ -7,7 +7,7 @@
 
 namespace app {
 
-inline constexpr std::string_view kProgramVersion = "1.0.0";
+inline constexpr std::string_view kProgramVersion = "1.0.1";
 
 // The processor the program was built for: "x86_64", "aarch64", "wasm32", ...
 std::string_view BuildArchitecture();

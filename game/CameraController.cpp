@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/PortableMath.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -158,7 +159,7 @@ void CameraController::KeepBoardInFreeArea(float distance) {
                                            freeArea.width * w - 2 * air, freeArea.height * h - 2 * air}
                             : engine::Rect{0, 0, w, h};
     engine::Transform& t = transform();
-    const float tanHalf = std::tan(mainCamera->FieldOfView() * engine::Mathf::Deg2Rad * 0.5f);
+    const float tanHalf = engine::math::Tan(mainCamera->FieldOfView() * engine::Mathf::Deg2Rad * 0.5f);
     const float obstacleAir = onPurpose ? air / 2 : 0.0f;
     if (onPurpose) {
         engine::Rect board;

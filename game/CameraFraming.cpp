@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "engine/core/PortableMath.h"
+
 float HorizontalFieldOfView(float verticalFovDegrees, float aspect) {
-    return 2.0f * std::atan(std::tan(verticalFovDegrees * 0.017453292f * 0.5f) * aspect);
+    return 2.0f * engine::math::Atan(engine::math::Tan(verticalFovDegrees * 0.017453292f * 0.5f) * aspect);
 }
 
 CameraFraming FrameBoard(int columns, int rows, engine::Vec3 forward, float hfov) {
@@ -25,7 +27,7 @@ CameraFraming FrameBoard(int columns, int rows, engine::Vec3 forward, float hfov
     f.focus = engine::Vec3(w, 0.0f, h * f.depthFactor) / 2.0f;
     f.orthographicSize = w * f.sizeFactor;
     // 2.5 units of margin on each side of the board's width.
-    f.distance = static_cast<float>(columns + 5) / (2.0f * std::tan(hfov / 2.0f));
+    f.distance = static_cast<float>(columns + 5) / (2.0f * engine::math::Tan(hfov / 2.0f));
     const float a = std::fabs(forward.y * f.distance);
     const float t = -a / forward.y;
     f.position = engine::Vec3(0.0f, a, 0.0f) + (f.focus - engine::Vec3(forward.x, 0.0f, forward.z) * t);

@@ -4,11 +4,15 @@
 #include <cmath>
 
 #include "engine/core/Math.h"
+#include "engine/core/PortableMath.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/PickupIdle.h"
 
 namespace {
+
+using engine::math::Cos;
+using engine::math::Sin;
 
 // The time's share of the bob and of the half turn, for one kind of pickup.
 struct Sweep {
@@ -30,7 +34,7 @@ public:
         const float t = static_cast<float>(time_);
         const float bob = 2 * engine::Mathf::PI * t / period;
         const float halfTurn = spin * t * engine::Mathf::Deg2Rad * 0.5f;
-        s = {spin, period, std::sin(bob), std::cos(bob), std::sin(halfTurn), std::cos(halfTurn)};
+        s = {spin, period, Sin(bob), Cos(bob), Sin(halfTurn), Cos(halfTurn)};
         return s;
     }
 
@@ -73,10 +77,10 @@ void PickupIdlePass::LearnPhase(Idler& idler, const engine::Transform* parent) {
     const float phase = (cell.x * 0.37f + cell.z * 0.61f) * engine::Mathf::PI;
     idler.turnPhase = phase * 57.29578f;
     const float halfTurn = idler.turnPhase * engine::Mathf::Deg2Rad * 0.5f;
-    idler.bobSin = std::sin(phase);
-    idler.bobCos = std::cos(phase);
-    idler.halfTurnSin = std::sin(halfTurn);
-    idler.halfTurnCos = std::cos(halfTurn);
+    idler.bobSin = Sin(phase);
+    idler.bobCos = Cos(phase);
+    idler.halfTurnSin = Sin(halfTurn);
+    idler.halfTurnCos = Cos(halfTurn);
     idler.phaseKnown = parent == idler.watched;
 }
 

@@ -1,10 +1,10 @@
 #include "store/StoreUIController.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/PortableMath.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
@@ -343,7 +343,7 @@ void StoreUIController::ShakeUnlockButton() {
     auto place = [self](float t) {
         if (!self) return;
         engine::RectTransform& rect = engine::RectTransform::Of(*self->unlockRandomButtonObject);
-        const float swing = 24.0f * std::sin(t * 6.0f * 3.14159265f) * (1.0f - t);
+        const float swing = 24.0f * engine::math::Sin(t * 6.0f * 3.14159265f) * (1.0f - t);
         rect.SetAnchoredPosition({self->unlockButtonX + swing, rect.AnchoredPosition().y});
     };
     shakeCase = Tween::DoFloat(0, 1, 0.4f, place)->OnComplete([place] { place(1); });

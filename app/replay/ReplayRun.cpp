@@ -165,12 +165,6 @@ int ReplayCheck::Finish(const std::string& dump, std::ostream& err) const {
     if (firstDiffering_ > 0) err << "replay: differs from frame " << firstDiffering_ << " on (its state's fingerprint)\n";
     if (!difference.empty()) err << "replay: the final dump differs at " << difference << "\n";
     else err << "replay: the final dump is the same\n";
-    // The page's math library rounds some sines and powers otherwise than a
-    // desktop's: motion parts in its last bits from the first such result.
-    const bool fromPage = replay_.header.platform.rfind("wasm32", 0) == 0;
-    if (fromPage != (BuildArchitecture() == "wasm32"))
-        err << "replay: recorded in a browser, whose math library rounds some results otherwise than this "
-               "build's: expect motion to differ in its last bits\n";
     return kReplayDiffers;
 }
 

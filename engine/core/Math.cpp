@@ -1,12 +1,14 @@
 #include "engine/core/Math.h"
 
+#include "engine/core/PortableMath.h"
+
 namespace engine {
 
 Quat Quat::AngleAxis(float degrees, Vec3 axis) {
     Vec3 n = axis.Normalized();
     float half = degrees * Mathf::Deg2Rad * 0.5f;
-    float s = std::sin(half);
-    return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+    float s = math::Sin(half);
+    return {n.x * s, n.y * s, n.z * s, math::Cos(half)};
 }
 
 Quat Quat::Euler(Vec3 d) {
@@ -14,7 +16,7 @@ Quat Quat::Euler(Vec3 d) {
     // product below with two identities: the same numbers without them.
     if (d.x == 0 && d.z == 0) {
         const float half = d.y * Mathf::Deg2Rad * 0.5f;
-        return {0, std::sin(half), 0, std::cos(half)};
+        return {0, math::Sin(half), 0, math::Cos(half)};
     }
     // Applied Z first, then X, then Y: q = qy * qx * qz.
     return AngleAxis(d.y, Vec3::Up()) * AngleAxis(d.x, Vec3::Right()) * AngleAxis(d.z, Vec3::Forward());
@@ -32,19 +34,19 @@ Vec3 Quat::EulerAngles() const {
     Quat q = Normalized();
     float m12 = 2 * (q.y * q.z - q.w * q.x);  // row 1, col 2 of R = -sin(x)
     float sx = Mathf::Clamp(-m12, -1.0f, 1.0f);
-    float ex = std::asin(sx);
+    float ex = math::Asin(sx);
     float ey, ez;
     if (std::fabs(sx) < 0.9999f) {
         float m02 = 2 * (q.x * q.z + q.w * q.y);
         float m22 = 1 - 2 * (q.x * q.x + q.y * q.y);
         float m10 = 2 * (q.x * q.y + q.w * q.z);
         float m11 = 1 - 2 * (q.x * q.x + q.z * q.z);
-        ey = std::atan2(m02, m22);
-        ez = std::atan2(m10, m11);
+        ey = math::Atan2(m02, m22);
+        ez = math::Atan2(m10, m11);
     } else {
         float m01 = 2 * (q.x * q.y - q.w * q.z);
         float m00 = 1 - 2 * (q.y * q.y + q.z * q.z);
-        ey = std::atan2(-m01 * (sx > 0 ? -1.0f : 1.0f), m00);
+        ey = math::Atan2(-m01 * (sx > 0 ? -1.0f : 1.0f), m00);
         ez = 0;
     }
     return {Wrap360(ex * Mathf::Rad2Deg), Wrap360(ey * Mathf::Rad2Deg), Wrap360(ez * Mathf::Rad2Deg)};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/PortableMath.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
 
@@ -23,7 +24,7 @@ float SafeDepth(float z) {
 
 // Half the view's height at distance 1 in front of a perspective camera.
 float TanHalf(float fieldOfViewDegrees) {
-    return std::tan(fieldOfViewDegrees * Mathf::Deg2Rad * 0.5f);
+    return math::Tan(fieldOfViewDegrees * Mathf::Deg2Rad * 0.5f);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "engine/render/Matrix4.h"
 
-#include <cmath>
 
+#include "engine/core/PortableMath.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -63,7 +63,7 @@ Mat4 Mat4::Scale(Vec3 s) {
 }
 
 Mat4 Mat4::Perspective(float fovYDegrees, float aspect, float near, float far) {
-    const float f = 1.0f / std::tan(fovYDegrees * Mathf::Deg2Rad * 0.5f);
+    const float f = 1.0f / math::Tan(fovYDegrees * Mathf::Deg2Rad * 0.5f);
     Mat4 r;
     r.At(0, 0) = f / aspect;
     r.At(1, 1) = f;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/core/PortableMath.h"
+
 namespace engine {
 namespace {
 
@@ -40,7 +42,7 @@ uint32_t AddVertex(Mesh& m, Vec3 position, Vec3 normal, Vec2 uv) {
 }
 
 // A point on the unit circle in the XZ plane, `turn` of the way round.
-Vec3 Around(float turn) { return {std::cos(2 * Mathf::PI * turn), 0.0f, std::sin(2 * Mathf::PI * turn)}; }
+Vec3 Around(float turn) { return {math::Cos(2 * Mathf::PI * turn), 0.0f, math::Sin(2 * Mathf::PI * turn)}; }
 
 // A flat disc of radius 0.5 at height `y`, facing up or down.
 void AddCap(Mesh& m, int segments, float y, bool up) {
@@ -100,7 +102,7 @@ Mesh Mesh::MakeSphere(int longitudeSegments, int latitudeSegments) {
         float theta = Mathf::PI * static_cast<float>(j) / static_cast<float>(lat);  // 0 at the bottom pole
         for (int i = 0; i <= lon; ++i) {
             float phi = 2 * Mathf::PI * static_cast<float>(i) / static_cast<float>(lon);
-            Vec3 n{std::sin(theta) * std::cos(phi), -std::cos(theta), std::sin(theta) * std::sin(phi)};
+            Vec3 n{math::Sin(theta) * math::Cos(phi), -math::Cos(theta), math::Sin(theta) * math::Sin(phi)};
             m.vertices.push_back(n * 0.5f);
             m.normals.push_back(n);
             m.uv.push_back({static_cast<float>(i) / static_cast<float>(lon), static_cast<float>(j) / static_cast<float>(lat)});
@@ -187,7 +189,7 @@ Mesh Mesh::MakeTorus(int ringSegments, int tubeSegments, float tubeRadius) {
         for (int i = 0; i <= ring; ++i) {
             const float u = static_cast<float>(i) / static_cast<float>(ring);
             const Vec3 out = Around(u);
-            const Vec3 normal = out * std::cos(angle) + Vec3::Up() * std::sin(angle);
+            const Vec3 normal = out * math::Cos(angle) + Vec3::Up() * math::Sin(angle);
             AddVertex(m, out * centreRadius + normal * tubeRadius, normal, {u, v});
         }
     }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/core/PortableMath.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
@@ -51,11 +52,11 @@ void ParticleEffect::Play() {
         Vec3 dir;
         const float phi = 2 * Mathf::PI * NextUnit();
         if (burst.shape == ParticleShape::Circle) {
-            dir = rotation * Vec3{std::cos(phi), 0, std::sin(phi)};
+            dir = rotation * Vec3{math::Cos(phi), 0, math::Sin(phi)};
         } else {
             const float y = 2 * NextUnit() - 1;
             const float r = std::sqrt(std::max(0.0f, 1 - y * y));
-            Vec3 local{r * std::cos(phi), y, r * std::sin(phi)};
+            Vec3 local{r * math::Cos(phi), y, r * math::Sin(phi)};
             if (burst.shape == ParticleShape::Hemisphere) {
                 local.y = std::fabs(y);
                 dir = rotation * local;

@@ -1,7 +1,7 @@
 #include "engine/ui/CanvasScaler.h"
 
-#include <cmath>
 
+#include "engine/core/PortableMath.h"
 #include "engine/core/Screen.h"
 
 namespace engine {
@@ -13,9 +13,9 @@ float CanvasScaler::ScaleFactor() const {
 
 float CanvasScaler::ScaleFactorFor(Vec2 screen, Vec2 reference, float match) {
     if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1.0f;
-    const float logWidth = std::log2(screen.x / reference.x);
-    const float logHeight = std::log2(screen.y / reference.y);
-    return std::exp2(Mathf::Lerp(logWidth, logHeight, match));
+    const float logWidth = math::Log2(screen.x / reference.x);
+    const float logHeight = math::Log2(screen.y / reference.y);
+    return math::Exp2(Mathf::Lerp(logWidth, logHeight, match));
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/PortableMath.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "framework/motion/Motion.h"
@@ -14,7 +15,7 @@ namespace Zandrel {
 
 float CountUp::TimeFor(int delta) {
     const float steps = static_cast<float>(std::abs(delta));
-    return std::clamp(SHORTEST + 0.1f * std::log2(steps + 1.0f), SHORTEST, LONGEST);
+    return std::clamp(SHORTEST + 0.1f * engine::math::Log2(steps + 1.0f), SHORTEST, LONGEST);
 }
 
 bool CountUp::Counting() const { return counting_ && !counting_->isCompleted; }

@@ -3,8 +3,14 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/PortableMath.h"
+
 namespace Zandrel {
 namespace {
+
+using engine::math::Cos;
+using engine::math::Exp2;
+using engine::math::Sin;
 
 constexpr float PI = Ease::PI;
 constexpr float HALF_PI = Ease::HALF_PI;
@@ -48,9 +54,9 @@ float QuintInOut(float p) {
     return 0.5f * g * g * g * g * g + 1.0f;
 }
 
-float SineIn(float p) { return std::sin((p - 1.0f) * HALF_PI) + 1.0f; }
-float SineOut(float p) { return std::sin(p * HALF_PI); }
-float SineInOut(float p) { return 0.5f * (1.0f - std::cos(p * PI)); }
+float SineIn(float p) { return Sin((p - 1.0f) * HALF_PI) + 1.0f; }
+float SineOut(float p) { return Sin(p * HALF_PI); }
+float SineInOut(float p) { return 0.5f * (1.0f - Cos(p * PI)); }
 
 float CircIn(float p) { return 1.0f - std::sqrt(1.0f - p * p); }
 float CircOut(float p) { return std::sqrt((2.0f - p) * p); }
@@ -59,33 +65,33 @@ float CircInOut(float p) {
     return 0.5f * (std::sqrt(-((2.0f * p) - 3.0f) * ((2.0f * p) - 1.0f)) + 1.0f);
 }
 
-float ExpoIn(float p) { return p == 0.0f ? p : std::pow(2.0f, 10.0f * (p - 1.0f)); }
-float ExpoOut(float p) { return p == 1.0f ? p : 1.0f - std::pow(2.0f, -10.0f * p); }
+float ExpoIn(float p) { return p == 0.0f ? p : Exp2(10.0f * (p - 1.0f)); }
+float ExpoOut(float p) { return p == 1.0f ? p : 1.0f - Exp2(-10.0f * p); }
 float ExpoInOut(float p) {
     if (p == 0.0f || p == 1.0f) return p;
-    if (p < 0.5f) return 0.5f * std::pow(2.0f, 20.0f * p - 10.0f);
-    return -0.5f * std::pow(2.0f, -20.0f * p + 10.0f) + 1.0f;
+    if (p < 0.5f) return 0.5f * Exp2(20.0f * p - 10.0f);
+    return -0.5f * Exp2(-20.0f * p + 10.0f) + 1.0f;
 }
 
-float ElasticIn(float p) { return std::sin(THIRTEEN_HALF_PI * p) * std::pow(2.0f, 10.0f * (p - 1.0f)); }
-float ElasticOut(float p) { return std::sin(-THIRTEEN_HALF_PI * (p + 1.0f)) * std::pow(2.0f, -10.0f * p) + 1.0f; }
+float ElasticIn(float p) { return Sin(THIRTEEN_HALF_PI * p) * Exp2(10.0f * (p - 1.0f)); }
+float ElasticOut(float p) { return Sin(-THIRTEEN_HALF_PI * (p + 1.0f)) * Exp2(-10.0f * p) + 1.0f; }
 float ElasticInOut(float p) {
-    if (p < 0.5f) return 0.5f * std::sin(THIRTEEN_HALF_PI * (2.0f * p)) * std::pow(2.0f, 10.0f * ((2.0f * p) - 1.0f));
-    return 0.5f * (std::sin(-THIRTEEN_HALF_PI * (2.0f * p)) * std::pow(2.0f, -10.0f * (2.0f * p - 1.0f)) + 2.0f);
+    if (p < 0.5f) return 0.5f * Sin(THIRTEEN_HALF_PI * (2.0f * p)) * Exp2(10.0f * ((2.0f * p) - 1.0f));
+    return 0.5f * (Sin(-THIRTEEN_HALF_PI * (2.0f * p)) * Exp2(-10.0f * (2.0f * p - 1.0f)) + 2.0f);
 }
 
-float BackIn(float p) { return p * p * p - p * std::sin(p * PI); }
+float BackIn(float p) { return p * p * p - p * Sin(p * PI); }
 float BackOut(float p) {
     float g = 1.0f - p;
-    return 1.0f - (g * g * g - g * std::sin(g * PI));
+    return 1.0f - (g * g * g - g * Sin(g * PI));
 }
 float BackInOut(float p) {
     if (p < 0.5f) {
         float g = 2.0f * p;
-        return 0.5f * (g * g * g - g * std::sin(g * PI));
+        return 0.5f * (g * g * g - g * Sin(g * PI));
     }
     float g = 2.0f - 2.0f * p;
-    return 0.5f * (1.0f - (g * g * g - g * std::sin(g * PI))) + 0.5f;
+    return 0.5f * (1.0f - (g * g * g - g * Sin(g * PI))) + 0.5f;
 }
 
 using Fn = float (*)(float);

@@ -1,8 +1,8 @@
 #include "framework/tween/TransformTweens.h"
 
-#include <cmath>
 #include <utility>
 
+#include "engine/core/PortableMath.h"
 #include "engine/core/SceneObject.h"
 #include "framework/tween/TweenTargets.h"
 
@@ -209,13 +209,13 @@ TweenCasePtr DOLookAt2D(Transform& target, Vec3 point, LookAtType type, float ti
     Vec3 angles;
     switch (type) {
         case LookAtType::Up:
-            angles = {0, 0, std::atan2(d.y, d.x) * engine::Mathf::Rad2Deg - 90.0f};
+            angles = {0, 0, engine::math::Atan2(d.y, d.x) * engine::Mathf::Rad2Deg - 90.0f};
             break;
         case LookAtType::Right:
-            angles = {0, 0, std::atan2(d.y, d.x) * engine::Mathf::Rad2Deg};
+            angles = {0, 0, engine::math::Atan2(d.y, d.x) * engine::Mathf::Rad2Deg};
             break;
         case LookAtType::Forward:
-            angles = {0, std::atan2(d.x, d.z) * engine::Mathf::Rad2Deg, 0};
+            angles = {0, engine::math::Atan2(d.x, d.z) * engine::Mathf::Rad2Deg, 0};
             break;
     }
     return detail::StartProperty<Rotation>(target, Quat::Euler(angles), time, unscaledTime, tweenType);

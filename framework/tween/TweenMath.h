@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Math.h"
+#include "engine/core/PortableMath.h"
 
 namespace Zandrel::TweenMath {
 
@@ -24,10 +25,10 @@ inline engine::Quat Lerp(engine::Quat a, engine::Quat b, float t) {
     float wa = 1.0f - t;
     float wb = t;
     if (dot < 0.9995f) {
-        float theta = std::acos(dot);
-        float s = std::sin(theta);
-        wa = std::sin((1.0f - t) * theta) / s;
-        wb = std::sin(t * theta) / s;
+        float theta = engine::math::Acos(dot);
+        float s = engine::math::Sin(theta);
+        wa = engine::math::Sin((1.0f - t) * theta) / s;
+        wb = engine::math::Sin(t * theta) / s;
     }
     return engine::Quat{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}
         .Normalized();

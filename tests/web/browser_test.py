@@ -523,10 +523,23 @@ class PageTests:
         game = self.open(page=PAGE + "&locale=ru")
         self.assertEqual(game.dump()["ui"]["level_text"], "УРОВЕНЬ 1")
 
-    def test_the_developer_panel_saves_a_recording_and_a_stop_offers_one(self):
+    def test_the_developer_panel_saves_a_recording_the_desktop_replays_exactly_and_a_stop_offers_one(self):
         game = self.open(page=PAGE + "&dev")
+        # Rolls, the level's screen, the camera framing the next level, the store
+        # sliding in with its cells popping: motion worked out with sines, powers
+        # and arc tangents, which the desktop must work out to the same bits.
         game.move("up")
-        game.wait_for_dump(lambda d: d["level"]["complete"], what="level 1 complete")
+        game.next_level(1)
+        for direction in LEVEL_MOVES[1]:
+            unpainted = game.dump()["level"]["unpainted"]
+            game.move(direction, "key")
+            game.wait_until_idle(unpainted)
+        game.next_level(2)
+        game.tap("StoreButton")
+        game.wait_for_dump(lambda d: d["store"]["open"] and d["store"]["cells"], what="the store")
+        time.sleep(1)
+        game.tap("StoreCloseButton")
+        game.wait_for_dump(lambda d: not d["store"]["open"], what="the store to close")
         # The panel's button, as a player presses it, with the download caught.
         self.page.evaluate("window.download = function (name, text) { window.saved = [name, text]; }")
         self.page.evaluate("document.getElementById('save-recording').click()")
@@ -536,12 +549,9 @@ class PageTests:
             f.write(text)
             f.flush()
             run = subprocess.run([ROLLER, "--headless", "--replay", f.name], capture_output=True, text=True)
-        # The page's math library rounds some results otherwise than the
-        # desktop's: the same play, maybe not to its last bit of motion.
-        self.assertIn(run.returncode, (0, 1), run.stderr)
-        replayed, recorded = json.loads(run.stdout), json.loads(text.rsplit("\nfinal ", 1)[1])
-        for section in ("level", "coins_count", "keys_count", "ui", "store", "ads"):
-            self.assertEqual(replayed[section], recorded[section], section)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        self.assertRegex(run.stderr, r"replay: identical: \d+ frames")
+        self.assertEqual(json.loads(run.stdout), json.loads(text.rsplit("\nfinal ", 1)[1]))
 
         # The program stops: the status line offers the session, read from its memory.
         self.page.evaluate("fail('the test stops the page')")
@@ -550,6 +560,18 @@ class PageTests:
         self.assertRegex(name, r"^crash-\d{8}-\d{6}\.replay$")
         self.assertRegex(text, r"\ncrash \d+ the page stopped\n$")
         self.page.console[:] = [c for c in self.page.console if "the test stops the page" not in c[1]]
+
+    def test_the_maths_gives_the_bits_of_the_native_and_arm_builds(self):
+        # The portable maths' table (tests/engine/core), compiled as the page is,
+        # in this browser's WebAssembly.
+        browser = self.Engine(540, 960, 1)
+        browser.__enter__()
+        self.addCleanup(browser.__exit__, None, None, None)
+        self.page = browser.open(self.server.url("tests/web/math-table.html"))
+        self.addCleanup(self.check_console, page=self.page)
+        self.page.wait_for("document.getElementById('out').textContent.includes(' differ')")
+        out = self.page.evaluate("document.getElementById('out').textContent")
+        self.assertRegex(out, r"^math-table: 0 of \d+ differ\n$", out)
 
     def test_a_hidden_tab_pauses_the_game(self):
         game = self.open()
