@@ -31,7 +31,11 @@ void StorePage::Init(const std::vector<StoreProduct*>& products) {
         cell->transform().SetLocalScale({1, 1, 1});
         item->Init(product, product->id == selected);
     }
-    // The grid places the cells once; after that they stay where they are.
+    // The grid places the cells at once, and on its own passes until it is
+    // switched off; after that they stay where they are. A page taken fresh
+    // from its pool has its first pass a frame later, and a long frame then
+    // (the store's first drawing can take 0.1 s) would end the delay before it.
+    gridLayourGroup->Arrange();
     if (gridOffCase) gridOffCase->Kill();
     const engine::Ref<StorePage> self(this);
     gridOffCase = Tween::DelayedCall(GRID_OFF_DELAY, [self] {

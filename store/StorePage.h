@@ -1,7 +1,7 @@
 #pragma once
 // One page of the store screen: a grid of cells, one per product, taken
-// from the "StoreItem" pool. The grid places the cells once and is switched
-// off 0.1 s later. A horizontal swipe over the page turns the store's page.
+// from the "StoreItem" pool. The grid places the cells as they are taken
+// and is switched off 0.1 s later. A horizontal swipe over the page turns the store's page.
 
 #include <memory>
 #include <vector>

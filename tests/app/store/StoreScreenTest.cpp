@@ -1,6 +1,7 @@
 // The store screen in the real scene: opening, tabs, pages and dots, cell
 // taps, the random unlock's roulette, coins for an advert and closing.
 #include <set>
+#include <utility>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/BackHandler.h"
+#include "engine/host/HostEvent.h"
 #include "store/CharacterSkinProduct.h"
 #include "store/EnvironmentSkinProduct.h"
 #include "theme/EnvironmentController.h"
@@ -253,6 +255,26 @@ TEST_F(StoreScreenTest, TheBannerGivesWayToTheStoreAndEscClosesIt) {
     // takes it (it opens the settings window) and the store stays shut.
     EXPECT_TRUE(engine::DispatchBack(session->Scene()));
     EXPECT_FALSE(UI::IsStoreOpened());
+}
+
+TEST_F(StoreScreenTest, TheCellsStandApartAfterALongFirstFrame) {
+    // Drawing the store the first time can take a while on a desktop: the
+    // frame after the opening is then as long as one may be (a stall is cut
+    // to 0.1 s), and the grid must have placed the cells before it is
+    // switched off for good.
+    Start();
+    platform->PressKey(engine::Key::F);
+    session->Frame();
+    ASSERT_TRUE(UI::IsStoreOpened());
+    session->Driver().Apply(engine::HostEvent::Frame(0.1));
+    session->Wait(1);
+    std::set<std::pair<float, float>> places;
+    for (const StoreItemUI* cell : Cells()) {
+        const engine::Vec2 middle = engine::RectTransform::Of(cell->object()).ScreenRect().Center();
+        places.insert({middle.x, middle.y});
+    }
+    EXPECT_EQ(Cells().size(), 9u);
+    EXPECT_EQ(places.size(), 9u) << "cells on top of each other";
 }
 
 TEST_F(StoreScreenTest, ATabWhoseProductsAllLieOnThePageTwoBuildsThatPage) {
