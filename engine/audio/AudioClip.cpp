@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/audio/ClipStream.h"
 #include "engine/audio/RenderStop.h"
 
 namespace engine {
@@ -50,10 +51,32 @@ AudioClip::AudioClip(std::string name, int64_t frames, int channels, int sampleR
     assert(sampleRate > 0 && "an audio clip needs a positive sample rate");
 }
 
-const std::vector<int16_t>& AudioClip::Samples() const {
-    if (IsReady()) return samples_;
+AudioClip::AudioClip(std::string name, int64_t frames, int channels, int sampleRate, Render render,
+                     MakeSource source)
+    : AudioClip(std::move(name), frames, channels, sampleRate, std::move(render)) {
+    makeSource_ = std::move(source);
+}
+
+AudioClip::~AudioClip() = default;
+
+void AudioClip::MakeReady() const {
+    if (!Streamed()) {
+        Samples();
+        return;
+    }
+    if (IsReady()) return;
     const std::lock_guard lock(making_);
-    if (IsReady()) return samples_;
+    if (IsReady()) return;
+    auto stream = std::make_unique<ClipStream>(makeSource_(), static_cast<size_t>(frames_), channels_);
+    if (!stream->Prepare()) return;  // told to stop: left to be made later
+    stream_ = std::move(stream);
+    streamReady_.store(true, std::memory_order_release);
+}
+
+const std::vector<int16_t>& AudioClip::Samples() const {
+    if (ready_.load(std::memory_order_acquire)) return samples_;
+    const std::lock_guard lock(making_);
+    if (ready_.load(std::memory_order_acquire)) return samples_;
     std::vector<float> made = render_ ? render_() : std::vector<float>{};
     if (RenderStop::Requested()) {
         static const std::vector<int16_t> none;

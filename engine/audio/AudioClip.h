@@ -1,8 +1,8 @@
 #pragma once
 // Sound data: interleaved 16-bit PCM (full scale 32768, so a float sample
 // v in -1..1 is kept as round(v * 32768), clamped), with a registry by name
-// because content refers to sounds by name. 16 bits keep a minute of
-// stereo music near 10 MB; float samples given to a clip are converted.
+// because content refers to sounds by name. Float samples given to a clip
+// are converted.
 //
 // A clip can be made on first use: its length is known up front, so sources
 // play, time and end it exactly as a made one, and a host that never mixes
@@ -10,7 +10,9 @@
 // a thread of its own (ClipRenderer), all but those marked to be made only
 // when they first play (long music, of which a run plays one); the device
 // mixer makes what is left when it first plays, and the audio thread never
-// makes one.
+// makes one. A clip with a source (long music) is not made whole to be
+// played: it streams, a run at a time as it plays (ClipStream), and only
+// its source's preparation is made ahead of its first frame.
 
 #include <atomic>
 #include <cstdint>
@@ -23,10 +25,15 @@
 
 namespace engine {
 
+class ClipSource;
+class ClipStream;
+
 class AudioClip {
 public:
     // Makes channels * frames values in -1..1, frame after frame.
     using Render = std::function<std::vector<float>()>;
+    // What a streamed clip plays from.
+    using MakeSource = std::function<std::unique_ptr<ClipSource>()>;
     static constexpr float FULL_SCALE = 32768.0f;
     static int16_t ToPcm(float value);
 
@@ -35,6 +42,10 @@ public:
     // Made by `render` on first use; it must give exactly `frames` frames
     // (checked in debug builds; otherwise padded with silence or cut).
     AudioClip(std::string name, int64_t frames, int channels, int sampleRate, Render render);
+    // Streamed from what `source` makes (its frames must be `render`'s, which
+    // Samples() still makes whole where asked).
+    AudioClip(std::string name, int64_t frames, int channels, int sampleRate, Render render, MakeSource source);
+    ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
@@ -52,8 +63,15 @@ public:
     // False for a clip to make only when it first plays, not ahead.
     bool MadeAhead() const { return madeAhead_; }
     void SetMadeAhead(bool ahead) { madeAhead_ = ahead; }
-    // The samples are made: Samples() returns at once.
-    bool IsReady() const { return ready_.load(std::memory_order_acquire); }
+    // Ready to play: the samples are made (Samples() returns at once), or,
+    // for a streamed clip, its stream is ready to be filled and read.
+    bool IsReady() const { return (ReadyFlag()).load(std::memory_order_acquire); }
+    bool Streamed() const { return static_cast<bool>(makeSource_); }
+    // Makes what playing needs (any thread): a streamed clip's stream, the
+    // samples of any other.
+    void MakeReady() const;
+    // A streamed clip's frames once it is ready; nullptr otherwise.
+    ClipStream* Stream() const { return Streamed() && IsReady() ? stream_.get() : nullptr; }
     int Channels() const { return channels_; }
     int SampleRate() const { return sampleRate_; }
     int64_t Frames() const { return frames_; }
@@ -68,8 +86,12 @@ private:
     mutable std::vector<int16_t> samples_;
     bool madeAhead_ = true;
     mutable Render render_;
+    MakeSource makeSource_;
+    mutable std::unique_ptr<ClipStream> stream_;
     mutable std::mutex making_;
     mutable std::atomic<bool> ready_{false};
+    mutable std::atomic<bool> streamReady_{false};
+    const std::atomic<bool>& ReadyFlag() const { return Streamed() ? streamReady_ : ready_; }
 };
 
 class AudioClips {

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "engine/audio/ClipStream.h"
 #include "engine/audio/RenderStop.h"
 
 namespace engine {
@@ -44,14 +45,14 @@ void DeviceAudioMixer::StartMaking() {
                     const std::shared_ptr<const AudioClip> next = std::move(toMake_.front());
                     toMake_.pop_front();
                     lock.unlock();
-                    next->Samples();
+                    next->MakeReady();
                     lock.lock();
                 }
             });
         } catch (const std::system_error&) {
             // No thread to spare: made here and now.
             const std::lock_guard lock(makingMutex_);
-            for (const auto& waiting : toMake_) waiting->Samples();
+            for (const auto& waiting : toMake_) waiting->MakeReady();
             toMake_.clear();
             return;
         }
@@ -80,8 +81,11 @@ void DeviceAudioMixer::Update(const std::vector<AudioSource*>& sources, float un
             }
             voice.id = mixer_.Play(s.clip, volume, s.pitch, s.loop, s.time, s.panStereo);
             if (s.paused) mixer_.SetPaused(voice.id, true);
+            if (ClipStream* stream = s.clip->Stream()) stream->Fill();
             continue;
         }
+        // A streamed clip's next runs, made here a frame's share at a time.
+        if (ClipStream* stream = s.clip->Stream()) stream->Fill();
         mixer_.SetVolume(voice.id, volume);
         mixer_.SetPitch(voice.id, s.pitch);
         mixer_.SetPan(voice.id, s.panStereo);

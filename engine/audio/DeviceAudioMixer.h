@@ -6,8 +6,9 @@
 // on the main thread (a host that makes its clips ahead, ClipRenderer,
 // seldom leaves one), or, for a clip marked to be made only when it plays
 // (long music), on a thread of the mixer's own while its voice waits
-// silently, so the frame never waits for it. Sound is 2D; the spatial blend
-// is not rendered.
+// silently, so the frame never waits for it; a streamed clip is readied
+// there the same way, and then each frame makes its next runs (ClipStream).
+// Sound is 2D; the spatial blend is not rendered.
 
 #include <atomic>
 #include <condition_variable>

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/audio/ClipStream.h"
+
 namespace engine {
 namespace {
 
@@ -22,6 +24,8 @@ SoftMixer::VoiceId SoftMixer::Play(std::shared_ptr<const AudioClip> clip, float 
     v.id = nextId_++;
     if (std::isfinite(startSeconds) && startSeconds > 0)
         v.position = std::min(startSeconds * clip->SampleRate(), static_cast<double>(clip->Frames()));
+    // A stream makes its frames from where the voice starts.
+    if (ClipStream* stream = clip->Stream()) stream->Heard(static_cast<size_t>(v.position));
     v.clip = std::move(clip);
     v.volume = Sanitise(volume, 0, 1, 0);
     v.pitch = Sanitise(pitch, 0, 8, 1);
@@ -138,14 +142,43 @@ void SoftMixer::Master(float* out, size_t frames) {
     }
 }
 
+namespace {
+
+// A clip's samples where they are all made.
+struct MadeFrames {
+    const int16_t* s;
+    size_t ch;
+    bool operator()(size_t i0, size_t i1, float& l0, float& l1, float& r0, float& r1) const {
+        const float unit = 1.0f / AudioClip::FULL_SCALE;
+        l0 = s[i0 * ch] * unit, l1 = s[i1 * ch] * unit;
+        r0 = ch >= 2 ? s[i0 * ch + 1] * unit : l0, r1 = ch >= 2 ? s[i1 * ch + 1] * unit : l1;
+        return true;
+    }
+};
+
+// A streamed clip's, where its stream has made them.
+struct StreamedFrames {
+    ClipStream& stream;
+    bool operator()(size_t i0, size_t i1, float& l0, float& l1, float& r0, float& r1) const {
+        stream.Heard(i0);
+        return stream.Frame(i0, l0, r0) && stream.Frame(i1, l1, r1);
+    }
+};
+
+}  // namespace
+
 bool SoftMixer::MixVoice(Voice& v, float* out, size_t frames) {
     const AudioClip& clip = *v.clip;
     // Samples are never made on this thread: the voice waits, silent and in place.
     if (!clip.IsReady()) return true;
+    if (ClipStream* stream = clip.Stream()) return MixFrames(v, out, frames, StreamedFrames{*stream});
+    return MixFrames(v, out, frames, MadeFrames{clip.Samples().data(), static_cast<size_t>(clip.Channels())});
+}
+
+template <class Frames>
+bool SoftMixer::MixFrames(Voice& v, float* out, size_t frames, const Frames& at) {
+    const AudioClip& clip = *v.clip;
     const size_t length = static_cast<size_t>(clip.Frames());
-    const size_t ch = static_cast<size_t>(clip.Channels());
-    const int16_t* s = clip.Samples().data();
-    const float unit = 1.0f / AudioClip::FULL_SCALE;
     const double step = static_cast<double>(clip.SampleRate()) / outputRate_ * v.pitch;
     const float rampStep = 1.0f / (RAMP_SECONDS * static_cast<float>(outputRate_));
     // Frames of ramp at the source's speed, for fading out before a clip's end.
@@ -158,6 +191,12 @@ bool SoftMixer::MixVoice(Voice& v, float* out, size_t frames) {
             if (!v.loop) return false;
             v.position = std::fmod(v.position, static_cast<double>(length));
         }
+        const size_t i0 = static_cast<size_t>(v.position);
+        size_t i1 = i0 + 1;
+        if (i1 >= length) i1 = v.loop ? 0 : i0;
+        float l0, l1, r0, r1;
+        // A stream that has not made these yet: the voice waits in place (one stopping ends).
+        if (!at(i0, i1, l0, l1, r0, r1)) return !v.stopping;
         const bool nearEnd = !v.loop && static_cast<double>(length) - v.position < tail;
         const float target = v.stopping || v.paused || nearEnd ? 0.0f : v.volume;
         if (v.gain < target) v.gain = std::min(target, v.gain + rampStep);
@@ -165,12 +204,7 @@ bool SoftMixer::MixVoice(Voice& v, float* out, size_t frames) {
         if (v.stopping && v.gain <= 0) return false;
         if (v.paused && v.gain <= 0) return true;  // faded out: hold the place
 
-        const size_t i0 = static_cast<size_t>(v.position);
-        size_t i1 = i0 + 1;
-        if (i1 >= length) i1 = v.loop ? 0 : i0;
         const float t = static_cast<float>(v.position - static_cast<double>(i0));
-        const float l0 = s[i0 * ch] * unit, l1 = s[i1 * ch] * unit;
-        const float r0 = ch >= 2 ? s[i0 * ch + 1] * unit : l0, r1 = ch >= 2 ? s[i1 * ch + 1] * unit : l1;
         out[2 * i] += (l0 + (l1 - l0) * t) * v.gain * left;
         out[2 * i + 1] += (r0 + (r1 - r0) * t) * v.gain * right;
         v.position += step;

@@ -75,6 +75,8 @@ private:
     const Voice* Find(VoiceId id) const;
     // False once the voice has ended.
     bool MixVoice(Voice& v, float* out, size_t frames);
+    template <class Frames>
+    bool MixFrames(Voice& v, float* out, size_t frames, const Frames& at);
     // Master volume and limiter over `frames` mixed frames, in place.
     void Master(float* out, size_t frames);
 

@@ -8,176 +8,22 @@
 #include <sstream>
 
 #include "engine/audio/RenderStop.h"
+#include "engine/audio/SynthVoice.h"
 
 namespace engine::synth {
 
-namespace {
-
-constexpr double TWO_PI = 6.283185307179586;
-
-float HeldLevel(const Envelope& e, float t) {
-    if (t < e.attack) return t / e.attack;
-    t -= e.attack;
-    if (t < e.decay) return 1.0f - (1.0f - e.sustain) * t / e.decay;
-    return e.sustain;
-}
-
-// The release falls along a square curve: a straight ramp ends audibly.
-float EnvelopeLevel(const Envelope& e, float t, float held) {
-    if (t < held) return HeldLevel(e, t);
-    const float r = t - held;
-    if (e.release <= 0 || r >= e.release) return 0;
-    const float k = 1.0f - r / e.release;
-    return HeldLevel(e, held) * k * k;
-}
-
-// Removes the steps of naive square and saw waves that would alias.
-float PolyBlep(double t, double dt) {
-    if (t < dt) {
-        t /= dt;
-        return static_cast<float>(t + t - t * t - 1.0);
-    }
-    if (t > 1.0 - dt) {
-        t = (t - 1.0) / dt;
-        return static_cast<float>(t * t + t + t + 1.0);
-    }
-    return 0;
-}
-
-// Two one-pole stages: a gentle 12 dB per octave slope.
-struct LowPass {
-    float a = 0, s1 = 0, s2 = 0;
-    LowPass(float cutoff, int sampleRate) { SetCutoff(cutoff, sampleRate); }
-    void SetCutoff(double cutoff, int sampleRate) {
-        a = cutoff > 0 && cutoff < 0.5 * sampleRate
-                ? 1.0f - static_cast<float>(std::exp(-TWO_PI * cutoff / sampleRate))
-                : 0.0f;
-    }
-    bool On() const { return a > 0; }
-    float operator()(float x) {
-        s1 += a * (x - s1);
-        s2 += a * (s1 - s2);
-        return s2;
-    }
-};
-
-class Oscillator {
-public:
-    Oscillator(const Tone& tone, int sampleRate) : tone_(tone), rate_(sampleRate), noise_(tone.noiseSeed | 1u) {}
-
-    float Next(double frequency) {
-        const double dt = std::clamp(frequency / rate_, 0.0, 0.5);
-        const double p = phase_;
-        phase_ += dt;
-        if (phase_ >= 1.0) phase_ -= std::floor(phase_);
-        switch (tone_.wave) {
-            case Wave::Sine: return static_cast<float>(std::sin(TWO_PI * p));
-            case Wave::Triangle: return static_cast<float>(1.0 - 4.0 * std::fabs(p - 0.5));
-            case Wave::Saw: return static_cast<float>(2.0 * p - 1.0) - PolyBlep(p, dt);
-            case Wave::Square: {
-                const double duty = std::clamp(static_cast<double>(tone_.duty), 0.01, 0.99);
-                float v = p < duty ? 1.0f : -1.0f;
-                v += PolyBlep(p, dt);
-                double q = p + 1.0 - duty;
-                q -= std::floor(q);
-                // Centred: an uneven duty would otherwise carry a DC offset.
-                return v - PolyBlep(q, dt) - static_cast<float>(2.0 * duty - 1.0);
-            }
-            case Wave::Noise: {
-                noise_ ^= noise_ << 13;
-                noise_ ^= noise_ >> 17;
-                noise_ ^= noise_ << 5;
-                return static_cast<float>(noise_) / 2147483648.0f - 1.0f;
-            }
-        }
-        return 0;
-    }
-
-private:
-    const Tone& tone_;
-    int rate_;
-    double phase_ = 0;
-    uint32_t noise_;
-};
-
-size_t SecondsToSamples(float seconds, int sampleRate) {
-    const float s = std::clamp(seconds, 0.0f, MAX_LOOP_SECONDS);
-    return static_cast<size_t>(std::ceil(static_cast<double>(s) * sampleRate));
-}
-
-}  // namespace
-
-namespace {
-
-std::vector<float> RenderVoice(const Tone& tone, int sampleRate);
-
-}  // namespace
-
 std::vector<float> RenderTone(const Tone& tone, int sampleRate) {
-    const int voices = std::clamp(tone.voices, 1, MAX_VOICES);
-    if (voices == 1 || tone.detune == 0 || tone.wave == Wave::Noise) return RenderVoice(tone, sampleRate);
-    std::vector<float> out;
-    for (int v = 0; v < voices; ++v) {
-        Tone voice = tone;
-        // Evenly from -detune to +detune cents.
-        const float cents = tone.detune * (2.0f * static_cast<float>(v) / static_cast<float>(voices - 1) - 1.0f);
-        const float ratio = std::exp2(cents / 1200.0f);
-        voice.frequency *= ratio;
-        if (voice.frequencyEnd > 0) voice.frequencyEnd *= ratio;
-        voice.gain = tone.gain / std::sqrt(static_cast<float>(voices));
-        std::vector<float> pcm = RenderVoice(voice, sampleRate);
-        if (out.empty()) out.assign(pcm.size(), 0.0f);
-        for (size_t i = 0; i < pcm.size() && i < out.size(); ++i) out[i] += pcm[i];
-    }
-    return out;
-}
-
-namespace {
-
-std::vector<float> RenderVoice(const Tone& tone, int sampleRate) {
     if (sampleRate <= 0) return {};
-    const float held = std::clamp(tone.duration, 0.0f, MAX_LOOP_SECONDS);
-    std::vector<float> out(SecondsToSamples(held + std::max(tone.envelope.release, 0.0f), sampleRate), 0.0f);
-
-    const double nyquist = 0.5 * sampleRate;
-    const double f0 = std::clamp(static_cast<double>(tone.frequency), 1.0, nyquist);
-    const double f1 = tone.frequencyEnd > 0 ? std::clamp(static_cast<double>(tone.frequencyEnd), 1.0, nyquist) : f0;
-    // Glides run over the held part, then stay at their end value.
-    const double glideSamples = std::max(1.0, static_cast<double>(held) * sampleRate);
-    const double glideStep = std::pow(f1 / f0, 1.0 / glideSamples);
-
-    Oscillator osc(tone, sampleRate);
-    LowPass lowPass(tone.lowPass, sampleRate);
-    LowPass highPassBase(tone.highPass, sampleRate);
-    const bool sweep = lowPass.On() && tone.lowPassEnd > 0;
-    const double cutoffStep = sweep ? std::pow(tone.lowPassEnd / tone.lowPass, 1.0 / glideSamples) : 1.0;
-    const bool vibrato = tone.vibratoHz > 0 && tone.vibratoDepth > 0;
-    double cutoff = tone.lowPass;
-    double frequency = f0;
-    double wobble = 1;
-    const float secondsPerSample = 1.0f / static_cast<float>(sampleRate);
-    for (size_t i = 0; i < out.size(); ++i) {
-        const float t = static_cast<float>(i) * secondsPerSample;
-        // Slow modulations cost an exp each; every 16 samples is smooth enough.
-        if (i % 16 == 0) {
-            // A renderer told to stop gives the clip up here (see RenderStop.h).
-            if (i % 4096 == 0 && RenderStop::Requested()) return {};
-            if (sweep) lowPass.SetCutoff(cutoff, sampleRate);
-            if (vibrato) wobble = std::exp2(tone.vibratoDepth / 12.0 * std::sin(TWO_PI * tone.vibratoHz * t));
-        }
-        float v = osc.Next(frequency * wobble);
-        if (lowPass.On()) v = lowPass(v);
-        if (highPassBase.On()) v -= highPassBase(v);
-        out[i] = v * tone.gain * EnvelopeLevel(tone.envelope, t, held);
-        if (static_cast<double>(i) < glideSamples) {
-            frequency *= glideStep;
-            cutoff *= cutoffStep;
-        }
+    ToneSynth synth(tone, sampleRate);
+    std::vector<float> out(synth.Length(), 0.0f);
+    for (size_t at = 0; at < out.size(); at += kStopCheckSamples) {
+        // A renderer told to stop gives the clip up here (see RenderStop.h).
+        if (RenderStop::Requested()) return {};
+        synth.Next(out.data() + at, std::min(kStopCheckSamples, out.size() - at));
     }
     return out;
 }
 
-}  // namespace
 
 void MixAt(const std::vector<float>& pcm, std::vector<float>& out, size_t start, bool wrap) {
     // In plain runs (no index checks inside) so the compiler can vectorise.

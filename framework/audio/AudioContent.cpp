@@ -1,6 +1,7 @@
 #include "framework/audio/AudioContent.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/LoopStream.h"
 
 namespace Zandrel {
 
@@ -14,10 +15,19 @@ AudioContent BuildAudioContent(const AudioRecipes& recipes) {
     // Made on first use: a run that never mixes sound never pays for it.
     const int rate = recipes.sampleRate;
     for (const AudioRecipe& recipe : recipes.clips) {
-        auto clip = std::make_shared<engine::AudioClip>(recipe.name, static_cast<int64_t>(RecipeFrames(recipe, rate)),
-                                                        RecipeChannels(recipe), rate,
-                                                        [recipe, rate] { return RenderRecipe(recipe, rate); });
-        // A run plays one piece of music of several: only that one is made.
+        const auto frames = static_cast<int64_t>(RecipeFrames(recipe, rate));
+        engine::AudioClip::Render render = [recipe, rate] { return RenderRecipe(recipe, rate); };
+        std::shared_ptr<engine::AudioClip> clip;
+        if (const auto* loop = std::get_if<engine::synth::Loop>(&recipe.recipe)) {
+            // Music streams as it plays: a piece of a minute is never held whole.
+            clip = std::make_shared<engine::AudioClip>(
+                recipe.name, frames, RecipeChannels(recipe), rate, std::move(render),
+                [loop = *loop, rate] { return std::make_unique<engine::synth::LoopStream>(loop, rate); });
+        } else {
+            clip = std::make_shared<engine::AudioClip>(recipe.name, frames, RecipeChannels(recipe), rate,
+                                                       std::move(render));
+        }
+        // A run plays one piece of music of several: only that one is made ready.
         clip->SetMadeAhead(!recipe.IsLoop());
         engine::AudioClips::Register(std::move(clip));
     }

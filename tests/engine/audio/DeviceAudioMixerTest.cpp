@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/ClipStream.h"
 #include "engine/audio/DeviceAudioMixer.h"
 #include "engine/core/Engine.h"
 
@@ -114,6 +115,38 @@ TEST_F(DeviceAudioMixerTest, MusicMadeOnlyWhenItPlaysIsMadeAsideWhileTheFrameGoe
     soft.Mix(out.data(), 20);
     EXPECT_FLOAT_EQ(out[38], 0.5f);   // the near side in full
     EXPECT_FLOAT_EQ(out[39], 0.25f);  // the far side turned down
+}
+
+// Streamed music: its source is made ready aside when its voice starts,
+// then each frame makes the runs the device is about to play.
+TEST_F(DeviceAudioMixerTest, StreamedMusicIsReadiedAsideAndFilledByTheFrames) {
+    struct Constant : ClipSource {
+        bool Prepare() override { return true; }
+        void Read(size_t, size_t count, float* out) override { std::fill_n(out, 2 * count, 0.5f); }
+    };
+    constexpr int64_t kFrames = 200000;  // far more than the ring holds
+    std::atomic<int> wholeRenders{0};
+    auto piece = std::make_shared<AudioClip>(
+        "piece", kFrames, 2, 1000,
+        [&] {
+            ++wholeRenders;
+            return std::vector<float>(2 * kFrames, 0.5f);
+        },
+        [] { return std::make_unique<Constant>(); });
+    piece->SetMadeAhead(false);
+    source->SetClip(piece);
+    source->SetLoop(true);
+    source->Play();
+    Frame();
+    while (!piece->IsReady()) std::this_thread::yield();
+    std::vector<float> out(2 * 100);
+    for (int frame = 0; frame < 30; ++frame) {  // 3 s of sound at 0.1 s a frame
+        Frame();
+        soft.Mix(out.data(), 100);
+    }
+    EXPECT_FLOAT_EQ(out[198], 0.5f);
+    EXPECT_FLOAT_EQ(out[199], 0.5f);
+    EXPECT_EQ(wholeRenders, 0) << "the piece was made whole";
 }
 
 // A desktop holds the making until its first frame is on screen: nothing is
