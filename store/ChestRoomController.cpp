@@ -1,6 +1,7 @@
 #include "store/ChestRoomController.h"
 
 #include "engine/ui/RectTransform.h"
+#include "framework/ads/RewardedAdButton.h"
 #include "framework/motion/CountUp.h"
 #include "framework/motion/Motion.h"
 
@@ -223,7 +224,7 @@ void ChestRoomController::ShowExtraKeysButton() {
 
 void ChestRoomController::GetExtraKeysButton() {
     PlayClickSound();
-    AdsManager::ShowRewardBasedVideo([](bool hasReward) {
+    auto paid = [](bool hasReward) {
         if (!instance) return;
         instance->extraKeysUsed = true;
         if (!hasReward) return;
@@ -236,7 +237,11 @@ void ChestRoomController::GetExtraKeysButton() {
                 if (instance) instance->closeChestRoomButton->SetInteractable(false);
             });
         });
-    });
+    };
+    if (extraKeysAdvert)
+        extraKeysAdvert->Show(paid);
+    else
+        AdsManager::ShowRewardBasedVideo(paid);
 }
 
 void ChestRoomController::AddExtraKeys(int amount) {

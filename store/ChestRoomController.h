@@ -33,6 +33,10 @@ class SceneObject;
 class Text;
 }  // namespace engine
 
+namespace Zandrel {
+class RewardedAdButton;
+}
+
 namespace Zandrel::UI {
 
 class ChestUIBehaviour;
@@ -62,6 +66,7 @@ public:
     std::vector<ChestUIBehaviour*> chestsBehavioursArray;
     engine::SceneObject* extraKeysPanelObject = nullptr;
     engine::CanvasGroup* extraKeysPanelGroup = nullptr;
+    RewardedAdButton* extraKeysAdvert = nullptr;  // the offer's advert, or a word that none is ready
     engine::Button* closeChestRoomButton = nullptr;
     engine::SceneObject* keysContainerObject = nullptr;
     engine::CanvasGroup* keysPanelGroup = nullptr;

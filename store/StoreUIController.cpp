@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
+#include "framework/ads/RewardedAdButton.h"
 #include "framework/motion/CountUp.h"
 #include "framework/motion/Motion.h"
 #include "engine/platform/Platform.h"
@@ -446,7 +447,7 @@ void StoreUIController::CancelRandomUnlock() {
 
 void StoreUIController::GetCoinsForAds() {
     const engine::Ref<StoreUIController> self(this);
-    AdsManager::ShowRewardBasedVideo([self](bool hasReward) {
+    auto paid = [self](bool hasReward) {
         if (!hasReward) return;
         GameController::AddCoins(StoreController::Database().CoinsForAdsAmount());
         if (!self) return;
@@ -455,7 +456,11 @@ void StoreUIController::GetCoinsForAds() {
         if (self->coinsForAdsText)
             FlyCoins(self->object().scene(), engine::RectTransform::Of(self->coinsForAdsText->object()),
                      engine::RectTransform::Of(self->coinsAmountText->object()), CoinFlight{}, nullptr, nullptr);
-    });
+    };
+    if (coinsForAdsAdvert) {
+        if (!coinsForAdsAdvert->Show(paid)) ShowMessage("ads.none_ready", false, "");
+    } else
+        AdsManager::ShowRewardBasedVideo(paid);
     PlayClickSound();
 }
 

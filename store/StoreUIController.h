@@ -46,6 +46,7 @@ class Text;
 
 namespace Zandrel {
 class Pool;
+class RewardedAdButton;
 }
 
 namespace Zandrel::UI {
@@ -93,6 +94,8 @@ public:
     engine::Text* messageText = nullptr;
     // Shown when a random unlock is refused because purchases cannot be saved.
     engine::SceneObject* saveProblemNotice = nullptr;
+    // On the coins-for-adverts button: its advert, or the store's word that none is ready.
+    RewardedAdButton* coinsForAdsAdvert = nullptr;
 
     // The screen's state; each scene's screen starts on the ball-skin tab.
     StoreProductType currentProductType = StoreProductType::CharacterSkin;

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ads/AdsManager.h"
+#include "framework/ads/RewardedAdButton.h"
 #include "framework/audio/ClickSound.h"
 #include "framework/motion/CountUp.h"
 #include "framework/tween/KillIfRunning.h"
@@ -127,12 +128,17 @@ void GameUIController::Place(PressButton b, float x, ButtonState state) {
 void GameUIController::SkipButton() {
     if (isSkipButtonOpened) {
         const engine::Ref<GameUIController> self(this);
-        Zandrel::AdsManager::ShowRewardBasedVideo([self](bool finished) {
+        auto paid = [self](bool finished) {
             if (finished)
                 GameController::FinishLevel(true);
             else if (self)
                 self->ShowSkipButton();
-        });
+        };
+        // With none ready the tab stays open beside the word that says so.
+        if (skipAdvert)
+            skipAdvert->Show(paid);
+        else
+            Zandrel::AdsManager::ShowRewardBasedVideo(paid);
     } else {
         Open(Skip(), &GameUIController::ShowSkipButton);
     }

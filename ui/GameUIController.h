@@ -29,6 +29,9 @@ class SceneObject;
 class Text;
 }  // namespace engine
 class SettingsUIController;
+namespace Zandrel {
+class RewardedAdButton;
+}
 
 class GameUIController : public engine::Component, public engine::BackHandler {
 public:
@@ -59,6 +62,7 @@ public:
     engine::Button* skipButton = nullptr;
     engine::CanvasGroup* skipButtonFullInfo = nullptr;
     engine::Image* skipButtonSmallInfo = nullptr;
+    Zandrel::RewardedAdButton* skipAdvert = nullptr;  // on skipButton: its advert, or a word that none is ready
     engine::Button* replayButton = nullptr;
     engine::CanvasGroup* replayButtonFullInfo = nullptr;
     engine::Image* replayButtonSmallInfo = nullptr;

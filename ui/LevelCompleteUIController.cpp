@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "framework/access/Accessibility.h"
 #include "framework/ads/AdsManager.h"
+#include "framework/ads/RewardedAdButton.h"
 #include "framework/motion/CountUp.h"
 #include "framework/motion/Motion.h"
 #include "framework/tween/Tween.h"
@@ -155,9 +156,13 @@ bool LevelCompleteUIController::IsX3Offered() const { return IsOpen() && x3Butto
 void LevelCompleteUIController::GetX3Button() {
     if (!IsX3Offered()) return;
     const engine::Ref<LevelCompleteUIController> self(this);
-    Zandrel::AdsManager::ShowRewardBasedVideo(Zandrel::AdvertisingModules::Dummy, [self](bool finished) {
+    auto paid = [self](bool finished) {
         if (finished && self && self->IsX3Offered()) self.Get()->CreditX3();
-    });
+    };
+    if (x3Advert)
+        x3Advert->Show(paid);
+    else
+        Zandrel::AdsManager::ShowRewardBasedVideo(Zandrel::AdvertisingModules::Dummy, paid);
 }
 
 void LevelCompleteUIController::CreditX3() {

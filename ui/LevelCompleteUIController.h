@@ -18,6 +18,9 @@
 #include "framework/tween/TweenCase.h"
 #include "framework/tween/TweenCaseCollection.h"
 
+namespace Zandrel {
+class RewardedAdButton;
+}
 namespace engine {
 class Button;
 class Canvas;
@@ -55,6 +58,7 @@ public:
     engine::Image* coinsIcon = nullptr;  // beside the coins, with its face as a child
     // The x3 offer and the amount it brings.
     engine::SceneObject* x3Button = nullptr;
+    Zandrel::RewardedAdButton* x3Advert = nullptr;  // on x3Button: its advert, or a word that none is ready
     engine::Text* x3AmountText = nullptr;
     static constexpr float COUNT_UP_TIME = 0.8f;
 

@@ -48,6 +48,7 @@ namespace anchors = engine::ui::anchors;
 using engine::ui::AddImage;
 using engine::ui::AddLabel;
 using engine::ui::AddPillCaption;
+using engine::ui::AddPillLabel;
 using engine::ui::MakeButton;
 using engine::ui::MakeElement;
 using engine::ui::MakeFill;

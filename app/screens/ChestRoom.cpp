@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/scene/UIWidgets.h"
+#include "app/screens/AdvertButtons.h"
 #include "app/screens/Icons.h"
 #include "app/screens/ScreenBuilders.h"
 #include "framework/motion/CountUp.h"
@@ -119,16 +120,24 @@ void BuildKeysAndOffer(engine::Scene& scene, SceneObject* content, ChestRoomCont
         for (engine::Image* part : AddKeyShape(scene, *bow, room.keyColor, palette::kShade)) follower->parts.push_back(part);
     }
 
-    SceneObject* offer = MakeElement(scene, "ChestRoomExtraKeys", content, anchors::kBottom, {0, 300}, {660, 130});
+    constexpr float kOfferWidth = 660;
+    SceneObject* offer =
+        MakeElement(scene, "ChestRoomExtraKeys", content, anchors::kBottom, {0, 300}, {kOfferWidth, 130});
     room.extraKeysPanelObject = offer;
     room.extraKeysPanelGroup = offer->AddComponent<engine::CanvasGroup>();
     engine::Button* extra = MakeButton(scene, "ExtraKeysButton", offer, anchors::kStretch, {0, 0}, {0, 0},
                                        palette::kAccent);
+    // The caption starts past the badge, as on every advert button.
+    constexpr float kBadgeX = -250, kBadgeWidth = 60;
+    AddIcon(scene, "ExtraKeysButtonIcon", &extra->object(), Icon::Advert, palette::kGold, {kBadgeWidth, 46},
+            {kBadgeX, 0});
     AddPillCaption(scene, "ExtraKeysButtonText", *extra,
-             TextMessage{"chest.extra_keys", {std::to_string(room.extraKeysAmount)}},
-             54, palette::kPaper);
-    AddIcon(scene, "ExtraKeysButtonIcon", &extra->object(), Icon::Advert, palette::kGold, {60, 46}, {-250, 0});
+                   TextMessage{"chest.extra_keys", {std::to_string(room.extraKeysAmount)}}, 54, palette::kPaper,
+                   kOfferWidth / 2 + kBadgeX + kBadgeWidth / 2 + 14);
     extra->onClick.Add([&room] { room.GetExtraKeysButton(); });
+    // Above the offer, over the chests' last row while it shows: every key is spent by then.
+    room.extraKeysAdvert = MakeRewardedAdButton(
+        *extra, MakeAdvertNotice(scene, "ExtraKeysNotice", content, anchors::kBottom, {0, 445}, {760, 140}));
     offer->SetActive(false);
 
     room.closeChestRoomButton = MakeButton(scene, "ChestRoomCloseButton", content, anchors::kBottom, {0, 140},

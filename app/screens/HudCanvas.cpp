@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "app/screens/AdvertButtons.h"
 #include "app/screens/Icons.h"
 #include "app/screens/ScreenBuilders.h"
 #include "app/scene/UIWidgets.h"
@@ -137,9 +138,8 @@ struct PressParts {
     engine::Image* smallInfo;
 };
 
-// A tab on the right edge: the left 130 units show when it sits at x = 120,
-// the whole tab when it sits at x = 0.
-constexpr float kPressTabWidth = 250;
+// A tab on the right edge (kPressTabWidth): the left 130 units show when it
+// sits at x = 120, the whole tab when it sits at x = 0.
 PressParts BuildPressButton(engine::Scene& scene, SceneObject* canvas, const std::string& name, float y,
                             engine::ColorRGBA face, Icon mark, const TextMessage& fullCaption, bool advert) {
     engine::Button* button = MakeButton(scene, name, canvas, anchors::kRightEdge,
@@ -189,15 +189,20 @@ void BuildSideButtons(engine::Scene& scene, SceneObject* canvas, OrientationLayo
     hud.skipButton = skip.button;
     hud.skipButtonFullInfo = skip.fullInfo;
     hud.skipButtonSmallInfo = skip.smallInfo;
+    // Beside the open tab, where the second press is.
+    SceneObject* skipNotice = MakeAdvertNotice(scene, "SkipNotice", canvas, anchors::kRightEdge,
+                                               {-(kPressTabWidth + 16), GameUIController::SKIP_Y + 5}, {540, 140});
+    hud.skipAdvert = MakeRewardedAdButton(*skip.button, skipNotice);
     skip.button->onClick.Add([h = &hud] { h->SkipButton(); });
 
     // The store ("balls") button stands where the replay button does while that one is away.
     hud.ballsButton = MakeButton(scene, "StoreButton", canvas, anchors::kRightEdge,
                                  {GameUIController::BALLS_SHOWN_X, GameUIController::BALLS_Y}, {230, 150},
                                  palette::kStore, "rounded:36");
-    AddIcon(scene, "StoreButtonIcon", &hud.ballsButton->object(), Icon::Store, palette::kPaper, {56, 56}, {-62, 0});
+    // The bag and, a gap after it, the caption.
+    AddIcon(scene, "StoreButtonIcon", &hud.ballsButton->object(), Icon::Store, palette::kPaper, {56, 56}, {-76, 0});
     SceneObject* storeCaption = MakeElement(scene, "StoreButtonCaptionBox", &hud.ballsButton->object(),
-                                            {{0, 0}, {1, 1}, {0.5f, 0.5f}}, {30, 0}, {-84, 0});
+                                            {{0, 0}, {1, 1}, {0.5f, 0.5f}}, {34, 0}, {-90, 0});
     AddLabel(scene, "StoreButtonCaption", storeCaption, TextMessage{"hud.balls"}, 44, palette::kPaper)->SetShrinkToFit(true);
     hud.ballsButton->onClick.Add([h = &hud] { h->OpenStoreButton(); });
 }

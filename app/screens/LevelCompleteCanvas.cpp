@@ -1,6 +1,7 @@
 // The level-complete screen: a dark backdrop that takes every touch, the
 // title, the main button (popped in when the screen opens) and the x3 offer.
 
+#include "app/screens/AdvertButtons.h"
 #include "app/screens/Icons.h"
 #include "app/screens/ScreenBuilders.h"
 #include "app/scene/UIWidgets.h"
@@ -86,6 +87,9 @@ LevelCompleteUIController* BuildLevelComplete(engine::Scene& scene) {
         MakeElement(scene, "X3ButtonAmount", &x3->object(), anchors::kBottom, {40, 46}, {400, 70});
     screen->x3AmountText = AddLabel(scene, "X3ButtonAmountText", x3Amount, "+0", 56, palette::kPaper);
     screen->x3Button = &x3->object();
+    engine::SceneObject* x3Notice =
+        MakeAdvertNotice(scene, "X3Notice", canvas, anchors::kCenter, {0, -625}, {760, 140});
+    screen->x3Advert = MakeRewardedAdButton(*x3, x3Notice, Zandrel::AdvertisingModules::Dummy);
     x3->onClick.Add([screen] {
         Zandrel::PlayClickSound();
         screen->GetX3Button();

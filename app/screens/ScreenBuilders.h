@@ -45,6 +45,9 @@ inline constexpr int kChestRoomSortingOrder = 45;
 inline constexpr int kConsentSortingOrder = 950;
 inline constexpr int kTransitionSortingOrder = 40;
 
+// The width of the HUD's tabs on the right edge (replay, skip), open.
+inline constexpr float kPressTabWidth = 250;
+
 // A screen's root canvas (MakeCanvas) that applies the screen-ratio rule on
 // every change of the screen's size.
 engine::SceneObject* MakeScreenCanvas(engine::Scene& scene, const std::string& name, int sortingOrder);

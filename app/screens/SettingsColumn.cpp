@@ -85,6 +85,10 @@ Zandrel::SettingsPanel* BuildSettingsColumn(engine::Scene& scene, SceneObject& c
     panel->settingsAnimation = slide;
     panel->xPanelPosition = -(kButtonWidth / 2 + 20);
     panel->yPanelPosition = -330;  // the first button's target clear of the gear's
+    // In landscape the right edge's buttons (skip, replay, the store) stand
+    // as high as the column reaches: it drops left of them.
+    panel->landscapePanelPosition =
+        engine::Vec2{-(kPressTabWidth + 24 + kButtonWidth / 2), panel->yPanelPosition};
     panel->elementSpace = kButtonStep;
 
     // The quick switches over the game's own settings, the settings window's too.

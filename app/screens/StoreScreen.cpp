@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/scene/UIWidgets.h"
+#include "app/screens/AdvertButtons.h"
 #include "app/screens/Icons.h"
 #include "app/screens/ScreenBuilders.h"
 #include "framework/motion/CountUp.h"
@@ -102,7 +103,7 @@ Zandrel::UI::StoreTab* BuildTab(engine::Scene& scene, SceneObject* parent, const
     tab->type = type;
     tab->backPanelImage = button->object().GetComponent<engine::Image>();
     tab->frontPanelImage = AddImage(*MakeFill(scene, name + "Front", &button->object(), 8), palette::kInk, "rounded:38");
-    tab->text = AddLabel(scene, name + "Text", &button->object(), caption, 50, palette::kPaper);
+    tab->text = AddPillCaption(scene, name + "Text", *button, caption, 50, palette::kPaper);
     tab->selectedPanelSprite = tab->neutralPanelSprite = "rounded:44";
     tab->backSelectedColor = palette::kGold;
     tab->backNeutralColor = palette::Faded(palette::kMuted, 0.5f);
@@ -146,6 +147,7 @@ void BuildSlidingPanel(engine::Scene& scene, SceneObject* canvas, StoreUIControl
                                           {320, 50});
     AddLabel(scene, "CoinsForAdsCaptionText", adsCaption, TextMessage{"store.watch_ad"}, 34, palette::kPaper);
     ads->onClick.Add([&controller] { controller.GetCoinsForAds(); });
+    controller.coinsForAdsAdvert = MakeRewardedAdButton(*ads, nullptr);  // the store's message says none is ready
 
     // Between the buttons and the pages, a finger's width apart: each dot is pressed.
     SceneObject* dots = MakeElement(scene, "PageDots", panel, anchors::kTop, {0, -277}, {400, 40});
@@ -208,9 +210,10 @@ void BuildStoreScreen(engine::Scene& scene) {
     notice->SetActive(false);
     controller->saveProblemNotice = notice;
 
-    // A short word over the bottom of the preview, a moment after a press
-    // that did nothing else; presses go through it.
-    SceneObject* message = MakeElement(scene, "StoreMessage", canvas, anchors::kTop, {0, -610}, {900, 140});
+    // A short word between the buttons and the cells, over the page dots, a
+    // moment after a press that did nothing else; presses go through it.
+    SceneObject* message = MakeElement(scene, "StoreMessage", &controller->slidingPanel->object(), anchors::kTop,
+                                       {0, -278}, {900, 140});
     AddImage(*message, palette::Faded(palette::kInk, 0.94f), "rounded:40")->SetRaycastTarget(false);
     SceneObject* title = MakeElement(scene, "StoreMessageTitle", message, anchors::kTop, {0, -40}, {840, 60});
     controller->messageTitle = AddLabel(scene, "StoreMessageTitleText", title, "", 46, palette::kGold);

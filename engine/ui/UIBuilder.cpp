@@ -1,5 +1,8 @@
 #include "engine/ui/UIBuilder.h"
 
+#include <algorithm>
+
+
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -60,12 +63,20 @@ Text* AddLabel(Scene& scene, const std::string& name, SceneObject* parent, TextM
     return label;
 }
 
-Text* AddPillCaption(Scene& scene, const std::string& name, Button& button, TextMessage message, int fontSize,
-                     ColorRGBA color) {
-    SceneObject* box = MakeFill(scene, name + "Box", &button.object());
-    const float height = RectTransform::Of(button.object()).Size().y;
-    RectTransform::Of(*box).SetSizeDelta({-height * 0.5f, 0});
+Text* AddPillLabel(Scene& scene, const std::string& name, SceneObject& pill, TextMessage message, int fontSize,
+                   ColorRGBA color, float clearLeft) {
+    SceneObject* box = MakeFill(scene, name + "Box", &pill);
+    const float end = RectTransform::Of(pill).Size().y * 0.25f;
+    const float left = std::max(end, clearLeft);
+    RectTransform& rect = RectTransform::Of(*box);
+    rect.SetSizeDelta({-(left + end), 0});
+    rect.SetAnchoredPosition({(left - end) * 0.5f, 0});
     return AddLabel(scene, name, box, std::move(message), fontSize, color);
+}
+
+Text* AddPillCaption(Scene& scene, const std::string& name, Button& button, TextMessage message, int fontSize,
+                     ColorRGBA color, float clearLeft) {
+    return AddPillLabel(scene, name, button.object(), std::move(message), fontSize, color, clearLeft);
 }
 
 Button* MakeButton(Scene& scene, const std::string& name, SceneObject* parent, const Anchor& anchor, Vec2 position,

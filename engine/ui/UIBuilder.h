@@ -48,10 +48,14 @@ Text* AddLabel(Scene& scene, const std::string& name, SceneObject* parent, const
 Text* AddLabel(Scene& scene, const std::string& name, SceneObject* parent, TextMessage message, int fontSize,
                ColorRGBA color, TextAnchor alignment = TextAnchor::MiddleCenter);
 
-// A label on a pill-shaped button, kept clear of its round ends (a quarter
-// of the button's height from each side).
+// A label on a pill, kept clear of its round ends (a quarter of its height
+// from each side), and of the first `clearLeft` units from its left edge
+// where an icon stands there.
+Text* AddPillLabel(Scene& scene, const std::string& name, SceneObject& pill, TextMessage message, int fontSize,
+                   ColorRGBA color, float clearLeft = 0);
+// The same on a pill-shaped button.
 Text* AddPillCaption(Scene& scene, const std::string& name, Button& button, TextMessage message, int fontSize,
-                     ColorRGBA color);
+                     ColorRGBA color, float clearLeft = 0);
 
 // A finger's target on a canvas 1080 units wide: 48 dp on a phone 360 dp
 // wide. Buttons take presses over at least this much on each side.

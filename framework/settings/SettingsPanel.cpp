@@ -1,6 +1,7 @@
 #include "framework/settings/SettingsPanel.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "framework/audio/ClickSound.h"
 #include "framework/settings/SettingsAnimation.h"
 
@@ -25,6 +26,7 @@ void SettingsPanel::OnDestroy() {
 
 void SettingsPanel::CalculatePositions() {
     engine::Vec2 position{xPanelPosition, yPanelPosition};
+    if (landscapePanelPosition && engine::Screen::IsLandscape()) position = *landscapePanelPosition;
     buttonPositions.assign(settingsButtonsInfo.size(), engine::Vec2{0, 0});
     for (size_t i = 0; i < settingsButtonsInfo.size(); ++i) {
         SettingsButtonBase* button = settingsButtonsInfo[i].SettingsButton();
@@ -55,6 +57,7 @@ void SettingsPanel::SettingsButton() {
 
 void SettingsPanel::Show() {
     StopAnimation();
+    CalculatePositions();  // the screen may have turned since
     isActive = true;
     RaiseScreen();
     if (!settingsAnimation) {

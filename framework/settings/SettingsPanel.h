@@ -5,6 +5,7 @@
 // closes the column (animated) on a move, the store at once when it opens.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -29,12 +30,15 @@ public:
     std::shared_ptr<SettingsAnimation> settingsAnimation;
     float xPanelPosition = 0;
     float yPanelPosition = 0;
+    // The first button's place on a landscape screen, where it differs.
+    std::optional<engine::Vec2> landscapePanelPosition;
     float elementSpace = 0;
     std::vector<SettingsButtonInfo> settingsButtonsInfo;  // top first
 
     bool IsActive() const { return isActive; }
     bool IsAnimationActive() const { return isAnimationActive; }
-    // The open position of each listed button; (0, 0) for one that takes no place.
+    // The open position of each listed button for the screen's shape at the
+    // last opening (or the start); (0, 0) for one that takes no place.
     const std::vector<engine::Vec2>& ButtonPositions() const { return buttonPositions; }
 
     // A panel exists and its column is open.

@@ -50,9 +50,10 @@ const std::map<std::string, std::vector<TextMessage>> kOtherMessages = {
       {"chest.extra_keys", {"2"}},
       {"chest.extra_keys", {"5"}},
       {"chest.extra_keys", {"22"}}}},
-    // The store's word on a press: a locked product's name, or that the coins are short.
+    // The store's word on a press: a locked product's name, that the coins are short or that no advert is ready.
     {"StoreMessageTitleText",
      {
+      {"ads.none_ready"},
       {"product.classic"},
       {"product.candy"},
       {"product.beach"},

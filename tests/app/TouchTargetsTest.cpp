@@ -141,4 +141,36 @@ TEST(TouchTargetsTest, EveryTargetIsAFingerWideOnAPhone) {
     Screen::SetDpi(160);
 }
 
+// In landscape the right edge's buttons stand as high as the column drops.
+TEST(TouchTargetsTest, TheSettingsColumnInLandscapeLeavesTheRightEdgesButtonsClear) {
+    struct Shape {
+        int width, height;
+        float dpi;
+    };
+    for (const Shape shape : {Shape{2400, 1080, 480}, Shape{960, 540, 160}}) {
+        SCOPED_TRACE(std::to_string(shape.width) + " x " + std::to_string(shape.height));
+        Screen::SetSize(shape.width, shape.height);
+        Screen::SetDpi(shape.dpi);
+        app::GameSession session;
+        ASSERT_TRUE(session.Ready());
+        session.Wait(1.5);
+        const Scene& scene = session.Scene();
+        Zandrel::SettingsPanel::instance->SettingsButton();
+        session.Wait(1);
+        EXPECT_GE(ExpectFingerSized(scene, "the column over the store button"), 6u);
+        Zandrel::SettingsPanel::HidePanel(true);
+
+        UIController::GameUIController()->MainMenuClick();
+        UIController::ShowReplayAndSkipButtons();
+        session.Wait(0.6);
+        UIController::GameUIController()->SkipButton();  // open, at its widest
+        session.Wait(0.6);
+        Zandrel::SettingsPanel::instance->SettingsButton();
+        session.Wait(1);
+        EXPECT_GE(ExpectFingerSized(scene, "the column over replay and skip"), 6u);
+    }
+    Screen::SetSize(540, 960);
+    Screen::SetDpi(160);
+}
+
 }  // namespace

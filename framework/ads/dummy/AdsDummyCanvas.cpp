@@ -35,9 +35,10 @@ SceneObject* MakeFullScreenPanel(engine::Scene& scene, const std::string& name, 
     ui::AddImage(*panel, BACKDROP)->SetRaycastTarget(true);
     *card = ui::MakeElement(scene, name + "Card", panel, ui::anchors::kCenter, {0, 0}, {900, 1000});
     ui::AddImage(**card, CARD, "rounded:48");
-    SceneObject* badge = ui::MakeElement(scene, name + "Badge", *card, ui::anchors::kTop, {0, -90}, {240, 70});
+    // Wide enough for the longer languages' words, clear of its round ends.
+    SceneObject* badge = ui::MakeElement(scene, name + "Badge", *card, ui::anchors::kTop, {0, -90}, {420, 70});
     ui::AddImage(*badge, MUTED, "pill");
-    ui::AddLabel(scene, name + "BadgeText", badge, engine::TextMessage{"ads.test_ad"}, 40, PAPER);
+    ui::AddPillLabel(scene, name + "BadgeText", *badge, engine::TextMessage{"ads.test_ad"}, 40, PAPER);
     SceneObject* titleBox = ui::MakeElement(scene, name + "Title", *card, ui::anchors::kTop, {0, -250}, {820, 120});
     ui::AddLabel(scene, name + "TitleText", titleBox, engine::TextMessage{title}, 76, INK);
     SceneObject* subBox = ui::MakeElement(scene, name + "Subtitle", *card, ui::anchors::kTop, {0, -380}, {820, 90});
@@ -65,12 +66,16 @@ SceneObject* BuildCanvas(engine::Scene& scene, SceneObject* parent) {
     bannerRect.SetAnchors({0, 0}, {1, 0});
     bannerRect.SetPivot({0.5f, 0});
     ui::AddImage(*banner, BANNER)->SetRaycastTarget(true);
+    constexpr float kBadgeLeft = 40, kBadgeWidth = 320, kCaptionLeft = kBadgeLeft + kBadgeWidth + 30, kCaptionRight = 40;
     SceneObject* bannerBadge = ui::MakeElement(scene, "DummyBannerBadge", banner, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}},
-                                               {40, 0}, {200, 64});
+                                               {kBadgeLeft, 0}, {kBadgeWidth, 64});
     ui::AddImage(*bannerBadge, MUTED, "pill");
-    ui::AddLabel(scene, "DummyBannerBadgeText", bannerBadge, engine::TextMessage{"ads.test_ad"}, 36, PAPER);
+    ui::AddPillLabel(scene, "DummyBannerBadgeText", *bannerBadge, engine::TextMessage{"ads.test_ad"}, 36, PAPER);
+    // The caption in what the badge leaves of the strip.
     SceneObject* bannerText = ui::MakeFill(scene, "DummyBannerCaption", banner);
-    engine::RectTransform::Of(*bannerText).SetAnchoredPosition({100, 0});
+    engine::RectTransform& captionRect = engine::RectTransform::Of(*bannerText);
+    captionRect.SetSizeDelta({-(kCaptionLeft + kCaptionRight), 0});
+    captionRect.SetAnchoredPosition({(kCaptionLeft - kCaptionRight) / 2, 0});
     ui::AddLabel(scene, "DummyBannerText", bannerText, engine::TextMessage{"ads.banner"}, 48, PAPER);
     controller->bannerObject = banner;
     controller->bannerRectTransform = &bannerRect;

@@ -30,8 +30,8 @@
 
 namespace uitest {
 
-// Counts what is shown; a rewarded video pays `pays` at once, or waits for
-// Finish() when `answerLater` is set.
+// Counts what is shown; a rewarded video (while `loaded`) pays `pays` at
+// once, or waits for Finish() when `answerLater` is set.
 class FakeAds : public Zandrel::AdvertisingHandler {
 public:
     FakeAds() : AdvertisingHandler(Zandrel::AdvertisingModules::Dummy) {}
@@ -51,7 +51,7 @@ public:
         ++interstitials;
         if (callback) callback(true);
     }
-    bool IsRewardedVideoLoaded() override { return true; }
+    bool IsRewardedVideoLoaded() override { return loaded; }
     void ShowRewardedVideo(RewardedVideoCallback callback) override {
         ++rewarded;
         if (answerLater)
@@ -65,6 +65,7 @@ public:
         if (callback) callback(hasReward);
     }
 
+    bool loaded = true;  // rewarded videos
     int interstitials = 0;
     int rewarded = 0;
     bool pays = false;
