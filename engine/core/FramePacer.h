@@ -13,7 +13,6 @@ class FramePacer {
 public:
     // Frames per second; 0 or less: no limit.
     void SetRate(double framesPerSecond) { interval_ = framesPerSecond > 0 ? 1.0 / framesPerSecond : 0; }
-    double Interval() const { return interval_; }
 
     // A frame is due at `now` (seconds): when it should start, `now` or later.
     double StartAt(double now);
