@@ -4,6 +4,7 @@
 #if ROLLER_HAS_DESKTOP
 #include <filesystem>
 
+#include "app/main_desktop.h"
 #include "app/PreviewScene.h"
 #include "engine/audio/ClipRenderer.h"
 #include "engine/sdl/DesktopHost.h"
@@ -14,30 +15,13 @@
 namespace {
 
 #if ROLLER_HAS_DESKTOP
-engine::sdl::DesktopConfig DesktopConfigFrom(const app::Options& options) {
-    engine::sdl::DesktopConfig config;
-    config.width = options.width;
-    config.height = options.height;
-    config.fullscreen = options.fullscreen;
-    config.maxFps = options.maxFps;
-    config.screenshotPath = options.screenshot;
-    config.screenshotFrame = options.frames;
-    config.fixedDeltaTime = options.dt;
-    config.seed = options.seed;
-    config.dataDir = options.dataDir;
-    return config;
-}
-
 std::optional<int> RunOnDesktop(const app::Options& options, const engine::Scene::Builder& build,
                                 const engine::Scene::Builder& startup, const app::WindowedRun& windowed,
                                 std::string& reason) {
     // The sounds are made while the window opens and the first frames run.
     std::optional<engine::ClipRenderer> sounds;
     if (options.screenshot.empty()) sounds.emplace(engine::AudioClips::All());
-    engine::sdl::DesktopConfig config = DesktopConfigFrom(options);
-    config.hooks = windowed.hooks;
-    config.replay = windowed.replay;
-    config.closeAtEnd = windowed.closeAtEnd;
+    const engine::sdl::DesktopConfig config = app::DesktopConfigFrom(options, windowed);
     engine::sdl::DesktopRun run = engine::sdl::RunDesktop(config, build, startup);
     if (run.noDisplay) {
         reason = run.reason;
@@ -50,7 +34,7 @@ std::optional<int> RunOnDesktop(const app::Options& options, const engine::Scene
 int CapturePreviews(const app::Options& options, std::shared_ptr<const SkinLibrary> skins) {
     std::error_code error;
     std::filesystem::create_directories(options.capturePreviews, error);
-    engine::sdl::DesktopConfig config = DesktopConfigFrom(options);
+    engine::sdl::DesktopConfig config = app::DesktopConfigFrom(options);
     config.width = config.height = app::kPreviewSize;
     config.capture = true;
     const std::string dir = options.capturePreviews;

@@ -10,12 +10,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
 
 #include "app/GameScene.h"
+#include "app/main_desktop.h"
 #include "app/GameSession.h"
 #include "app/Program.h"
 #include "app/Startup.h"
@@ -121,6 +123,24 @@ protected:
     void SetUp() override { fs::remove_all(dir); }
     void TearDown() override { fs::remove_all(dir); }
 
+    // `play` played on the game as a player's host builds it (the shipped
+    // content, with its sounds) over the data directory, recorded into `file`
+    // as it goes; the recording ends as `play` returns.
+    void RecordSession(const std::string& file, const std::function<void(Player&, app::SessionRecorder&)>& play) {
+        engine::PersistentData::Open(dir + "/data");
+        app::Options options;
+        app::SessionRecorder recorder(app::StartingHeader(options, "desktop"));
+        ASSERT_TRUE(recorder.StreamTo(file));
+        app::SessionConfig config;
+        config.dataDir = dir + "/data";
+        config.build = app::PlayerSceneBuilder(options, [&] { config.startup = app::LoadStartupContent(options); });
+        config.onFed = [&recorder](const engine::HostEvent& e) { recorder.Fed(e); };
+        app::GameSession session(config);
+        Player player(session);
+        play(player, recorder);
+        recorder.Finish(session.Scene(), session.vibrationsDumped);
+    }
+
     ScopedGameGlobals globals{1};
     const std::string dir = (fs::temp_directory_path() / ("roller-recorded-" + std::to_string(::getpid()))).string();
 };
@@ -136,19 +156,8 @@ TEST_F(RecordedSessionTest, ADesktopSessionReplaysHeadlessToTheSameDump) {
     globals.NewRun(1);
     globals.platform->SetIsMobile(false);  // a desktop's
     globals.platform->SetPreferredLocales({"de-AT", "en"});  // the player's languages
-    engine::PersistentData::Open(dir + "/data");
-    app::Options options;
-    app::SessionRecorder recorder(app::StartingHeader(options, "desktop"));
     const std::string file = dir + "/session.replay";
-    ASSERT_TRUE(recorder.StreamTo(file));
-    {
-        // The game as a player's host builds it: the shipped content, with its sounds.
-        app::SessionConfig config;
-        config.dataDir = dir + "/data";
-        config.build = app::PlayerSceneBuilder(options, [&] { config.startup = app::LoadStartupContent(options); });
-        config.onFed = [&recorder](const engine::HostEvent& e) { recorder.Fed(e); };
-        app::GameSession session(config);
-        Player player(session);
+    RecordSession(file, [](Player& player, app::SessionRecorder&) {
         player.Seconds(1.5);  // the first adverts load
         player.DragUp();      // level 1 is one roll up
         player.Seconds(2);
@@ -175,8 +184,7 @@ TEST_F(RecordedSessionTest, ADesktopSessionReplaysHeadlessToTheSameDump) {
         player.Seconds(0.5);
         player.Click("UnlockRandomButton");
         player.Seconds(4.5);
-        recorder.Finish(session.Scene(), session.vibrationsDumped);
-    }
+    });
     std::ifstream in(file);
     std::string line, last;
     while (std::getline(in, line)) last = line;
@@ -201,15 +209,7 @@ TEST_F(RecordedSessionTest, ADesktopSessionReplaysHeadlessToTheSameDump) {
 const app::DesktopBackend kOffscreenDesktop{
     [](const app::Options& options, const engine::Scene::Builder& build, const engine::Scene::Builder& startup,
        const app::WindowedRun& windowed, std::string& reason) -> std::optional<int> {
-        engine::sdl::DesktopConfig config;
-        config.width = options.width;
-        config.height = options.height;
-        config.seed = options.seed;
-        config.dataDir = options.dataDir;
-        config.hooks = windowed.hooks;
-        config.replay = windowed.replay;
-        config.closeAtEnd = windowed.closeAtEnd;
-        const engine::sdl::DesktopRun run = engine::sdl::RunDesktop(config, build, startup);
+        const engine::sdl::DesktopRun run = engine::sdl::RunDesktop(app::DesktopConfigFrom(options, windowed), build, startup);
         if (run.noDisplay) reason = run.reason;
         return run.noDisplay ? std::nullopt : std::optional<int>(run.exitCode);
     },
@@ -220,25 +220,14 @@ const app::DesktopBackend kOffscreenDesktop{
 TEST_F(RecordedSessionTest, AWindowPlaysARecordingToItsRecordedEnd) {
     globals.platform->SetIsMobile(false);
     globals.platform->SetPreferredLocales({"en"});
-    engine::PersistentData::Open(dir + "/data");
-    app::Options options;
-    app::SessionRecorder recorder(app::StartingHeader(options, "desktop"));
     const std::string file = dir + "/short.replay";
-    ASSERT_TRUE(recorder.StreamTo(file));
-    {
-        app::SessionConfig config;
-        config.dataDir = dir + "/data";
-        config.build = app::PlayerSceneBuilder(options, [&] { config.startup = app::LoadStartupContent(options); });
-        config.onFed = [&recorder](const engine::HostEvent& e) { recorder.Fed(e); };
-        app::GameSession session(config);
-        Player player(session);
+    RecordSession(file, [](Player& player, app::SessionRecorder& recorder) {
         player.Seconds(1);
         player.DragUp();
         player.Seconds(2);
         // Marked at its end, the window plays it all without waiting.
         recorder.Fed(engine::HostEvent::Of(engine::HostEvent::Kind::Mark));
-        recorder.Finish(session.Scene(), session.vibrationsDumped);
-    }
+    });
     engine::PersistentData::Close();
     globals.NewRun(99);
 

@@ -9,8 +9,6 @@ page's console, uncaught exceptions and the browser's own messages about it
 (interventions, deprecations) are kept as (level, text) in `page.console`.
 """
 
-import base64
-import io
 import json
 import os
 import shutil
@@ -20,7 +18,8 @@ import time
 import urllib.request
 
 import websocket  # Debian's python3-websocket
-from PIL import Image  # Debian's python3-pil
+
+from driver import DriverError, Page, png_image, stop, wait_for_port_file
 
 # Software GL that runs WebGL 2 without a GPU or a display.
 CHROMIUM_FLAGS = [
@@ -40,10 +39,6 @@ CHROMIUM_FLAGS = [
 
 KEYS = {"up": ("ArrowUp", 38), "down": ("ArrowDown", 40), "left": ("ArrowLeft", 37), "right": ("ArrowRight", 39),
         "escape": ("Escape", 27)}
-
-
-class DriverError(Exception):
-    pass
 
 
 class Chromium:
@@ -77,13 +72,7 @@ class Chromium:
     def __exit__(self, *exc):
         for page in self._pages:
             page.close()
-        if self._process and self._process.poll() is None:
-            self._process.terminate()
-            try:
-                self._process.wait(10)
-            except subprocess.TimeoutExpired:
-                self._process.kill()
-                self._process.wait()
+        stop(self._process)
         if self._log:
             self._log.close()
         shutil.rmtree(self.profile, ignore_errors=True)
@@ -94,20 +83,8 @@ class Chromium:
 
     def _wait_for_port(self):
         # Chromium writes the port it chose into the profile once it listens.
-        path = os.path.join(self.profile, "DevToolsActivePort")
-        deadline = time.monotonic() + self.timeout
-        while time.monotonic() < deadline:
-            if self._process.poll() is not None:
-                raise DriverError("chromium exited with %s:\n%s" % (self._process.returncode, self.log_tail()))
-            try:
-                with open(path) as f:
-                    port = f.readline().strip()
-                if port:
-                    return int(port)
-            except FileNotFoundError:
-                pass
-            time.sleep(0.05)
-        raise DriverError("chromium did not open its DevTools port:\n" + self.log_tail())
+        return wait_for_port_file(self._process, os.path.join(self.profile, "DevToolsActivePort"), self.timeout,
+                                  "chromium", self.log_tail)
 
     def open(self, url):
         """The browser's first tab, navigated to `url`."""
@@ -125,7 +102,7 @@ class Chromium:
         return page
 
 
-class ChromiumPage:
+class ChromiumPage(Page):
     """One tab: protocol calls in order, events kept until asked for."""
 
     def __init__(self, ws_url, timeout):
@@ -173,11 +150,8 @@ class ChromiumPage:
     def navigate(self, url):
         self.call("Page.navigate", url=url)
 
-    def reload(self):
-        """Reloads the tab and returns once the new document is there."""
-        self.evaluate("window.__driverOldDocument = true")
+    def _reload_document(self):
         self.call("Page.reload", ignoreCache=True)
-        self.wait_for("!window.__driverOldDocument && document.readyState !== 'loading'")
 
     def evaluate(self, expression):
         result = self.call("Runtime.evaluate", expression=expression, returnByValue=True)
@@ -187,24 +161,9 @@ class ChromiumPage:
             raise DriverError("%s: %s" % (expression, text))
         return result["result"].get("value")
 
-    def wait_for(self, expression, timeout=None, interval=0.05):
-        """Polls `expression` until it is truthy; returns its value."""
-        deadline = time.monotonic() + (timeout or self.timeout)
-        while time.monotonic() < deadline:
-            try:
-                value = self.evaluate(expression)
-            except DriverError:
-                value = None  # a document on its way in or out
-            if value:
-                return value
-            time.sleep(interval)
-        raise DriverError("timed out waiting for: %s\nconsole:\n%s" %
-                          (expression, "\n".join("%s: %s" % c for c in self.console[-20:])))
-
     def screenshot(self):
         """What the tab shows now, as an RGB image in device pixels."""
-        data = self.call("Page.captureScreenshot", format="png")["data"]
-        return Image.open(io.BytesIO(base64.b64decode(data))).convert("RGB")
+        return png_image(self.call("Page.captureScreenshot", format="png")["data"])
 
     # Input, in CSS pixels of the page.
     def _touch(self, kind, x=None, y=None):
@@ -245,10 +204,3 @@ class ChromiumPage:
             self.call("Input.dispatchKeyEvent", type=kind, key=key, code=key, windowsVirtualKeyCode=code,
                       nativeVirtualKeyCode=code)
             time.sleep(1 / 30)
-
-    def set_hidden(self, hidden):
-        """The tab as hidden (or shown again) as far as the page can tell."""
-        self.evaluate("""Object.defineProperty(document, 'hidden', {value: %s, configurable: true});
-            Object.defineProperty(document, 'visibilityState', {value: '%s', configurable: true});
-            document.dispatchEvent(new Event('visibilitychange'));""" % (
-            "true" if hidden else "false", "hidden" if hidden else "visible"))

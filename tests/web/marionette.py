@@ -9,8 +9,6 @@ one: Mesa's software GL then draws it). Console calls reach Firefox's
 standard output, where they are read into `page.console` as (level, text).
 """
 
-import base64
-import io
 import json
 import os
 import re
@@ -21,9 +19,7 @@ import tempfile
 import threading
 import time
 
-from PIL import Image
-
-from devtools import DriverError
+from driver import DriverError, Page, png_image, stop, wait_for_port_file
 
 PREFS = {
     "marionette.port": 0,  # a free port, written to MarionetteActivePort in the profile
@@ -115,13 +111,7 @@ class Firefox:
                 pass
             self._sock.close()
         for process in (self._process, self._xvfb):
-            if process and process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+            stop(process)
         shutil.rmtree(self.profile, ignore_errors=True)
 
     def _read_output(self):
@@ -142,20 +132,8 @@ class Firefox:
         return "\n".join(self._output[-lines:])
 
     def _wait_for_port(self):
-        path = os.path.join(self.profile, "MarionetteActivePort")
-        deadline = time.monotonic() + self.timeout
-        while time.monotonic() < deadline:
-            if self._process.poll() is not None:
-                raise DriverError("firefox exited with %s:\n%s" % (self._process.returncode, self.log_tail()))
-            try:
-                with open(path) as f:
-                    port = f.readline().strip()
-                if port:
-                    return int(port)
-            except FileNotFoundError:
-                pass
-            time.sleep(0.1)
-        raise DriverError("firefox did not open its Marionette port:\n" + self.log_tail())
+        return wait_for_port_file(self._process, os.path.join(self.profile, "MarionetteActivePort"), self.timeout,
+                                  "firefox", self.log_tail, interval=0.1)
 
     # The protocol: "length:json" packets; a command is [0, id, name, params],
     # its answer [1, id, error, result].
@@ -197,7 +175,7 @@ class Firefox:
         return page
 
 
-class FirefoxPage:
+class FirefoxPage(Page):
     def __init__(self, browser):
         self.browser = browser
         self.timeout = browser.timeout
@@ -212,10 +190,8 @@ class FirefoxPage:
     def navigate(self, url):
         self.browser.call("WebDriver:Navigate", url=url)
 
-    def reload(self):
-        self.evaluate("window.__driverOldDocument = true")
+    def _reload_document(self):
         self.browser.call("WebDriver:Refresh")
-        self.wait_for("!window.__driverOldDocument && document.readyState !== 'loading'")
 
     def evaluate(self, expression):
         try:
@@ -224,22 +200,8 @@ class FirefoxPage:
             raise DriverError("%s: %s" % (expression, e))
         return result.get("value")
 
-    def wait_for(self, expression, timeout=None, interval=0.05):
-        deadline = time.monotonic() + (timeout or self.timeout)
-        while time.monotonic() < deadline:
-            try:
-                value = self.evaluate(expression)
-            except DriverError:
-                value = None
-            if value:
-                return value
-            time.sleep(interval)
-        raise DriverError("timed out waiting for: %s\nconsole:\n%s" %
-                          (expression, "\n".join("%s: %s" % c for c in self.console[-20:])))
-
     def screenshot(self):
-        data = self.browser.call("WebDriver:TakeScreenshot", full=False)["value"]
-        return Image.open(io.BytesIO(base64.b64decode(data))).convert("RGB")
+        return png_image(self.browser.call("WebDriver:TakeScreenshot", full=False)["value"])
 
     def _pointer(self, kind, moves):
         actions = []
@@ -268,9 +230,3 @@ class FirefoxPage:
         self.browser.call("WebDriver:PerformActions", actions=[{"type": "key", "id": "keyboard", "actions": [
             {"type": "keyDown", "value": value}, {"type": "pause", "duration": 30}, {"type": "keyUp", "value": value}]}])
         self.browser.call("WebDriver:ReleaseActions")
-
-    def set_hidden(self, hidden):
-        self.evaluate("""(() => {Object.defineProperty(document, 'hidden', {value: %s, configurable: true});
-            Object.defineProperty(document, 'visibilityState', {value: '%s', configurable: true});
-            document.dispatchEvent(new Event('visibilitychange'));})()""" % (
-            "true" if hidden else "false", "hidden" if hidden else "visible"))
