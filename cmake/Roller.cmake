@@ -29,15 +29,12 @@ endif()
 # (and with the test framework's by every test program). The browser's and
 # the cross builds do without, so they still prove each file includes what
 # it uses.
-set(ROLLER_STD_HEADERS <algorithm> <array> <cmath> <cstddef> <cstdint> <functional> <map> <optional>
-  <unordered_map> <utility> <vector>)
-# GCC 12 forgets that the string code of a precompiled header is the standard
-# library's and takes a literal added to a temporary string for an
-# out-of-bounds copy (-Warray-bounds), so its list leaves the headers with
-# strings out.
-if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  list(APPEND ROLLER_STD_HEADERS <memory> <string> <string_view>)
-endif()
+set(ROLLER_STD_HEADERS <algorithm> <array> <cmath> <cstddef> <cstdint> <functional> <map> <memory>
+  <optional> <string> <string_view> <unordered_map> <utility> <vector>)
+# With the string code precompiled, GCC 12 forgets it is the standard
+# library's and can take a literal added to a temporary string for an
+# out-of-bounds copy (-Warray-bounds): give a log line in pieces
+# (`Log::Warning({tag, name, " text"})`) or build the string piece by piece.
 if(EMSCRIPTEN OR CMAKE_CROSSCOMPILING)
   set(pch_default OFF)
 else()

@@ -180,9 +180,9 @@ void ChestRoomController::OnChestClick(ChestUIBehaviour* chestRef) {
             engine::Prefs::SetInt(WAS_CHEST_ROOM_LAUNCHED, 1);
             engine::Prefs::Save();
         } else {
-            engine::Log::Warning(std::string("[Chest Room] ") + StoreController::SAVE_FILE_NAME +
-                                 " cannot be saved; the prize lasts for this run only and the first-visit "
-                                 "guarantee stays.");
+            engine::Log::Warning({"[Chest Room] ", StoreController::SAVE_FILE_NAME,
+                                  " cannot be saved; the prize lasts for this run only and the first-visit "
+                                  "guarantee stays."});
         }
         room->wasLaunched = true;
     } else {

@@ -140,10 +140,11 @@ void StoreController::CheckSelections() {
             if (sameType(find(savedData.unlockedProductsIds[i]), type)) fallback = savedData.unlockedProductsIds[i];
         if (!fallback && selected == 0) continue;  // nothing of the type chosen yet
         const int now = fallback.value_or(0);
-        engine::Log::Warning(std::string("[Store Module] ") + SAVE_FILE_NAME + " selects " +
-                             (IsCharacterSkin(type) ? "ball skin " : "environment skin ") + std::to_string(selected) +
-                             (IsProductUnlocked(selected) ? ", a product of the other type; " : ", which is not owned; ") +
-                             std::to_string(now) + " is selected instead.");
+        engine::Log::Warning(
+            {"[Store Module] ", SAVE_FILE_NAME, " selects ",
+             IsCharacterSkin(type) ? "ball skin " : "environment skin ", std::to_string(selected),
+             IsProductUnlocked(selected) ? ", a product of the other type; " : ", which is not owned; ",
+             std::to_string(now), " is selected instead."});
         SetSelectedProductSkinID(type, now);
     }
 }
@@ -158,9 +159,10 @@ void StoreController::Save() {
         switch (again.status) {
             case Serializer::Status::Unreadable:
             case Serializer::Status::DamagedInPlace:
-                engine::Log::Error(std::string("[Store Module] ") + SAVE_FILE_NAME +
-                                   " still cannot be read; it is not written over and this run's changes stay in "
-                                   "memory.");
+                engine::Log::Error(
+                    {"[Store Module] ", SAVE_FILE_NAME,
+                     " still cannot be read; it is not written over and this run's changes stay in "
+                     "memory."});
                 return;
             case Serializer::Status::Read: store->TakeBackFile(again.value); break;
             case Serializer::Status::Missing:
@@ -169,13 +171,13 @@ void StoreController::Save() {
         saveHeld = false;
     }
     if (Serializer::SerializeToPDP(store->savedData, SAVE_FILE_NAME)) {
-        if (savePending) engine::Log::Info(std::string("[Store Module] ") + SAVE_FILE_NAME + " is saved again.");
+        if (savePending) engine::Log::Info({"[Store Module] ", SAVE_FILE_NAME, " is saved again."});
         savePending = false;
         return;
     }
     savePending = true;
-    engine::Log::Error(std::string("[Store Module] ") + SAVE_FILE_NAME +
-                       " could not be saved; the record stays in memory and the next save writes it.");
+    engine::Log::Error({"[Store Module] ", SAVE_FILE_NAME,
+                        " could not be saved; the record stays in memory and the next save writes it."});
 }
 
 void StoreController::TakeBackFile(const StoreSaveData& file) {
@@ -183,8 +185,8 @@ void StoreController::TakeBackFile(const StoreSaveData& file) {
     for (int id : savedData.unlockedProductsIds) merged.UnlockProduct(id);
     if (selectedThisRun[0]) merged.selectedCharacterSkinId = savedData.selectedCharacterSkinId;
     if (selectedThisRun[1]) merged.selectedEnvironmentSkinId = savedData.selectedEnvironmentSkinId;
-    engine::Log::Warning(std::string("[Store Module] ") + SAVE_FILE_NAME +
-                         " can be read again; its record is taken back with this run's unlocks added.");
+    engine::Log::Warning({"[Store Module] ", SAVE_FILE_NAME,
+                          " can be read again; its record is taken back with this run's unlocks added."});
     savedData = std::move(merged);
 }
 

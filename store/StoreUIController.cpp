@@ -369,8 +369,8 @@ void StoreUIController::UnlockRandomButton() {
         return;
     }
     if (!StoreController::CanSave()) {
-        engine::Log::Warning(std::string("[Store Module] ") + StoreController::SAVE_FILE_NAME +
-                             " cannot be saved; the random unlock is refused and no coins are taken.");
+        engine::Log::Warning({"[Store Module] ", StoreController::SAVE_FILE_NAME,
+                              " cannot be saved; the random unlock is refused and no coins are taken."});
         if (saveProblemNotice) saveProblemNotice->SetActive(true);
         PlayClickSound();
         return;

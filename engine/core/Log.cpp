@@ -91,6 +91,12 @@ void Log::Write(LogLevel level, std::string_view raw) {
     s.captured.push_back(std::move(line));
 }
 
+void Log::Write(LogLevel level, std::initializer_list<std::string_view> pieces) {
+    std::string text;
+    for (std::string_view piece : pieces) text += piece;
+    Write(level, text);
+}
+
 void Log::SetSink(Sink sink) { State().sink = std::move(sink); }
 void Log::ResetSink() { State().sink = StderrSink; }
 const std::vector<LogLine>& Log::Captured() { return State().captured; }

@@ -3,6 +3,7 @@
 // that tests and the headless `dump` command read.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,13 @@ public:
     static void Info(std::string_view text) { Write(LogLevel::Info, text); }
     static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+    // One line of several pieces, appended in place: `Log::Warning({tag, name, " is damaged"})`.
+    // (GCC 12 can take a literal added to a temporary string for an
+    // out-of-bounds copy, -Warray-bounds, with the string headers precompiled.)
+    static void Write(LogLevel level, std::initializer_list<std::string_view> pieces);
+    static void Info(std::initializer_list<std::string_view> pieces) { Write(LogLevel::Info, pieces); }
+    static void Warning(std::initializer_list<std::string_view> pieces) { Write(LogLevel::Warning, pieces); }
+    static void Error(std::initializer_list<std::string_view> pieces) { Write(LogLevel::Error, pieces); }
 
     // The sink that prints lines (stderr by default). Pass nullptr to silence.
     static void SetSink(Sink sink);

@@ -56,7 +56,7 @@ void AdsService::Start(const std::shared_ptr<AdsManagerInitModule>& module, engi
     dummyCanvasTemplate = module ? module->dummyCanvasTemplate : std::string();
     isForcedAdEnabled = true;
     if (!settings) {
-        engine::Log::Error(std::string(LOG) + "Settings don't exist!");
+        engine::Log::Error({LOG, "Settings don't exist!"});
         return;
     }
 
@@ -70,8 +70,8 @@ void AdsService::Start(const std::shared_ptr<AdsManagerInitModule>& module, engi
                                                                      {"Rewarded Video", settings->rewardedVideoType}};
         for (const auto& [kind, type] : kinds)
             if (type != AdvertisingModules::Disable && !IsModuleActive(type))
-                engine::Log::Warning(std::string(LOG) + kind + " type (" + ToString(type) +
-                                     ") is selected, but isn't active!");
+                engine::Log::Warning(
+                    {LOG, kind, " type (", ToString(type), ") is selected, but isn't active!"});
     }
 
     if (settings->IsDummyEnabled()) SetUpDummy();
@@ -107,7 +107,7 @@ void AdsService::SetUpDummy() {
         }
     }
     if (!controller) {
-        engine::Log::Error(std::string(LOG) + "Dummy controller can't be null!");
+        engine::Log::Error({LOG, "Dummy controller can't be null!"});
         return;
     }
     controller->Init(settings);
@@ -121,10 +121,10 @@ void AdsService::InitModules() {
 void AdsService::InitModule(AdvertisingModules module) {
     AdvertisingHandler* handler = ActiveHandler(module);
     if (!handler) {
-        if (SystemLogs()) engine::Log::Warning(std::string(LOG) + "Module " + ToString(module) + " is disabled!");
+        if (SystemLogs()) engine::Log::Warning({LOG, "Module ", ToString(module), " is disabled!"});
         return;
     }
-    if (SystemLogs()) engine::Log::Info(std::string(LOG) + "Module " + ToString(module) + " trying to initialize!");
+    if (SystemLogs()) engine::Log::Info({LOG, "Module ", ToString(module), " trying to initialize!"});
     handler->Init(settings);
 }
 
@@ -260,8 +260,8 @@ void AdsService::ResetInterstitialDelayTime() {
 bool AdsService::CheckInterstitialTime() const {
     const double now = Now();
     if (SystemLogs())
-        engine::Log::Info(std::string(LOG) + "Interstitial Time: " + Seconds(lastInterstitialTime) +
-                          "; Time: " + Seconds(now));
+        engine::Log::Info(
+            {LOG, "Interstitial Time: ", Seconds(lastInterstitialTime), "; Time: ", Seconds(now)});
     return lastInterstitialTime < now;
 }
 
@@ -273,7 +273,7 @@ bool AdsService::CheckConditions(const std::vector<ReadyCondition>& conditions, 
             state = false;
             break;
         }
-    if (SystemLogs()) engine::Log::Info(std::string(LOG) + "Extra condition " + label + " state: " + Text(state));
+    if (SystemLogs()) engine::Log::Info({LOG, "Extra condition ", label, " state: ", Text(state)});
     return state;
 }
 

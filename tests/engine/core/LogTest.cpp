@@ -43,6 +43,16 @@ TEST_F(LogTest, ControlBytesAndBrokenUtf8AreSpeltOut) {
     }
 }
 
+// A line given in pieces is one line, spelt out as a whole: a character
+// split between two pieces stays a character.
+TEST_F(LogTest, PiecesMakeOneLine) {
+    const std::string name = "caf\xc3";
+    Log::Warning({"[Tag] ", name, "\xa9", " is read; ", std::to_string(3), " left"});
+    ASSERT_EQ(Log::Captured().size(), 1u);
+    EXPECT_EQ(Log::Captured().back().level, LogLevel::Warning);
+    EXPECT_EQ(printed, std::vector<std::string>{"[Tag] café is read; 3 left"});
+}
+
 // Work on another thread holds its lines; the waiting thread writes them
 // where they belong among its own.
 TEST_F(LogTest, HeldLinesAreWrittenWhereTheWaitingThreadPutsThem) {
