@@ -35,6 +35,12 @@ set(ROLLER_STD_HEADERS <algorithm> <array> <cmath> <cstddef> <cstdint> <function
 # library's and can take a literal added to a temporary string for an
 # out-of-bounds copy (-Warray-bounds): give a log line in pieces
 # (`Log::Warning({tag, name, " text"})`) or build the string piece by piece.
+# At -O3 it goes further (-Wstringop-overflow on plain string sums), so an
+# optimised GCC 12 build leaves the string headers out.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13
+   AND CMAKE_BUILD_TYPE MATCHES "^(Release|MinSizeRel)$")
+  list(REMOVE_ITEM ROLLER_STD_HEADERS <memory> <string> <string_view>)
+endif()
 if(EMSCRIPTEN OR CMAKE_CROSSCOMPILING)
   set(pch_default OFF)
 else()
