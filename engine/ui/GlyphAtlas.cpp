@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include "engine/core/Log.h"
 
@@ -31,6 +32,63 @@ std::vector<int> Codepoints() {
                   0x2193, 0x2605, 0x2713, 0xFFFD})
         cps.push_back(c);
     return cps;
+}
+
+uint32_t ReadU32(const uint8_t* p) {
+    return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | uint32_t{p[3]};
+}
+
+void PutU16(std::vector<uint8_t>& out, size_t at, uint32_t v) {
+    out[at] = static_cast<uint8_t>(v >> 8);
+    out[at + 1] = static_cast<uint8_t>(v);
+}
+
+void PutU32(std::vector<uint8_t>& out, size_t at, uint32_t v) {
+    PutU16(out, at, v >> 16);
+    PutU16(out, at + 2, v & 0xFFFF);
+}
+
+// A font of only the tables kerning reads once the glyphs are baked (a
+// tenth of the file): the character map, the kerning and positioning tables
+// and the headers the reader insists on. The outlines it also insists on
+// are there, empty. Nothing (an empty font) when the file is not as read.
+std::vector<uint8_t> KerningFont(const std::vector<uint8_t>& font, size_t start) {
+    static constexpr const char* kKept[] = {"cmap", "head", "hhea", "hmtx", "maxp", "kern", "GPOS"};
+    static constexpr const char* kEmpty[] = {"glyf", "loca"};
+    constexpr size_t kTables = std::size(kKept) + std::size(kEmpty);
+    if (start + 12 > font.size()) return {};
+    const size_t count = size_t{font[start + 4]} << 8 | font[start + 5];
+    if (start + 12 + 16 * count > font.size()) return {};
+    const size_t body = 12 + 16 * kTables;
+    std::vector<uint8_t> out(body, 0);
+    PutU32(out, 0, ReadU32(font.data() + start));
+    size_t entry = 0;
+    auto addEntry = [&](const char* tag, uint32_t offset, uint32_t length) {
+        const size_t at = 12 + 16 * entry++;
+        std::copy(tag, tag + 4, out.begin() + static_cast<std::ptrdiff_t>(at));
+        PutU32(out, at + 8, offset);
+        PutU32(out, at + 12, length);
+    };
+    for (const char* tag : kKept) {
+        uint32_t offset = 0, length = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const uint8_t* e = font.data() + start + 12 + 16 * i;
+            if (std::equal(tag, tag + 4, e)) {
+                offset = ReadU32(e + 8);
+                length = ReadU32(e + 12);
+            }
+        }
+        const bool optional = std::string_view(tag) == "kern" || std::string_view(tag) == "GPOS";
+        if (length == 0 && optional) continue;
+        if (length == 0 || offset > font.size() || length > font.size() - offset) return {};
+        while (out.size() % 4 != 0) out.push_back(0);
+        addEntry(tag, static_cast<uint32_t>(out.size()), length);
+        out.insert(out.end(), font.begin() + offset, font.begin() + offset + length);
+    }
+    for (const char* tag : kEmpty) addEntry(tag, static_cast<uint32_t>(body), 0);
+    PutU16(out, 4, static_cast<uint32_t>(entry));
+    out.shrink_to_fit();
+    return out;
 }
 
 }  // namespace
@@ -102,7 +160,17 @@ bool GlyphAtlas::Load(const std::string& fontPath, const std::vector<uint32_t>& 
         g.advance = p.xadvance;
         glyphs_[static_cast<uint32_t>(cps[i])] = g;
     }
+    KeepKerningOnly();
     return Loaded();
+}
+
+void GlyphAtlas::KeepKerningOnly() {
+    auto* info = reinterpret_cast<stbtt_fontinfo*>(fontInfo_.data());
+    std::vector<uint8_t> kerning = KerningFont(font_, static_cast<size_t>(info->fontstart));
+    stbtt_fontinfo trimmed{};
+    if (kerning.empty() || !stbtt_InitFont(&trimmed, kerning.data(), 0)) return;  // the whole font stays
+    font_ = std::move(kerning);
+    *info = trimmed;
 }
 
 const Glyph* GlyphAtlas::Find(uint32_t codepoint) const {

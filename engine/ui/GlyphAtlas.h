@@ -44,6 +44,9 @@ public:
     std::vector<uint8_t> TakePixels() { return std::move(pixels_); }
 
 private:
+    // Once the glyphs are baked the outlines are not needed again.
+    void KeepKerningOnly();
+
     std::vector<uint8_t> font_;
     std::vector<uint8_t> pixels_;
     std::unordered_map<uint32_t, Glyph> glyphs_;
