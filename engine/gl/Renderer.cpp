@@ -7,6 +7,9 @@
 #include "engine/gl/Screenshot.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/RawImage.h"
 
 namespace engine::gl {
 
@@ -37,6 +40,20 @@ bool Renderer::Init(bool gles, BakedGlyphs glyphs, std::string& error) {
     }
     uiBuilder_ = std::make_unique<UICommandBuilder>(atlas_);
     return true;
+}
+
+void PaintShownTextures(const Scene& scene) {
+    auto paint = [](const std::shared_ptr<Texture2D>& texture) {
+        if (!texture) return;
+        if (texture->Format() == TextureFormat::RGBAFloat)
+            texture->Floats();
+        else
+            texture->Bytes();
+    };
+    for (const MeshRenderer* r : scene.FindObjectsOfType<MeshRenderer>())
+        if (r->IsVisible()) paint(r->SharedMaterial()->MainTexture());
+    for (const RawImage* image : scene.FindObjectsOfType<RawImage>())
+        if (image->IsActiveAndEnabled()) paint(image->Texture());
 }
 
 BakedGlyphs BakeGlyphs(const std::string& fontPath, const std::vector<uint32_t>& extra) {

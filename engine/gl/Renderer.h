@@ -67,6 +67,12 @@ private:
 // bake besides the common set (Strings' catalogue).
 BakedGlyphs BakeGlyphs(const std::string& fontPath, const std::vector<uint32_t>& extra = {});
 
+// Paints now the pixels of the textures the scene shows as it stands (the
+// meshes' and the UI's pictures), which would otherwise be painted as the
+// first frame draws them; no GL needed, so a scene built on a thread of its
+// own can have them painted there.
+void PaintShownTextures(const Scene& scene);
+
 // Renders `scene` into an off-screen target of the given size, with the
 // game window's multisampling unless told otherwise, and reads it back.
 // An empty image when no framebuffer can be made (logged).

@@ -256,6 +256,7 @@ DesktopRun RunWindowed(const DesktopConfig& config, const Scene::Builder& buildS
             aside.sound->HoldMakingAside(true);  // until the first frame is on screen
             aside.host = std::make_unique<HostEngine>(aside.sound);
             LoadScenes(*aside.host, buildScene, startupScene);
+            gl::PaintShownTextures(aside.host->GetScene());
             aside.lines = hold.Take();
             return aside;
         });
