@@ -5,8 +5,12 @@
 
 #include "app/GameScene.h"
 #include "app/GameSession.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/RawImage.h"
+#include "framework/tween/Tween.h"
 #include "game/LevelController.h"
 #include "game/PlayerController.h"
 #include "game/level/RollerLevelDatabase.h"
@@ -62,10 +66,29 @@ void BM_ChangeBallSkin(benchmark::State& state) {
 }
 BENCHMARK(BM_ChangeBallSkin)->Unit(benchmark::kMicrosecond);
 
+// The gradient redrawn into the background of a scene that has one (without
+// it the call has nothing to draw into).
 void BM_SetGradientBackground(benchmark::State& state) {
+    engine::Log::SetSink(nullptr);
+    engine::Engine eng;
+    engine::Scene& scene = eng.GetScene();
+    scene.CreateObject("Tween")->AddComponent<Zandrel::Tween>();
+    engine::SceneObject* background = scene.CreateObject("Background");
+    auto* image = background->AddComponent<engine::RawImage>();
+    scene.BeginBatch();
+    auto* waves = background->AddComponent<Zandrel::BackgroundWavesBehavior>();
+    waves->backgroundMaterial = std::make_shared<engine::Material>("Waves");
+    waves->trueBackground = image;
+    scene.EndBatch();
     engine::ColorGradient gradient;
     gradient.colorKeys = {{{0.1f, 0.0f, 0.0f}, 0}, {{0.36f, 0.07f, 0.03f}, 0.6f}, {{1.0f, 0.35f, 0.12f}, 1}};
+    Zandrel::BackgroundWavesBehavior::SetGradientBackground(gradient);
+    if (!image->Texture()) {
+        state.SkipWithError("no background to draw the gradient into");
+        return;
+    }
     for (auto _ : state) Zandrel::BackgroundWavesBehavior::SetGradientBackground(gradient);
+    benchmark::DoNotOptimize(image->Texture()->Bytes().data());
 }
 BENCHMARK(BM_SetGradientBackground)->Unit(benchmark::kMicrosecond);
 

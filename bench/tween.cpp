@@ -16,9 +16,21 @@ using Zandrel::TweenType;
 
 constexpr float LONG_TIME = 1.0e9f;  // stays running for the whole benchmark
 
+// The scene's tween runner; without one every pass has nothing to do.
+void AddRunner(engine::Engine& eng) { eng.GetScene().CreateObject("Tween")->AddComponent<Tween>(); }
+
+// True when `count` tweens are running in the frame pass; else the benchmark is told why.
+bool Running(benchmark::State& state, int count) {
+    const Zandrel::Tween::TweenList* list = Tween::List(TweenType::Frame);
+    if (list && list->count == count) return true;
+    state.SkipWithError("the tweens are not running: the pass would measure nothing");
+    return false;
+}
+
 void BM_FramePass(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     engine::Engine eng;
+    AddRunner(eng);
     eng.Tick(1.0f / 60.0f);  // sets the frame time the pass reads
     Tween::Init(count, 30, 0, false);
     // Each tween writes its own value, as a tween applying to its own target does.
@@ -27,6 +39,7 @@ void BM_FramePass(benchmark::State& state) {
         float* out = &values[static_cast<size_t>(i)];
         Tween::DoFloat(0.0f, 1.0f, LONG_TIME, [out](float v) { *out = v; });
     }
+    if (!Running(state, count)) return;
 
     long allocations = 0;
     {
@@ -48,10 +61,12 @@ BENCHMARK(BM_FramePass)->Arg(300)->Arg(10000)->Unit(benchmark::kMicrosecond);
 void BM_FramePassScale(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     engine::Engine eng;
+    AddRunner(eng);
     eng.Tick(1.0f / 60.0f);
     Tween::Init(count, 30, 0, false);
     engine::Scene& scene = eng.GetScene();
     for (int i = 0; i < count; ++i) Zandrel::DOScale(scene.CreateObject("o")->transform(), 2.0f, LONG_TIME);
+    if (!Running(state, count)) return;
     for (auto _ : state) Tween::RunPass(TweenType::Frame);
     state.counters["ns_per_case"] = benchmark::Counter(
         static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -62,8 +77,12 @@ BENCHMARK(BM_FramePassScale)->Arg(300)->Arg(10000)->Unit(benchmark::kMicrosecond
 void BM_CreateFloatTween(benchmark::State& state) {
     constexpr int BATCH = 1000;
     engine::Engine eng;
+    AddRunner(eng);
     Tween::Init(BATCH, 30, 0, false);
     float sink = 0;
+    Tween::DoFloat(0.0f, 1.0f, 0.5f, [&sink](float v) { sink += v; });
+    if (!Running(state, 1)) return;
+    Tween::Init(BATCH, 30, 0, false);
     for (auto _ : state) {
         for (int i = 0; i < BATCH; ++i) Tween::DoFloat(0.0f, 1.0f, 0.5f, [&sink](float v) { sink += v; });
         state.PauseTiming();
@@ -79,6 +98,7 @@ BENCHMARK(BM_CreateFloatTween)->Unit(benchmark::kMicrosecond);
 // A delayed call with its callback: the usual "deactivate in half a second".
 void BM_DelayedCallLifetime(benchmark::State& state) {
     engine::Engine eng;
+    AddRunner(eng);
     eng.Tick(1.0f / 60.0f);
     Tween::Init(300, 30, 0, false);
     int fired = 0;
@@ -86,7 +106,7 @@ void BM_DelayedCallLifetime(benchmark::State& state) {
         Tween::DelayedCall(0.0f, [&fired] { ++fired; });
         Tween::RunPass(TweenType::Frame);
     }
-    benchmark::DoNotOptimize(fired);
+    if (fired != static_cast<int>(state.iterations())) state.SkipWithError("the delayed calls did not fire");
     Tween::Init();
 }
 BENCHMARK(BM_DelayedCallLifetime);
