@@ -153,9 +153,11 @@ TEST_F(LanguagesTest, EveryLabelFitsItsBoxInEveryLanguageOnEveryScreenAtBothText
         Strings::SetLanguage(Strings::DEFAULT_LANGUAGE);
     }
     for (const std::string& line : overflows) ADD_FAILURE() << "overflows: " << line;
-    // Every text of the game was laid out in a label of its own.
+    // Every text of the game was laid out in a label of its own; the web
+    // page's own ("page.") it draws with the browser's font, not in a label.
     for (const std::string& key : Strings::Catalogue()->Find(Strings::DEFAULT_LANGUAGE)->Keys())
-        EXPECT_TRUE(laidOut.count(key)) << "no label shows \"" << key << "\": add it to kOtherMessages";
+        EXPECT_TRUE(laidOut.count(key) || key.starts_with("page."))
+            << "no label shows \"" << key << "\": add it to kOtherMessages";
 }
 
 // Words that are the same in the language as in English.

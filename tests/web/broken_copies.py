@@ -6,7 +6,7 @@ all is a hole in the tests, and this script then fails.
 
     broken_copies.py WEB_BUILD_DIR NATIVE_ROLLER [COPY ...] [-- unittest options]
 
-    (copies: blank-canvas, mirrored-touch, skin-not-kept, console-error)
+    (copies: blank-canvas, mirrored-touch, skin-not-kept, console-error, english-page)
 """
 
 import os
@@ -72,6 +72,11 @@ COPIES = {
         "onFirstFrame: function () {",
         "onFirstFrame: function () { setTimeout(function () { console.error('roller: a broken page'); }, 1000);",
         ["test_a_hidden_tab_pauses_the_game", "test_level_one_by_touch_with_the_picture_watched_through_a_reload"]),
+    "english-page": (
+        "the page's own texts stay English whatever the player's language",
+        "document.documentElement.lang = pageLanguage;",
+        "pageLanguage = \"en\"; document.documentElement.lang = pageLanguage;",
+        ["test_the_page_speaks_the_games_language_before_its_first_frame"]),
 }
 
 

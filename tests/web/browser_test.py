@@ -14,12 +14,14 @@ same seed, same moves) to compare. Any console error or uncaught exception
 fails the test it happens in.
 """
 
+import functools
 import importlib.machinery
 import json
 import os
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 
@@ -43,6 +45,22 @@ DIRECTIONS = {"right": (1, 0), "left": (-1, 0), "up": (0, -1), "down": (0, 1)}  
 LEVEL_MOVES = [["up"], ["right", "down"], ["left", "down", "right"], ["left", "up", "right", "down"],
                ["up", "left", "right"]]
 FINISH_LEVEL_ONE = "wait 1.5\nswipe up\nuntil-idle\nwait 0.6\ntap NextButton\nframes 30\n"
+
+
+def held_data_server():
+    """A server of the build that holds the game's data back until its event is set: the page as a
+    player sees it before the game's first frame, for as long as a test looks."""
+    server = StaticServer(WEB_DIR)
+    released = threading.Event()
+    served = server.httpd.RequestHandlerClass  # the page server's handler, bound to its folder
+
+    class Held(served.func):
+        def do_GET(self):
+            if self.path.split("?", 1)[0] == "/roller.data":
+                released.wait(120)
+            super().do_GET()
+    server.httpd.RequestHandlerClass = functools.partial(Held, *served.args, **served.keywords)
+    return server, released
 
 
 def run_native(*args):
@@ -522,6 +540,31 @@ class PageTests:
         # The address's locale stands in for the browser's list.
         game = self.open(page=PAGE + "&locale=ru")
         self.assertEqual(game.dump()["ui"]["level_text"], "УРОВЕНЬ 1")
+
+    def test_the_page_speaks_the_games_language_before_its_first_frame(self):
+        # The address, the browser's languages, and the language and caption
+        # the page shows while the game's data is still on its way; the game
+        # then picks the same language.
+        cases = [("", ["ja-JP"], "en", "Loading…"),  # none of the game's: English
+                 ("&locale=ja,de", ["pt-PT", "en"], "de", "Wird geladen…"),  # the address's before the browser's
+                 ("", ["pt-PT", "en"], "pt-BR", "Carregando…")]  # the browser's, by its language
+        for address, languages, language, caption in cases:
+            with self.subTest(address=address, languages=languages):
+                server, release = held_data_server()
+                with server:
+                    self.addCleanup(release.set)
+                    browser = self.Engine(languages=languages)
+                    browser.__enter__()
+                    self.addCleanup(browser.__exit__, None, None, None)
+                    self.page = browser.open(server.url(PAGE + address))
+                    self.addCleanup(self.check_console, page=self.page)
+                    shown = self.page.wait_for("""(c => c.textContent && getComputedStyle(document.getElementById('status'))
+                        .display !== 'none' && [document.documentElement.lang, c.textContent])(
+                        document.getElementById('caption'))""")
+                    self.assertEqual(shown, [language, caption])
+                    release.set()
+                    running = Game(self.page).wait_until_running()
+                self.assertEqual(running.get("accessibility", {}).get("language", "en"), language)
 
     def test_the_developer_panel_saves_a_recording_the_desktop_replays_exactly_and_a_stop_offers_one(self):
         game = self.open(page=PAGE + "&dev")

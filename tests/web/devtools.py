@@ -43,12 +43,14 @@ KEYS = {"up": ("ArrowUp", 38), "down": ("ArrowDown", 40), "left": ("ArrowLeft", 
 
 class Chromium:
     """One headless Chromium: a viewport of `width` x `height` CSS pixels at
-    `density` device pixels each, a touch screen when `touch`."""
+    `density` device pixels each, a touch screen when `touch`, the browser's
+    `languages` (best first) in place of its own where given."""
 
     name = "chromium"
 
-    def __init__(self, width=540, height=960, density=1, touch=True, timeout=30.0):
+    def __init__(self, width=540, height=960, density=1, touch=True, timeout=30.0, languages=None):
         self.width, self.height, self.density, self.touch, self.timeout = width, height, density, touch, timeout
+        self.languages = languages
         self.profile = tempfile.mkdtemp(prefix="roller-chromium-")
         self._process = None
         self._log = None
@@ -98,6 +100,9 @@ class Chromium:
                   deviceScaleFactor=self.density, mobile=False)
         if self.touch:
             page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        if self.languages:
+            page.call("Emulation.setUserAgentOverride", userAgent=page.evaluate("navigator.userAgent"),
+                      acceptLanguage=",".join(self.languages))
         page.navigate(url)
         return page
 

@@ -56,8 +56,9 @@ class Firefox:
     name = "firefox"
     binary = "firefox-esr"
 
-    def __init__(self, width=540, height=960, density=1, touch=True, timeout=60.0):
+    def __init__(self, width=540, height=960, density=1, touch=True, timeout=60.0, languages=None):
         self.width, self.height, self.density, self.touch, self.timeout = width, height, density, touch, timeout
+        self.languages = languages  # the browser's, best first, in place of its own
         self.profile = tempfile.mkdtemp(prefix="roller-firefox-")
         self._xvfb = self._process = self._sock = None
         self.console = []
@@ -77,6 +78,8 @@ class Firefox:
 
     def _start(self):
         prefs = dict(PREFS, **{"layout.css.devPixelsPerPx": "%g" % self.density})
+        if self.languages:
+            prefs["intl.accept_languages"] = ",".join(self.languages)
         with open(os.path.join(self.profile, "user.js"), "w") as f:
             for key, value in prefs.items():
                 f.write("user_pref(%s, %s);\n" % (json.dumps(key), json.dumps(value)))
