@@ -6,7 +6,8 @@ all is a hole in the tests, and this script then fails.
 
     broken_copies.py WEB_BUILD_DIR NATIVE_ROLLER [COPY ...] [-- unittest options]
 
-    (copies: blank-canvas, mirrored-touch, skin-not-kept, console-error, english-page)
+    (copies: blank-canvas, mirrored-touch, skin-not-kept, console-error, english-page,
+     stop-covered)
 """
 
 import os
@@ -77,6 +78,10 @@ COPIES = {
         "document.documentElement.lang = pageLanguage;",
         "pageLanguage = \"en\"; document.documentElement.lang = pageLanguage;",
         ["test_the_page_speaks_the_games_language_before_its_first_frame"]),
+    "stop-covered": (
+        "the loading caption covers the stop when a file fails while another still arrives",
+        "if (!stopped) show(pageText(\"page.loading\")", "show(pageText(\"page.loading\")",
+        ["test_a_file_that_fails_to_load_leaves_the_stop_said_in_the_players_language"]),
 }
 
 

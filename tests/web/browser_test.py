@@ -47,17 +47,22 @@ LEVEL_MOVES = [["up"], ["right", "down"], ["left", "down", "right"], ["left", "u
 FINISH_LEVEL_ONE = "wait 1.5\nswipe up\nuntil-idle\nwait 0.6\ntap NextButton\nframes 30\n"
 
 
-def held_data_server():
-    """A server of the build that holds the game's data back until its event is set: the page as a
-    player sees it before the game's first frame, for as long as a test looks."""
+def held_server(held="roller.data", missing=None):
+    """A server of the build that holds one file back until its event is set (by default the game's
+    data: the page as a player sees it before the game's first frame, for as long as a test looks),
+    and answers for a `missing` one that it is not there."""
     server = StaticServer(WEB_DIR)
     released = threading.Event()
     served = server.httpd.RequestHandlerClass  # the page server's handler, bound to its folder
 
     class Held(served.func):
         def do_GET(self):
-            if self.path.split("?", 1)[0] == "/roller.data":
+            name = self.path.split("?", 1)[0].lstrip("/")
+            if name == held:
                 released.wait(120)
+            if name == missing:
+                self.send_error(404)
+                return
             super().do_GET()
     server.httpd.RequestHandlerClass = functools.partial(Held, *served.args, **served.keywords)
     return server, released
@@ -550,7 +555,7 @@ class PageTests:
                  ("", ["pt-PT", "en"], "pt-BR", "Carregando…")]  # the browser's, by its language
         for address, languages, language, caption in cases:
             with self.subTest(address=address, languages=languages):
-                server, release = held_data_server()
+                server, release = held_server()
                 with server:
                     self.addCleanup(release.set)
                     browser = self.Engine(languages=languages)
@@ -565,6 +570,26 @@ class PageTests:
                     release.set()
                     running = Game(self.page).wait_until_running()
                 self.assertEqual(running.get("accessibility", {}).get("language", "en"), language)
+
+    def test_a_file_that_fails_to_load_leaves_the_stop_said_in_the_players_language(self):
+        # The data is missing; the module arrives after the stop is shown and must not cover it.
+        server, release = held_server(held="roller.wasm", missing="roller.data")
+        stop = "Le jeu s’est arrêté\u00a0: voir la console."
+        with server:
+            self.addCleanup(release.set)
+            browser = self.Engine()
+            browser.__enter__()
+            self.addCleanup(browser.__exit__, None, None, None)
+            self.page = browser.open(server.url(PAGE + "&locale=fr"))
+            caption = "document.getElementById('caption').textContent"
+            self.page.wait_for("%s === %s" % (caption, json.dumps(stop)))
+            release.set()
+            self.page.wait_for("performance.getEntriesByType('resource').some(e => /roller\\.wasm$/.test(e.name))")
+            time.sleep(0.5)  # the page reads the module's last bytes
+            self.assertEqual(self.page.evaluate("[document.documentElement.lang, %s]" % caption), ["fr", stop])
+        self.page.pump()
+        self.assertIn("roller: the page could not load: Error: roller.data: HTTP 404",
+                      [text for _, text in self.page.console])
 
     def test_the_developer_panel_saves_a_recording_the_desktop_replays_exactly_and_a_stop_offers_one(self):
         game = self.open(page=PAGE + "&dev")
