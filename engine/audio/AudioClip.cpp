@@ -73,6 +73,21 @@ void AudioClip::MakeReady() const {
     streamReady_.store(true, std::memory_order_release);
 }
 
+bool AudioClip::MakeReadySome(size_t frames) const {
+    if (!Streamed()) {
+        Samples();
+        return IsReady();
+    }
+    if (IsReady()) return true;
+    const std::lock_guard lock(making_);
+    if (IsReady()) return true;
+    if (!preparing_) preparing_ = std::make_unique<ClipStream>(makeSource_(), static_cast<size_t>(frames_), channels_);
+    if (!preparing_->PrepareSome(frames)) return false;
+    stream_ = std::move(preparing_);
+    streamReady_.store(true, std::memory_order_release);
+    return true;
+}
+
 const std::vector<int16_t>& AudioClip::Samples() const {
     if (ready_.load(std::memory_order_acquire)) return samples_;
     const std::lock_guard lock(making_);

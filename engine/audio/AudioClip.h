@@ -15,6 +15,7 @@
 // its source's preparation is made ahead of its first frame.
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -70,6 +71,10 @@ public:
     // Makes what playing needs (any thread): a streamed clip's stream, the
     // samples of any other.
     void MakeReady() const;
+    // The same a share at a time, for a thread that has nothing else to do
+    // it with: a streamed clip's preparation goes about `frames` frames on
+    // (any other is made whole). True once ready.
+    bool MakeReadySome(size_t frames) const;
     // A streamed clip's frames once it is ready; nullptr otherwise.
     ClipStream* Stream() const { return Streamed() && IsReady() ? stream_.get() : nullptr; }
     int Channels() const { return channels_; }
@@ -88,6 +93,7 @@ private:
     mutable Render render_;
     MakeSource makeSource_;
     mutable std::unique_ptr<ClipStream> stream_;
+    mutable std::unique_ptr<ClipStream> preparing_;  // MakeReadySome's, until prepared
     mutable std::mutex making_;
     mutable std::atomic<bool> ready_{false};
     mutable std::atomic<bool> streamReady_{false};

@@ -22,6 +22,13 @@ bool ClipStream::Prepare() {
     return true;
 }
 
+bool ClipStream::PrepareSome(size_t frames) {
+    if (Prepared()) return true;
+    if (!source_ || !source_->PrepareSome(frames)) return false;
+    prepared_.store(true, std::memory_order_release);
+    return true;
+}
+
 void ClipStream::Fill() {
     if (!Prepared()) return;
     const size_t heard = heard_.load(std::memory_order_acquire);

@@ -19,8 +19,15 @@ namespace engine {
 class ClipSource {
 public:
     virtual ~ClipSource() = default;
-    // The work before the first frame can be given; false when told to stop (RenderStop).
+    // The work before the first frame can be given; false when told to stop
+    // (RenderStop), which keeps what was done for the next call.
     virtual bool Prepare() = 0;
+    // About `frames` frames' share of that work; true once it is all done.
+    // Where no thread can do it aside, it is spread over frames this way.
+    virtual bool PrepareSome(size_t frames) {
+        (void)frames;
+        return Prepare();
+    }
     // `count` frames (interleaved, in -1..1) from frame `from`, round the end as often as it takes.
     virtual void Read(size_t from, size_t count, float* out) = 0;
 };
@@ -36,6 +43,8 @@ public:
     ClipStream& operator=(const ClipStream&) = delete;
 
     bool Prepare();
+    // Prepare a share at a time (ClipSource::PrepareSome): true once prepared.
+    bool PrepareSome(size_t frames);
     bool Prepared() const { return prepared_.load(std::memory_order_acquire); }
     // Main thread: makes some of the blocks from the one last heard on.
     void Fill();

@@ -1,9 +1,11 @@
 #include "engine/audio/DeviceAudioMixer.h"
 
+#include <chrono>
 #include <system_error>
 
 #include "engine/audio/ClipStream.h"
 #include "engine/audio/RenderStop.h"
+#include "engine/audio/SynthVoice.h"
 
 namespace engine {
 
@@ -30,6 +32,7 @@ void DeviceAudioMixer::HoldMakingAside(bool hold) {
 }
 
 void DeviceAudioMixer::StartMaking() {
+    if (noThread_) return;
     if (!maker_.joinable()) {
         {
             const std::lock_guard lock(makingMutex_);
@@ -50,19 +53,28 @@ void DeviceAudioMixer::StartMaking() {
                 }
             });
         } catch (const std::system_error&) {
-            // No thread to spare: made here and now.
-            const std::lock_guard lock(makingMutex_);
-            for (const auto& waiting : toMake_) waiting->MakeReady();
-            toMake_.clear();
+            // No thread to spare: made here, a share each frame.
+            noThread_ = true;
             return;
         }
     }
     wake_.notify_one();
 }
 
+void DeviceAudioMixer::MakeSomeHere() {
+    // A few milliseconds a frame: a piece of music is readied in a second or two.
+    constexpr std::chrono::microseconds kShare{3000};
+    const auto until = std::chrono::steady_clock::now() + kShare;
+    const std::lock_guard lock(makingMutex_);
+    while (!toMake_.empty() && std::chrono::steady_clock::now() < until) {
+        if (toMake_.front()->MakeReadySome(synth::kStopCheckSamples)) toMake_.pop_front();
+    }
+}
+
 void DeviceAudioMixer::Update(const std::vector<AudioSource*>& sources, float unscaledDt) {
     // While away the device is paused too; nothing moves.
     if (Paused()) return;
+    if (noThread_ && !held_) MakeSomeHere();
     for (auto& [playId, voice] : voices_) voice.seen = false;
     for (AudioSource* source : sources) {
         source->AdvanceFrame(unscaledDt);

@@ -8,6 +8,9 @@
 // (long music), on a thread of the mixer's own while its voice waits
 // silently, so the frame never waits for it; a streamed clip is readied
 // there the same way, and then each frame makes its next runs (ClipStream).
+// Where no thread can start (a browser build without threads) that work is
+// done on the main thread a few milliseconds a frame instead, so no frame
+// waits for a whole piece.
 // Sound is 2D; the spatial blend is not rendered.
 
 #include <atomic>
@@ -26,7 +29,11 @@ namespace engine {
 
 class DeviceAudioMixer : public AudioMixer {
 public:
-    explicit DeviceAudioMixer(SoftMixer& mixer) : mixer_(mixer) {}
+    // Where clips to be made aside are made: on a thread of the mixer's own,
+    // or (a build without threads) on the main thread, a share each frame.
+    enum class Making { Aside, InFrames };
+    explicit DeviceAudioMixer(SoftMixer& mixer, Making making = Making::Aside)
+        : mixer_(mixer), noThread_(making == Making::InFrames) {}
     // Stops a clip being made in the middle (it stays unmade) and waits for the thread.
     ~DeviceAudioMixer() override;
     DeviceAudioMixer(const DeviceAudioMixer&) = delete;
@@ -42,9 +49,11 @@ private:
         SoftMixer::VoiceId id = 0;
         bool seen = false;
     };
-    // Has the clip made on the mixer's thread; made at once when no thread can start.
+    // Has the clip made on the mixer's thread, or a share a frame here when no thread can start.
     void MakeAside(std::shared_ptr<const AudioClip> clip);
     void StartMaking();
+    // Without a thread: this frame's share of the clips waiting to be made.
+    void MakeSomeHere();
 
     SoftMixer& mixer_;
     std::unordered_map<uint64_t, Voice> voices_;  // by the source's play id
@@ -53,6 +62,7 @@ private:
     std::deque<std::shared_ptr<const AudioClip>> toMake_;
     std::atomic<bool> stop_{false};
     bool held_ = false;
+    bool noThread_ = false;  // a thread could not be started: made here a share a frame
     std::thread maker_;
 };
 

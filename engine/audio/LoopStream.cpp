@@ -46,19 +46,24 @@ LoopStream::LoopStream(const Loop& loop, int sampleRate) : peak_(loop.peak) {
 
 LoopStream::~LoopStream() = default;
 
-bool LoopStream::Prepare() {
-    float loudest = 0;
+bool LoopStream::Prepare() { return PrepareSome(SIZE_MAX); }
+
+bool LoopStream::PrepareSome(size_t frames) {
+    if (prepared_) return true;
+    // The search goes on from where it was left: the notes sounding then are still kept.
     std::vector<float> run(2 * kStopCheckSamples);
-    for (size_t from = 0; from < frames_; from += kStopCheckSamples) {
+    for (size_t searched = 0; searchedTo_ < frames_ && searched < frames; searched += kStopCheckSamples) {
         if (RenderStop::Requested()) return false;
-        const size_t count = std::min(kStopCheckSamples, frames_ - from);
-        Mix(from, count, run.data());
-        for (size_t i = 0; i < 2 * count; ++i) loudest = std::max(loudest, std::fabs(run[i]));
+        const size_t count = std::min(kStopCheckSamples, frames_ - searchedTo_);
+        Mix(searchedTo_, count, run.data());
+        for (size_t i = 0; i < 2 * count; ++i) loudest_ = std::max(loudest_, std::fabs(run[i]));
+        searchedTo_ += count;
     }
+    if (searchedTo_ < frames_) return false;
     sounding_.clear();
     // As Normalise does it.
-    scaled_ = loudest > 0 && std::isfinite(loudest);
-    if (scaled_) scale_ = std::clamp(peak_, 0.0f, 1.0f) / loudest;
+    scaled_ = loudest_ > 0 && std::isfinite(loudest_);
+    if (scaled_) scale_ = std::clamp(peak_, 0.0f, 1.0f) / loudest_;
     prepared_ = true;
     return true;
 }

@@ -33,6 +33,7 @@ public:
     // Finds the loudest sample; false, and not prepared, when told to stop
     // half-way (RenderStop).
     bool Prepare() override;
+    bool PrepareSome(size_t frames) override;
     bool Prepared() const { return prepared_; }
     // `count` stereo frames (2 * count floats) from frame `from`, round the
     // loop's end and on from its start as often as it takes. Prepared first.
@@ -54,6 +55,8 @@ private:
     size_t frames_ = 0;
     int sampleRate_ = 0;
     float peak_ = 0;
+    size_t searchedTo_ = 0;  // frames searched for the loudest sample so far
+    float loudest_ = 0;
     float scale_ = 1;
     bool scaled_ = false;
     bool prepared_ = false;

@@ -86,6 +86,13 @@ void LogFirstFrame() {
     roller_page_first_frame();
 }
 
+// A page without threads readies its music a share each frame, not all in one.
+#ifdef __EMSCRIPTEN_PTHREADS__
+constexpr DeviceAudioMixer::Making kMaking = DeviceAudioMixer::Making::Aside;
+#else
+constexpr DeviceAudioMixer::Making kMaking = DeviceAudioMixer::Making::InFrames;
+#endif
+
 void StartGame(Page& page, uint64_t seed, const HostHooks& hooks, const Scene::Builder& buildScene,
                const Scene::Builder& startupScene) {
     Random::InitState(seed);
@@ -93,7 +100,7 @@ void StartGame(Page& page, uint64_t seed, const HostHooks& hooks, const Scene::B
     page.pageAudio = PageAudio::Start(page.mixer);
     page.audio = std::make_unique<sdl::AudioDevice>(page.mixer, page.pageAudio ? sdl::AudioDevice::Start::Never
                                                                                : sdl::AudioDevice::Start::Later);
-    page.host = std::make_unique<HostEngine>(std::make_shared<DeviceAudioMixer>(page.mixer));
+    page.host = std::make_unique<HostEngine>(std::make_shared<DeviceAudioMixer>(page.mixer, kMaking));
     if (startupScene) page.host->GetScene().Load(startupScene);
     page.host->GetScene().Load(buildScene);
     page.loop = std::make_unique<sdl::HostLoop>(*page.window, page.renderer, *page.host, *page.audio);

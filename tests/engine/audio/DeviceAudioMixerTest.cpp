@@ -149,6 +149,53 @@ TEST_F(DeviceAudioMixerTest, StreamedMusicIsReadiedAsideAndFilledByTheFrames) {
     EXPECT_EQ(wholeRenders, 0) << "the piece was made whole";
 }
 
+// Without a thread to make it on, a streamed piece is readied a share each
+// frame: the frame its voice starts does none of it, none waits for all of it,
+// and the piece sounds once ready.
+TEST_F(DeviceAudioMixerTest, WithoutAThreadStreamedMusicIsReadiedOverFrames) {
+    struct Shares : ClipSource {
+        int* calls;
+        explicit Shares(int* c) : calls(c) {}
+        bool Prepare() override { return PrepareSome(SIZE_MAX); }
+        bool PrepareSome(size_t) override {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));  // a share's work
+            return ++*calls >= 3;
+        }
+        void Read(size_t, size_t count, float* out) override { std::fill_n(out, 2 * count, 0.5f); }
+    };
+    SoftMixer here{1000};
+    auto inFrames = std::make_shared<DeviceAudioMixer>(here, DeviceAudioMixer::Making::InFrames);
+    Engine eng;
+    auto* speaker = eng.GetScene().CreateObject("speaker")->AddComponent<AudioSource>();
+    speaker->SetPlayOnAwake(false);
+    eng.AddSystem(std::make_shared<AudioSystem>(inFrames));
+    int calls = 0;
+    auto piece = std::make_shared<AudioClip>(
+        "piece", 200000, 2, 1000, [] { return std::vector<float>(400000, 0.5f); },
+        [&calls] { return std::make_unique<Shares>(&calls); });
+    piece->SetMadeAhead(false);
+    speaker->SetClip(piece);
+    speaker->SetLoop(true);
+    speaker->Play();
+    eng.Tick(0.1f);
+    EXPECT_EQ(calls, 0);
+    std::vector<int> seen;
+    for (int frame = 0; frame < 6 && !piece->IsReady(); ++frame) {
+        eng.Tick(0.1f);
+        seen.push_back(calls);
+    }
+    ASSERT_TRUE(piece->IsReady());
+    EXPECT_EQ(calls, 3);
+    EXPECT_GE(seen.front(), 1);
+    EXPECT_LE(seen.front(), 2) << "one frame did all of it";
+    std::vector<float> out(2 * 100);
+    for (int frame = 0; frame < 3; ++frame) {
+        eng.Tick(0.1f);
+        here.Mix(out.data(), 100);
+    }
+    EXPECT_FLOAT_EQ(out[198], 0.5f);
+}
+
 // A desktop holds the making until its first frame is on screen: nothing is
 // made meanwhile, however many frames go by, and all of it once let go.
 TEST_F(DeviceAudioMixerTest, MusicHeldBackIsMadeOnlyOnceLetGo) {

@@ -98,4 +98,17 @@ TEST(LoopStreamTest, StreamsTheSamplesOfTheWholeRender) {
     }
 }
 
+// Readied a share at a time (a build without threads spreads it over
+// frames), the stream is the one readied at once, sample for sample.
+TEST(LoopStreamTest, ReadiedInSharesGivesTheSameSamples) {
+    const synth::Loop loop = Piece();
+    const std::vector<float> whole = synth::RenderLoop(loop, RATE);
+    synth::LoopStream stream(loop, RATE);
+    int shares = 0;
+    while (!stream.PrepareSome(5000)) ASSERT_LT(++shares, 100);
+    EXPECT_GT(shares, 2);  // it did come in shares
+    EXPECT_TRUE(stream.PrepareSome(5000));  // and stays ready
+    EXPECT_EQ(Streamed(stream, 0, stream.Frames(), 4096), whole);
+}
+
 }  // namespace
