@@ -39,15 +39,27 @@ int RunRoller(int argc, char** argv, const DesktopBackend* desktop) {
     // The services for the whole run, with the sounds: a player hears the
     // game, and scripted runs report what it plays. Read beside the game's content.
     std::shared_ptr<Zandrel::ProjectInitSettings> startup;
-    const engine::Scene::Builder buildScene =
-        PlayerSceneBuilder(options, [&options, &startup] { startup = LoadStartupContent(options); });
-    if (!buildScene) return 1;
+    engine::Scene::Builder buildScene;
+    bool contentRead = false;
+    auto readContent = [&options, &startup, &buildScene, &contentRead] {
+        contentRead = true;
+        buildScene = PlayerSceneBuilder(options, [&options, &startup] { startup = LoadStartupContent(options); });
+        return static_cast<bool>(buildScene);
+    };
     if (windowed) {
         std::string reason;
         LiveRecording recording(options, "desktop");
-        const WindowedRun windowed{recording.Hooks(), nullptr};
-        const engine::Scene::Builder startupScene = StartupScene(startup, options.locales);
-        if (const std::optional<int> code = desktop->run(options, buildScene, startupScene, windowed, reason)) {
+        WindowedRun windowed;
+        windowed.hooks = recording.Hooks();
+        // A window's content is read on its scene's thread while the window opens.
+        windowed.readContent = [&](engine::Scene::Builder& build, engine::Scene::Builder& startupScene) {
+            if (!readContent()) return false;
+            build = buildScene;
+            startupScene = StartupScene(startup, options.locales);
+            return true;
+        };
+        if (const std::optional<int> code = desktop->run(options, nullptr, nullptr, windowed, reason)) {
+            if (!buildScene) return *code;  // the content was broken: nothing ran
             engine::Prefs::Save();
             EndStartup(startup.get());
             return *code;
@@ -56,6 +68,8 @@ int RunRoller(int argc, char** argv, const DesktopBackend* desktop) {
         std::cout << "roller: no display (" << reason << "), running headless instead\n";
         options.autoplay = 3;
     }
+    if (!contentRead) readContent();
+    if (!buildScene) return 1;
     // The desktop host opens it itself, once its platform knows the user's directory.
     engine::PersistentData::Open(engine::PersistentData::ResolveDirectory(options.dataDir));
     const int code =

@@ -26,6 +26,9 @@ struct WindowedRun {
     engine::HostHooks hooks;
     std::shared_ptr<const std::vector<engine::HostEvent>> replay;
     bool closeAtEnd = false;  // a replay's window closes when it has ended
+    // Reads the content while the window opens and gives the scene's
+    // builders in place of those passed; false when it is broken (logged).
+    std::function<bool(engine::Scene::Builder& build, engine::Scene::Builder& startup)> readContent;
 };
 
 // What a build with the desktop backend adds.

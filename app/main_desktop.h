@@ -29,6 +29,7 @@ inline engine::sdl::DesktopConfig DesktopConfigFrom(const Options& options, cons
     config.hooks = windowed.hooks;
     config.replay = windowed.replay;
     config.closeAtEnd = windowed.closeAtEnd;
+    config.readContent = windowed.readContent;
     return config;
 }
 

@@ -195,6 +195,8 @@ void LoadScenes(HostEngine& host, const Scene::Builder& buildScene, const Scene:
 // Screenshots and captures: an off-screen window, fixed steps, no sound.
 DesktopRun RunOffscreen(const DesktopConfig& config, const Scene::Builder& buildScene,
                         const Scene::Builder& startupScene) {
+    Scene::Builder build = buildScene, startup = startupScene;
+    if (config.readContent && !config.readContent(build, startup)) return {1, false, {}};
     GlyphBake glyphs = BakeGlyphsAside(config);
     std::string error;
     WindowConfig wc;
@@ -214,7 +216,7 @@ DesktopRun RunOffscreen(const DesktopConfig& config, const Scene::Builder& build
     PrepareRun(config);
     // Sound plays nowhere, but playheads move exactly as in a headless run.
     HostEngine host;
-    LoadScenes(host, buildScene, startupScene);
+    LoadScenes(host, build, startup);
     return {config.capture ? RunCapture(config, *window, renderer, host) : RunScreenshot(config, *window, renderer, host),
             false, {}};
 }
@@ -223,14 +225,16 @@ DesktopRun RunOffscreen(const DesktopConfig& config, const Scene::Builder& build
 // of which is the GL driver loading), at the size the window is asked for;
 // a drawable of another size reaches it as the first frame's screen.
 struct SceneAside {
-    std::unique_ptr<HostEngine> host;
+    std::unique_ptr<HostEngine> host;  // none: the content was broken
     std::shared_ptr<DeviceAudioMixer> sound;
     std::vector<LogLine> lines;
+    GlyphBake glyphs;  // started once the content's texts are in
 };
 
 DesktopRun RunWindowed(const DesktopConfig& config, const Scene::Builder& buildScene,
                        const Scene::Builder& startupScene) {
-    GlyphBake glyphs = BakeGlyphsAside(config);
+    // Without content to read the texts are in already.
+    GlyphBake glyphs = config.readContent ? GlyphBake{} : BakeGlyphsAside(config);
     SoftMixer mixer;
     std::optional<PlatformScope> platform;
     std::future<SceneAside> scene;
@@ -250,12 +254,20 @@ DesktopRun RunWindowed(const DesktopConfig& config, const Scene::Builder& buildS
         Platform::Current().SetScreenSize(width, height);
         scene = std::async(std::launch::async, [&] {
             LogHold hold;
-            PrepareRun(config);
             SceneAside aside;
+            Scene::Builder build = buildScene, startup = startupScene;
+            if (config.readContent) {
+                if (!config.readContent(build, startup)) {
+                    aside.lines = hold.Take();
+                    return aside;
+                }
+                aside.glyphs = BakeGlyphsAside(config);
+            }
+            PrepareRun(config);
             aside.sound = std::make_shared<DeviceAudioMixer>(mixer);
             aside.sound->HoldMakingAside(true);  // until the first frame is on screen
             aside.host = std::make_unique<HostEngine>(aside.sound);
-            LoadScenes(*aside.host, buildScene, startupScene);
+            LoadScenes(*aside.host, build, startup);
             gl::PaintShownTextures(aside.host->GetScene());
             aside.lines = hold.Take();
             return aside;
@@ -263,21 +275,22 @@ DesktopRun RunWindowed(const DesktopConfig& config, const Scene::Builder& buildS
     };
     std::string error;
     std::unique_ptr<Window> window = Window::Create(wc, error);
-    // The scene's lines come after the window's and the renderer's, as they always did.
-    std::shared_ptr<DeviceAudioMixer> sound;
-    auto takeScene = [&scene, &sound] {
-        SceneAside aside = scene.get();
-        Log::WriteAll(aside.lines);
-        sound = std::move(aside.sound);
-        return std::move(aside.host);
-    };
     if (!window) {
-        if (scene.valid()) takeScene();  // built for nothing: the window could not be made after all
+        if (scene.valid()) Log::WriteAll(scene.get().lines);  // built for nothing: the window could not be made after all
         return {0, true, error};
+    }
+    // The scene's lines (the content's among them) come after the window's and the renderer's.
+    SceneAside aside = scene.get();
+    if (aside.glyphs.valid()) glyphs = std::move(aside.glyphs);
+    if (!aside.host) {
+        Log::WriteAll(aside.lines);
+        return {1, false, {}};
     }
     gl::Renderer renderer;
     const bool drawing = InitRenderer(renderer, *window, glyphs);
-    const std::unique_ptr<HostEngine> host = takeScene();
+    Log::WriteAll(aside.lines);
+    const std::shared_ptr<DeviceAudioMixer> sound = std::move(aside.sound);
+    const std::unique_ptr<HostEngine> host = std::move(aside.host);
     if (!drawing) return {1, false, {}};
     int pw = 0, ph = 0;
     window->PixelSize(pw, ph);

@@ -3,6 +3,7 @@
 // renderer around one engine::HostEngine. No SDL or GL types leak out of here.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,12 @@ struct DesktopConfig {
     // `closeAtEnd`.
     std::shared_ptr<const std::vector<HostEvent>> replay;
     bool closeAtEnd = false;
+    // Where set, the content a window's scene needs is read on the scene's
+    // own thread while the window opens, and gives the builders in place of
+    // those RunDesktop is given (the texts come with it, so the glyphs are
+    // baked after it). False: the content is broken (what is wrong is
+    // logged), and the run ends with 1 without a frame, window or not.
+    std::function<bool(Scene::Builder& build, Scene::Builder& startup)> readContent;
 };
 
 inline constexpr double kRestingFramesPerSecond = 30;
