@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -31,11 +32,29 @@ Box BoxOf(const engine::Mesh& mesh) {
     return b;
 }
 
+// Placements of the transforms below one prop, each parent worked out once.
+class Placements {
+public:
+    explicit Placements(const engine::Transform& prop) : prop_(prop) {}
+    const engine::Transform::Placement& Of(const engine::Transform& t) {
+        auto found = known_.find(&t);
+        if (found != known_.end()) return found->second;
+        const engine::Transform* parent = t.Parent();
+        const engine::Transform::Placement placed = &t == &prop_ || !parent ? t.World() : t.Below(Of(*parent));
+        return known_.emplace(&t, placed).first->second;
+    }
+
+private:
+    const engine::Transform& prop_;
+    std::unordered_map<const engine::Transform*, engine::Transform::Placement> known_;
+};
+
 // The rectangle round the prop's meshes as the camera sees them; false for a
 // prop without meshes.
 bool OnScreen(engine::SceneObject& prop, const engine::Camera& camera, std::map<const engine::Mesh*, Box>& boxes,
               std::vector<engine::Vec3>& corners, engine::Rect& out) {
     corners.clear();
+    Placements placements(prop.transform());
     for (const engine::MeshRenderer* r : prop.GetComponentsInChildren<engine::MeshRenderer>(true)) {
         const engine::Mesh* mesh = r->GetMesh().get();
         if (!mesh || mesh->vertices.empty()) continue;
@@ -46,7 +65,8 @@ bool OnScreen(engine::SceneObject& prop, const engine::Camera& camera, std::map<
         for (int i = 0; i < 8; ++i)
             corners.push_back({(i & 1) ? box.max.x : box.min.x, (i & 2) ? box.max.y : box.min.y,
                                (i & 4) ? box.max.z : box.min.z});
-        r->transform().TransformPoints(&corners[at], &corners[at], 8);
+        const engine::Transform::Placement& placed = placements.Of(r->transform());
+        for (size_t i = at; i < at + 8; ++i) corners[i] = placed.Apply(corners[i]);
     }
     if (corners.empty()) return false;
     camera.WorldToScreenPoints(corners.data(), corners.data(), corners.size());

@@ -15,9 +15,7 @@ static Vec3 SafeDivide(Vec3 a, Vec3 b) {
 // turn and scale one by one walks it again at every level above.
 Transform::Placement Transform::World() const {
     if (!parent_) return {localPosition_, localRotation_, localScale_};
-    const Placement above = parent_->World();
-    return {above.position + above.rotation * Vec3::Scale(above.scale, localPosition_),
-            above.rotation * localRotation_, Vec3::Scale(above.scale, localScale_)};
+    return Below(parent_->World());
 }
 
 Vec3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
@@ -66,7 +64,7 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 
 void Transform::TransformPoints(const Vec3* local, Vec3* world, size_t count) const {
     const Placement w = World();
-    for (size_t i = 0; i < count; ++i) world[i] = w.position + w.rotation * Vec3::Scale(w.scale, local[i]);
+    for (size_t i = 0; i < count; ++i) world[i] = w.Apply(local[i]);
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {

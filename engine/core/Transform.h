@@ -78,6 +78,20 @@ public:
     Vec3 Right() const { return Rotation() * Vec3::Right(); }
     Vec3 Up() const { return Rotation() * Vec3::Up(); }
 
+    // Where the transform stands in the world, worked out up its parents.
+    struct Placement {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+        Vec3 Apply(Vec3 local) const { return position + rotation * Vec3::Scale(scale, local); }
+    };
+    Placement World() const;
+    // The same from its parent's World() (a walk over many children works
+    // each parent out once): the same numbers, bit for bit.
+    Placement Below(const Placement& parent) const {
+        return {parent.Apply(localPosition_), parent.rotation * localRotation_, Vec3::Scale(parent.scale, localScale_)};
+    }
+
     Vec3 TransformPoint(Vec3 local) const;
     // The same for `count` points, the placement worked out once.
     void TransformPoints(const Vec3* local, Vec3* world, size_t count) const;
@@ -107,12 +121,6 @@ public:
 private:
     friend class SceneObject;
     friend class Scene;
-    struct Placement {
-        Vec3 position;
-        Quat rotation;
-        Vec3 scale;
-    };
-    Placement World() const;
     void DetachFromParent();
     // Every change of place, turn, scale or parent.
     void Changed() {
