@@ -16,6 +16,9 @@ void HeadlessAudioMixer::Update(const std::vector<AudioSource*>& sources, float 
 AudioSystem::AudioSystem(std::shared_ptr<AudioMixer> mixer)
     : mixer_(mixer ? std::move(mixer) : std::make_shared<HeadlessAudioMixer>()) {}
 
-void AudioSystem::EndOfFrame(Scene& scene, float unscaledDt) { mixer_->Update(AudioSource::AllIn(scene), unscaledDt); }
+void AudioSystem::EndOfFrame(Scene& scene, float unscaledDt) {
+    AudioSource::AllIn(scene, sources_);
+    mixer_->Update(sources_, unscaledDt);
+}
 
 }  // namespace engine

@@ -37,6 +37,7 @@ public:
 
 private:
     std::shared_ptr<AudioMixer> mixer_;
+    std::vector<AudioSource*> sources_;  // this frame's, kept to save an allocation a frame
 };
 
 }  // namespace engine

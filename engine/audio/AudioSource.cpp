@@ -27,11 +27,10 @@ AudioSource::AudioSource() { Live().push_back(this); }
 
 AudioSource::~AudioSource() { std::erase(Live(), this); }
 
-std::vector<AudioSource*> AudioSource::AllIn(const Scene& scene) {
-    std::vector<AudioSource*> out;
+void AudioSource::AllIn(const Scene& scene, std::vector<AudioSource*>& out) {
+    out.clear();
     for (AudioSource* s : Live())
         if (!s->IsDestroyed() && &s->scene() == &scene) out.push_back(s);
-    return out;
 }
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {

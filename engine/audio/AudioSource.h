@@ -74,8 +74,9 @@ public:
     // is left alone, so it sounds for the frames that follow its Play.
     void AdvanceFrame(float unscaledDt);
 
-    // Every live source of `scene`, in creation order.
-    static std::vector<AudioSource*> AllIn(const Scene& scene);
+    // Every live source of `scene`, in creation order, into `out` (its
+    // room kept from one frame to the next).
+    static void AllIn(const Scene& scene, std::vector<AudioSource*>& out);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -7,8 +7,9 @@ namespace engine {
 Quat Quat::AngleAxis(float degrees, Vec3 axis) {
     Vec3 n = axis.Normalized();
     float half = degrees * Mathf::Deg2Rad * 0.5f;
-    float s = math::Sin(half);
-    return {n.x * s, n.y * s, n.z * s, math::Cos(half)};
+    float s, c;
+    math::SinCos(half, s, c);
+    return {n.x * s, n.y * s, n.z * s, c};
 }
 
 Quat Quat::Euler(Vec3 d) {
@@ -16,7 +17,9 @@ Quat Quat::Euler(Vec3 d) {
     // product below with two identities: the same numbers without them.
     if (d.x == 0 && d.z == 0) {
         const float half = d.y * Mathf::Deg2Rad * 0.5f;
-        return {0, math::Sin(half), 0, math::Cos(half)};
+        float s, c;
+        math::SinCos(half, s, c);
+        return {0, s, 0, c};
     }
     // Applied Z first, then X, then Y: q = qy * qx * qz.
     return AngleAxis(d.y, Vec3::Up()) * AngleAxis(d.x, Vec3::Right()) * AngleAxis(d.z, Vec3::Forward());
@@ -50,12 +53,6 @@ Vec3 Quat::EulerAngles() const {
         ez = 0;
     }
     return {Wrap360(ex * Mathf::Rad2Deg), Wrap360(ey * Mathf::Rad2Deg), Wrap360(ez * Mathf::Rad2Deg)};
-}
-
-Vec3 Quat::operator*(Vec3 v) const {
-    Vec3 u{x, y, z};
-    Vec3 t = Vec3::Cross(u, v) * 2.0f;
-    return v + t * w + Vec3::Cross(u, t);
 }
 
 Quat Quat::Normalized() const {

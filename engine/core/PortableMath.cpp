@@ -33,6 +33,9 @@ constexpr double kHalfPi3 = 0x1.a62633145c06ep-58;
 constexpr uint32_t kTwoOverPiDigits[] = {0xA2F9836E, 0x4E441529, 0xFC2757D1, 0xF534DDC0, 0xDB629599,
                                          0x3C439041, 0xFE5163AB, 0xDEBBC561, 0xB7246E3A, 0x424DD2E0};
 constexpr float kLargeAngle = 0x1p26f;
+// Below it the nearest quadrant count is 0 (x 2/π + 1/2 < 1) and the reduction
+// gives x itself, exactly: skipping it changes no bit.
+constexpr float kNoReduction = 0.78f;
 
 constexpr double kLn2 = 0x1.62e42fefa39efp-1;
 // ln 2 in two parts, the first of 32 significant bits (its multiples by an exponent are exact).
@@ -238,6 +241,10 @@ bool IsOddInteger(float y) {
 float Sin(float x) {
     if (!(Abs(x) <= kFloatMax)) return kNaN;
     if (x == 0) return x;
+    if (Abs(x) < kNoReduction) {
+        const double s = SinKernel(Abs(x));
+        return static_cast<float>(x < 0 ? -s : s);
+    }
     const Reduced a = Reduce(Abs(x));
     double s = 0;
     switch (a.quadrant) {
@@ -251,6 +258,7 @@ float Sin(float x) {
 
 float Cos(float x) {
     if (!(Abs(x) <= kFloatMax)) return kNaN;
+    if (Abs(x) < kNoReduction) return static_cast<float>(CosKernel(Abs(x)));
     const Reduced a = Reduce(Abs(x));
     double c = 0;
     switch (a.quadrant) {
@@ -260,6 +268,29 @@ float Cos(float x) {
         default: c = SinKernel(a.r); break;
     }
     return static_cast<float>(c);
+}
+
+void SinCos(float x, float& sine, float& cosine) {
+    if (!(Abs(x) <= kFloatMax)) {
+        sine = cosine = kNaN;
+        return;
+    }
+    double s = 0, c = 0;
+    if (Abs(x) < kNoReduction) {
+        s = SinKernel(Abs(x));
+        c = CosKernel(Abs(x));
+    } else {
+        const Reduced a = Reduce(Abs(x));
+        const double sr = SinKernel(a.r), cr = CosKernel(a.r);
+        switch (a.quadrant) {
+            case 0: s = sr, c = cr; break;
+            case 1: s = cr, c = -sr; break;
+            case 2: s = -sr, c = -cr; break;
+            default: s = -cr, c = sr; break;
+        }
+    }
+    sine = x == 0 ? x : static_cast<float>(x < 0 ? -s : s);
+    cosine = static_cast<float>(c);
 }
 
 float Tan(float x) {

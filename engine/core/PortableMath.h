@@ -22,6 +22,8 @@ namespace engine::math {
 
 float Sin(float x);
 float Cos(float x);
+// Sin(x) and Cos(x), bit for bit, with one reduction.
+void SinCos(float x, float& sine, float& cosine);
 float Tan(float x);
 float Asin(float x);
 float Acos(float x);

@@ -51,12 +51,14 @@ void ParticleEffect::Play() {
     for (int i = 0; i < count; ++i) {
         Vec3 dir;
         const float phi = 2 * Mathf::PI * NextUnit();
+        float sinPhi, cosPhi;
+        math::SinCos(phi, sinPhi, cosPhi);
         if (burst.shape == ParticleShape::Circle) {
-            dir = rotation * Vec3{math::Cos(phi), 0, math::Sin(phi)};
+            dir = rotation * Vec3{cosPhi, 0, sinPhi};
         } else {
             const float y = 2 * NextUnit() - 1;
             const float r = std::sqrt(std::max(0.0f, 1 - y * y));
-            Vec3 local{r * math::Cos(phi), y, r * math::Sin(phi)};
+            Vec3 local{r * cosPhi, y, r * sinPhi};
             if (burst.shape == ParticleShape::Hemisphere) {
                 local.y = std::fabs(y);
                 dir = rotation * local;

@@ -139,6 +139,21 @@ TEST(PortableMathTest, EdgeCasesAreTheCLibrarysToTheBit) {
     }
 }
 
+TEST(PortableMathTest, SinCosIsSinAndCosToTheBit) {
+    auto check = [](float x) {
+        float s = 0, c = 0;
+        engine::math::SinCos(x, s, c);
+        ASSERT_EQ(Bits(s), Bits(engine::math::Sin(x))) << "sine of " << Show(x);
+        ASSERT_EQ(Bits(c), Bits(engine::math::Cos(x))) << "cosine of " << Show(x);
+    };
+    // Both sides of the short cut below a quarter turn and of the large-angle reduction.
+    for (float x : {0.0f, -0.0f, 0x1p-149f, 0.7799999f, 0.78f, 0.7853982f, 0x1p26f, 0x1.fffffep25f, 0x1.fffffep127f,
+                    kInf, -kInf, kNaN})
+        check(x);
+    Spread(0x1p-149f, 0x1.fffffep127f, 200000, check);
+    Spread(0.5f, 4.0f, 20000, check);
+}
+
 TEST(PortableMathTest, GiveTheSameBitsOnEveryHost) {
     for (const Case& c : kCases)
         EXPECT_EQ(Bits(Call(c.f, c.x, c.y)), c.bits) << Name(c.f) << "(" << Show(c.x) << ", " << Show(c.y) << ")";
