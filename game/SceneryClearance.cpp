@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -49,24 +50,36 @@ private:
     std::unordered_map<const engine::Transform*, engine::Transform::Placement> known_;
 };
 
-// The rectangle round the prop's meshes as the camera sees them; false for a
-// prop without meshes.
-bool OnScreen(engine::SceneObject& prop, const engine::Camera& camera, std::map<const engine::Mesh*, Box>& boxes,
-              std::vector<engine::Vec3>& corners, engine::Rect& out) {
-    corners.clear();
+// One mesh of a prop: its box and where it stands.
+struct Part {
+    Box box;
+    engine::Transform::Placement placed;
+};
+static_assert(sizeof(Part) == 16 * sizeof(float), "compared as bits");
+
+// The prop's meshes, each with its box and placement.
+void PartsOf(engine::SceneObject& prop, std::map<const engine::Mesh*, Box>& boxes, std::vector<Part>& parts) {
+    parts.clear();
     Placements placements(prop.transform());
     for (const engine::MeshRenderer* r : prop.GetComponentsInChildren<engine::MeshRenderer>(true)) {
         const engine::Mesh* mesh = r->GetMesh().get();
         if (!mesh || mesh->vertices.empty()) continue;
         auto found = boxes.find(mesh);
         if (found == boxes.end()) found = boxes.emplace(mesh, BoxOf(*mesh)).first;
-        const Box& box = found->second;
-        const size_t at = corners.size();
+        parts.push_back({found->second, placements.Of(r->transform())});
+    }
+}
+
+// The rectangle round the parts as the camera sees them; false for a prop
+// without meshes.
+bool OnScreen(const std::vector<Part>& parts, const engine::Camera& camera, std::vector<engine::Vec3>& corners,
+              engine::Rect& out) {
+    corners.clear();
+    for (const Part& part : parts) {
+        const Box& box = part.box;
         for (int i = 0; i < 8; ++i)
-            corners.push_back({(i & 1) ? box.max.x : box.min.x, (i & 2) ? box.max.y : box.min.y,
-                               (i & 4) ? box.max.z : box.min.z});
-        const engine::Transform::Placement& placed = placements.Of(r->transform());
-        for (size_t i = at; i < at + 8; ++i) corners[i] = placed.Apply(corners[i]);
+            corners.push_back(part.placed.Apply({(i & 1) ? box.max.x : box.min.x, (i & 2) ? box.max.y : box.min.y,
+                                                 (i & 4) ? box.max.z : box.min.z}));
     }
     if (corners.empty()) return false;
     camera.WorldToScreenPoints(corners.data(), corners.data(), corners.size());
@@ -86,23 +99,83 @@ bool OnScreen(engine::SceneObject& prop, const engine::Camera& camera, std::map<
     return true;
 }
 
+bool BehindHud(const std::vector<Part>& parts, const engine::Camera& camera, const std::vector<engine::Rect>& hud,
+               std::vector<engine::Vec3>& corners) {
+    engine::Rect seen;
+    return OnScreen(parts, camera, corners, seen) &&
+           std::any_of(hud.begin(), hud.end(), [&](const engine::Rect& part) { return Overlaps(seen, part); });
+}
+
+// Everything a prop's verdict is worked out from but its parts: the HUD's
+// rectangles and the camera's numbers.
+std::vector<float> ViewOf(const std::vector<engine::Rect>& hud, const engine::Camera& camera) {
+    const engine::Transform& t = camera.transform();
+    const engine::Vec3 eye = t.Position();
+    const engine::Quat turn = t.Rotation();
+    std::vector<float> view{eye.x,
+                            eye.y,
+                            eye.z,
+                            turn.x,
+                            turn.y,
+                            turn.z,
+                            turn.w,
+                            camera.Aspect(),
+                            camera.Orthographic() ? 1.0f : 0.0f,
+                            camera.OrthographicSize(),
+                            camera.FieldOfView(),
+                            static_cast<float>(camera.PixelWidth()),
+                            static_cast<float>(camera.PixelHeight()),
+                            camera.NearClipPlane()};
+    for (const engine::Rect& r : hud) view.insert(view.end(), {r.x, r.y, r.width, r.height});
+    return view;
+}
+
+template <class T>
+bool SameBits(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+// The last clearance's inputs and verdicts, prop by prop: a level set-up
+// seen from where the last one was (the same board size, the same HUD)
+// takes each unmoved prop's verdict instead of placing its corners again.
+// A verdict is a function of these numbers alone, so it is the same one.
+struct Remembered {
+    std::vector<float> view;
+    std::vector<std::vector<Part>> parts;
+    std::vector<bool> behind;
+};
+
 }  // namespace
 
 int KeepPropsOutOf(const std::vector<engine::Rect>& hud, const engine::Camera& camera, EnvironmentSkin& environment) {
+    thread_local Remembered last;
+    std::vector<float> view = ViewOf(hud, camera);
+    const bool sameView = SameBits(view, last.view);
+    last.view = std::move(view);
     std::map<const engine::Mesh*, Box> boxes;
     std::vector<engine::Vec3> corners;
+    std::vector<Part> parts;
     int off = 0;
+    size_t at = 0;
     for (const std::vector<engine::ObjectRef>* props : {&environment.bigProp, &environment.smallProp}) {
         for (const engine::ObjectRef& ref : *props) {
             engine::SceneObject* prop = ref.Get();
             if (!prop) continue;
-            engine::Rect seen;
-            const bool behindHud = OnScreen(*prop, camera, boxes, corners, seen) &&
-                                   std::any_of(hud.begin(), hud.end(),
-                                               [&](const engine::Rect& part) { return Overlaps(seen, part); });
+            PartsOf(*prop, boxes, parts);
+            if (at == last.parts.size()) {
+                last.parts.emplace_back();
+                last.behind.push_back(false);
+            }
+            if (!sameView || !SameBits(parts, last.parts[at])) {
+                last.behind[at] = BehindHud(parts, camera, hud, corners);
+                std::swap(last.parts[at], parts);
+            }
+            const bool behindHud = last.behind[at++];
             if (prop->ActiveSelf() == behindHud) prop->SetActive(!behindHud);
             off += behindHud;
         }
     }
+    last.parts.resize(at);
+    last.behind.resize(at);
     return off;
 }
