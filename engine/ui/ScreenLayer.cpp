@@ -33,13 +33,15 @@ const Component* ScreenLayer::AsComponent() const {
     return component_;
 }
 
+bool ScreenLayer::OpenIn(const Scene& scene) const {
+    const Component* component = AsComponent();
+    return component && &component->scene() == &scene && component->IsActiveAndEnabled() && IsScreenOpen();
+}
+
 std::vector<ScreenLayer*> OpenScreens(const Scene& scene) {
     std::vector<ScreenLayer*> open;
-    for (ScreenLayer* layer : Layers()) {
-        const Component* component = layer->AsComponent();
-        if (component && &component->scene() == &scene && component->IsActiveAndEnabled() && layer->IsScreenOpen())
-            open.push_back(layer);
-    }
+    for (ScreenLayer* layer : Layers())
+        if (layer->OpenIn(scene)) open.push_back(layer);
     // Never raised (open from the start) lies under every raised one.
     std::stable_sort(open.begin(), open.end(),
                      [](const ScreenLayer* a, const ScreenLayer* b) { return a->raisedAt_ < b->raisedAt_; });
@@ -47,8 +49,12 @@ std::vector<ScreenLayer*> OpenScreens(const Scene& scene) {
 }
 
 ScreenLayer* TopScreen(const Scene& scene) {
-    const std::vector<ScreenLayer*> open = OpenScreens(scene);
-    return open.empty() ? nullptr : open.back();
+    // OpenScreens' last, without the list (asked every frame): the latest
+    // raised, on a tie the later made, as the stable sort leaves them.
+    ScreenLayer* top = nullptr;
+    for (ScreenLayer* layer : Layers())
+        if (layer->OpenIn(scene) && (!top || layer->raisedAt_ >= top->raisedAt_)) top = layer;
+    return top;
 }
 
 bool ModalScreenOpen(const Scene& scene) {

@@ -46,9 +46,12 @@ protected:
 
 private:
     friend std::vector<ScreenLayer*> OpenScreens(const Scene& scene);
+    friend ScreenLayer* TopScreen(const Scene& scene);
     // The component it is, looked up on first use (a cross cast costs a
     // search of the class tree, and the stack is asked for every frame).
     const class Component* AsComponent() const;
+    // Open on `scene` and active there.
+    bool OpenIn(const Scene& scene) const;
     uint64_t raisedAt_ = 0;
     mutable const class Component* component_ = nullptr;
     mutable bool componentKnown_ = false;

@@ -47,6 +47,31 @@ protected:
     }
 };
 
+// The top is the latest raised of the open screens; of those open from the
+// start (never raised), the last made. Each step also against the whole stack.
+TEST_F(ScreenLayerTest, TheTopScreenIsTheStacksLast) {
+    Window* first = MakeScreen<Window>("first", 0);
+    Window* second = MakeScreen<Window>("second", 1);
+    Window* raised = MakeScreen<Window>("raised", 2);
+    first->open = second->open = true;
+    auto top = [&] {
+        const std::vector<ScreenLayer*> open = OpenScreens(scene());
+        EXPECT_EQ(TopScreen(scene()), open.empty() ? nullptr : open.back());
+        return TopScreen(scene());
+    };
+    EXPECT_EQ(top(), second);
+    raised->Open();
+    EXPECT_EQ(top(), raised);
+    first->Open();
+    EXPECT_EQ(top(), first);
+    first->object().SetActive(false);
+    EXPECT_EQ(top(), raised);
+    raised->open = false;
+    EXPECT_EQ(top(), second);
+    second->SetEnabled(false);
+    EXPECT_EQ(top(), nullptr);
+}
+
 TEST_F(ScreenLayerTest, TheScreenOpenedLastTakesBackAndNothingUnderItHearsOfIt) {
     Hud* hud = MakeScreen<Hud>("hud", 0);
     Window* window = MakeScreen<Window>("window", 9);
