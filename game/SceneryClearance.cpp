@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -33,21 +33,23 @@ Box BoxOf(const engine::Mesh& mesh) {
     return b;
 }
 
-// Placements of the transforms below one prop, each parent worked out once.
+// Placements of the transforms below one prop, each parent worked out once
+// (a prop has a handful: a list searched from its latest beats a hash table).
 class Placements {
 public:
     explicit Placements(const engine::Transform& prop) : prop_(prop) {}
-    const engine::Transform::Placement& Of(const engine::Transform& t) {
-        auto found = known_.find(&t);
-        if (found != known_.end()) return found->second;
+    engine::Transform::Placement Of(const engine::Transform& t) {
+        for (auto it = known_.rbegin(); it != known_.rend(); ++it)
+            if (it->first == &t) return it->second;
         const engine::Transform* parent = t.Parent();
         const engine::Transform::Placement placed = &t == &prop_ || !parent ? t.World() : t.Below(Of(*parent));
-        return known_.emplace(&t, placed).first->second;
+        known_.emplace_back(&t, placed);
+        return placed;
     }
 
 private:
     const engine::Transform& prop_;
-    std::unordered_map<const engine::Transform*, engine::Transform::Placement> known_;
+    std::vector<std::pair<const engine::Transform*, engine::Transform::Placement>> known_;
 };
 
 // One mesh of a prop: its box and where it stands.
