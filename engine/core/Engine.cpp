@@ -24,17 +24,34 @@ Engine::~Engine() {
 
 Engine* Engine::Current() { return g_current; }
 
+void Engine::Replace(std::shared_ptr<const Systems> systems) {
+    if (walking_ > 0) replacedInWalk_.push_back(std::move(systems_));
+    systems_ = std::move(systems);
+}
+
+template <class Call>
+void Engine::WalkSystems(Call call) {
+    struct Walking {
+        Engine& engine;
+        explicit Walking(Engine& e) : engine(e) { ++engine.walking_; }
+        ~Walking() {
+            if (--engine.walking_ == 0) engine.replacedInWalk_.clear();
+        }
+    } walking(*this);
+    for (const std::shared_ptr<System>& s : *systems_) call(*s);
+}
+
 void Engine::AddSystem(std::shared_ptr<System> system) {
     if (!system) return;
     auto systems = std::make_shared<Systems>(*systems_);
     systems->push_back(std::move(system));
-    systems_ = std::move(systems);
+    Replace(std::move(systems));
 }
 
 void Engine::RemoveSystem(const System* system) {
     auto systems = std::make_shared<Systems>(*systems_);
     std::erase_if(*systems, [system](const std::shared_ptr<System>& s) { return s.get() == system; });
-    systems_ = std::move(systems);
+    Replace(std::move(systems));
 }
 
 // One frame, in this order:
@@ -58,8 +75,7 @@ void Engine::Tick(float unscaledDt) {
         ++steps;
         Time::SetInFixedStep(true);
         scene.RunFixedUpdate();
-        const auto systems = systems_;
-        for (auto& s : *systems) s->AfterFixedStep(scene);
+        WalkSystems([&](System& s) { s.AfterFixedStep(scene); });
         Time::SetInFixedStep(false);
     }
     // After the cap the backlog is dropped rather than replayed next frame.
@@ -70,10 +86,7 @@ void Engine::Tick(float unscaledDt) {
     scene.RunUpdate();
     scene.Tasks().ResumePass();
     scene.RunLateUpdate();
-    {
-        const auto systems = systems_;
-        for (auto& s : *systems) s->EndOfFrame(scene, unscaledDt);
-    }
+    WalkSystems([&](System& s) { s.EndOfFrame(scene, unscaledDt); });
     scene.EndFrame();
 }
 

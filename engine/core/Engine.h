@@ -47,10 +47,18 @@ public:
 private:
     EngineConfig config_;
     std::unique_ptr<Scene> scene_;
-    // Replaced, never changed in place: a walk holds the list it began with,
-    // so systems added or removed meanwhile take effect at the next walk.
+    // Replaced, never changed in place: a walk goes over the list it began
+    // with, so systems added or removed meanwhile take effect at the next
+    // walk. A list replaced during a walk is kept until the walks end (the
+    // walk itself takes no reference: two atomic counts a pass, every frame).
     using Systems = std::vector<std::shared_ptr<System>>;
     std::shared_ptr<const Systems> systems_ = std::make_shared<const Systems>();
+    std::vector<std::shared_ptr<const Systems>> replacedInWalk_;
+    int walking_ = 0;
+    void Replace(std::shared_ptr<const Systems> systems);
+    // Each system of the list as it stands now, called with `call`.
+    template <class Call>
+    void WalkSystems(Call call);
     double fixedAccumulator_ = 0;
     int fixedStepsLastFrame_ = 0;
     Engine* previous_ = nullptr;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -384,3 +387,41 @@ static_assert(engine::SceneObject::PassesOf<Recorder>() ==
               (engine::kFixedUpdatePass | engine::kUpdatePass | engine::kLateUpdatePass));
 
 }  // namespace
+
+// A system that adds or removes systems from its own call: the walk under way
+// goes on over the list it began with (the removed one, freed by then, is not
+// called again; under the sanitizers a freed list would show), and the
+// change holds from the next walk.
+TEST(EngineSystemsTest, SystemsChangedDuringAWalkTakeEffectAtTheNext) {
+    struct Counting : System {
+        std::vector<std::string>* log = nullptr;
+        std::string name;
+        std::function<void()> onEnd;
+        void AfterFixedStep(Scene&) override { log->push_back(name + " step"); }
+        void EndOfFrame(Scene&, float) override {
+            log->push_back(name + " end");
+            if (onEnd) std::exchange(onEnd, nullptr)();
+        }
+    };
+    std::vector<std::string> log;
+    Engine eng(EngineConfig{0.02f, 8});
+    auto make = [&](const char* name) {
+        auto s = std::make_shared<Counting>();
+        s->log = &log;
+        s->name = name;
+        return s;
+    };
+    auto first = make("first"), second = make("second"), third = make("third");
+    Counting* firstRaw = first.get();
+    first->onEnd = [&] {
+        eng.RemoveSystem(firstRaw);
+        eng.AddSystem(third);
+    };
+    eng.AddSystem(std::move(first));
+    eng.AddSystem(second);
+    eng.Tick(0.02f);
+    EXPECT_EQ(log, (std::vector<std::string>{"first step", "second step", "first end", "second end"}));
+    log.clear();
+    eng.Tick(0.02f);
+    EXPECT_EQ(log, (std::vector<std::string>{"second step", "third step", "second end", "third end"}));
+}
