@@ -4,13 +4,19 @@
 
 namespace engine {
 
-Quat Quat::AngleAxis(float degrees, Vec3 axis) {
-    Vec3 n = axis.Normalized();
-    float half = degrees * Mathf::Deg2Rad * 0.5f;
+namespace {
+
+// AngleAxis about an axis of length 1 exactly, which normalising leaves as it is.
+Quat TurnAbout(float degrees, Vec3 n) {
+    const float half = degrees * Mathf::Deg2Rad * 0.5f;
     float s, c;
     math::SinCos(half, s, c);
     return {n.x * s, n.y * s, n.z * s, c};
 }
+
+}  // namespace
+
+Quat Quat::AngleAxis(float degrees, Vec3 axis) { return TurnAbout(degrees, axis.Normalized()); }
 
 Quat Quat::Euler(Vec3 d) {
     // A turn about the vertical alone (a spinning pickup, a heading) is the
@@ -22,7 +28,7 @@ Quat Quat::Euler(Vec3 d) {
         return {0, s, 0, c};
     }
     // Applied Z first, then X, then Y: q = qy * qx * qz.
-    return AngleAxis(d.y, Vec3::Up()) * AngleAxis(d.x, Vec3::Right()) * AngleAxis(d.z, Vec3::Forward());
+    return TurnAbout(d.y, Vec3::Up()) * TurnAbout(d.x, Vec3::Right()) * TurnAbout(d.z, Vec3::Forward());
 }
 
 static float Wrap360(float deg) {
