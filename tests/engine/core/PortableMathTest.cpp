@@ -146,7 +146,8 @@ TEST(PortableMathTest, SinCosIsSinAndCosToTheBit) {
         ASSERT_EQ(Bits(s), Bits(engine::math::Sin(x))) << "sine of " << Show(x);
         ASSERT_EQ(Bits(c), Bits(engine::math::Cos(x))) << "cosine of " << Show(x);
     };
-    // Both sides of the short cut below a quarter turn and of the large-angle reduction.
+    // Both sides of the short cut below 0.78 (under π/4, where no reduction is needed) and of the
+    // large-angle reduction.
     for (float x : {0.0f, -0.0f, 0x1p-149f, 0.7799999f, 0.78f, 0.7853982f, 0x1p26f, 0x1.fffffep25f, 0x1.fffffep127f,
                     kInf, -kInf, kNaN})
         check(x);
