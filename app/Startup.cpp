@@ -27,8 +27,8 @@ std::string ContentDir(const Options& options) {
     return options.contentDir.empty() ? std::string(ROLLER_CONTENT_DIR) : options.contentDir;
 }
 
-Zandrel::StartupContent Content(const Options& options) {
-    Zandrel::StartupContent content;
+StartupContent Content(const Options& options) {
+    StartupContent content;
     content.contentDir = ContentDir(options);
     if (options.requireConsent)
         content.loadAds = [](const std::string& path) {
@@ -39,8 +39,8 @@ Zandrel::StartupContent Content(const Options& options) {
     return content;
 }
 
-std::shared_ptr<Zandrel::ProjectInitSettings> Load(const Zandrel::StartupContent& content) {
-    return Zandrel::LoadStartupSettings(content.contentDir + "/startup.json", content).settings;
+std::shared_ptr<Zandrel::ProjectInitSettings> Load(const StartupContent& content) {
+    return LoadStartupSettings(content.contentDir + "/startup.json", content).settings;
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ std::shared_ptr<Zandrel::ProjectInitSettings> LoadStartupContent(const Options& 
 
 std::shared_ptr<Zandrel::ProjectInitSettings> LoadStartupContent(const Options& options,
                                                                  std::shared_ptr<const Zandrel::AudioSettings> sounds) {
-    Zandrel::StartupContent content = Content(options);
+    StartupContent content = Content(options);
     content.loadAudio = [sounds](const std::string&) { return Zandrel::AudioContent{sounds, false}; };
     auto startup = Load(content);
     if (!sounds)

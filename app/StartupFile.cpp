@@ -11,7 +11,10 @@
 #include "framework/startup/TemplateInitModule.h"
 #include "framework/tween/TweenInitModule.h"
 
-namespace Zandrel {
+namespace app {
+// The modules read here are the framework's.
+using namespace Zandrel;
+
 namespace {
 
 using Json = ContentReader::Json;
@@ -173,4 +176,4 @@ StartupFile LoadStartupSettings(const std::string& path, const StartupContent& c
     return Read(r, r.ReadDocument(), content);
 }
 
-}  // namespace Zandrel
+}  // namespace app

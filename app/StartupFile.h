@@ -24,26 +24,26 @@
 #include "framework/startup/DataAsset.h"
 #include "framework/startup/ProjectInitSettings.h"
 
-namespace Zandrel {
+namespace app {
 
 struct StartupContent {
     std::string contentDir;
     // How a settings file named by a module is read; by default from contentDir.
-    std::function<AudioContent(const std::string& path)> loadAudio;
-    std::function<std::shared_ptr<const AdsData>(const std::string& path)> loadAds;
+    std::function<Zandrel::AudioContent(const std::string& path)> loadAudio;
+    std::function<std::shared_ptr<const Zandrel::AdsData>(const std::string& path)> loadAds;
     // The data asset of a name; none leaves the entry missing.
-    std::function<std::shared_ptr<DataAsset>(const std::string& name)> findDataAsset;
+    std::function<std::shared_ptr<Zandrel::DataAsset>(const std::string& name)> findDataAsset;
 };
 
 struct StartupFile {
-    std::shared_ptr<ProjectInitSettings> settings;  // never null
-    int problems = 0;                               // lines logged while reading
+    std::shared_ptr<Zandrel::ProjectInitSettings> settings;  // never null
+    int problems = 0;                                        // lines logged while reading
 };
 
 // `fileName` names the file in log lines.
 StartupFile ParseStartupSettings(std::string_view text, const std::string& fileName, const StartupContent& content);
 StartupFile LoadStartupSettings(const std::string& path, const StartupContent& content);
 // The standard modules over "audio.json" and "ads.json".
-std::shared_ptr<ProjectInitSettings> DefaultStartupSettings(const StartupContent& content);
+std::shared_ptr<Zandrel::ProjectInitSettings> DefaultStartupSettings(const StartupContent& content);
 
-}  // namespace Zandrel
+}  // namespace app

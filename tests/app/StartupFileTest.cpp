@@ -38,12 +38,12 @@ protected:
         return i < s.initModules.size() ? dynamic_cast<T*>(s.initModules[i].get()) : nullptr;
     }
 
-    Zandrel::StartupContent content{kContent, {}, {}, {}};
+    app::StartupContent content{kContent, {}, {}, {}};
     std::vector<std::string> audioPaths;
 };
 
 TEST_F(StartupFileTest, TheShippedStartUpAndAdvertFilesReadWithoutAProblem) {
-    const Zandrel::StartupFile file = Zandrel::LoadStartupSettings(kContent + "/startup.json", content);
+    const app::StartupFile file = app::LoadStartupSettings(kContent + "/startup.json", content);
     EXPECT_EQ(file.problems, 0);
     EXPECT_TRUE(Log::Captured().empty());
     const auto& s = *file.settings;
@@ -66,14 +66,14 @@ TEST_F(StartupFileTest, BadModulesAreLoggedWithTheirPlaceAndTheRestIsRead) {
     content.findDataAsset = [](const std::string& name) {
         return name == "Palette" ? std::make_shared<Zandrel::DataAsset>(name) : nullptr;
     };
-    const auto file = Zandrel::ParseStartupSettings(R"({"initModules": [
+    const auto file = app::ParseStartupSettings(R"({"initModules": [
         {"type": "Tween", "tweensUpdateCount": "many", "enableSystemLogs": true},
         {"type": "Sparkles"},
         3,
         {"type": "Templates", "moduleName": "Overlays", "templates": ["Consent Window", 7]},
         {"type": "Data Assets", "initObjects": ["Palette", "Nothing"], "colour": 1}
     ]})",
-                                                   "startup.json", content);
+                                               "startup.json", content);
     const char* expected[] = {
         "[Startup Content]: startup.json: initModules[0].tweensUpdateCount: expected a whole number, got \"many\"",
         "startup.json: initModules[1].type: \"Sparkles\" is not a module",
@@ -102,7 +102,7 @@ TEST_F(StartupFileTest, AnUnusableFileGivesTheStandardModules) {
     content.loadAds = [](const std::string&) { return std::make_shared<const AdsData>(); };
     for (const char* text : {"{\"initModules\": ", "{\"modules\": []}", "{\"initModules\": [1e400]}"}) {
         Log::ClearCaptured();
-        const auto file = Zandrel::ParseStartupSettings(text, "startup.json", content);
+        const auto file = app::ParseStartupSettings(text, "startup.json", content);
         EXPECT_TRUE(Log::CapturedContains("startup.json: file: the standard start-up modules are used")) << text;
         ASSERT_EQ(file.settings->initModules.size(), 3u);
         EXPECT_TRUE(ModuleAt<Zandrel::TweenInitModule>(*file.settings, 0));

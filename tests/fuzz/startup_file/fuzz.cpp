@@ -14,11 +14,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Zandrel::StartupContent content;
+    app::StartupContent content;
     content.loadAudio = [](const std::string&) { return Zandrel::AudioContent{}; };
     content.loadAds = [](const std::string&) { return std::make_shared<const Zandrel::AdsData>(); };
     content.findDataAsset = [](const std::string&) { return std::shared_ptr<Zandrel::DataAsset>(); };
-    const Zandrel::StartupFile file = Zandrel::ParseStartupSettings(
+    const app::StartupFile file = app::ParseStartupSettings(
         std::string_view(reinterpret_cast<const char*>(data), size), "startup.json", content);
     if (!file.settings) std::abort();
     engine::Log::ClearCaptured();
