@@ -27,7 +27,7 @@ namespace {
 
 // A file of the content directory: --content-dir, else the content shipped with the build.
 std::string ContentFile(const Options& options, const char* name) {
-    return (options.contentDir.empty() ? std::string(ROLLER_CONTENT_DIR) : options.contentDir) + "/" + name;
+    return ContentDir(options) + "/" + name;
 }
 
 }  // namespace

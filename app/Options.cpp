@@ -57,4 +57,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     return cli.Parse(argc, argv);
 }
 
+std::string ContentDir(const Options& options) {
+    return options.contentDir.empty() ? std::string(ROLLER_CONTENT_DIR) : options.contentDir;
+}
+
 }  // namespace app

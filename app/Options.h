@@ -43,4 +43,7 @@ struct Options {
 // (--help, a bad option); `out` is filled otherwise.
 std::optional<int> ParseOptions(int argc, char** argv, Options& out);
 
+// The content folder a run reads: --content-dir, else the one shipped with the build.
+std::string ContentDir(const Options& options);
+
 }  // namespace app

@@ -23,10 +23,6 @@
 namespace app {
 namespace {
 
-std::string ContentDir(const Options& options) {
-    return options.contentDir.empty() ? std::string(ROLLER_CONTENT_DIR) : options.contentDir;
-}
-
 StartupContent Content(const Options& options) {
     StartupContent content;
     content.contentDir = ContentDir(options);

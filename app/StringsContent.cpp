@@ -7,7 +7,7 @@ namespace app {
 
 std::shared_ptr<const engine::StringCatalogue> LoadStringsContent(const Options& options) {
     const std::string dir =
-        (options.contentDir.empty() ? std::string(ROLLER_CONTENT_DIR) : options.contentDir) + "/strings";
+        ContentDir(options) + "/strings";
     return std::make_shared<const engine::StringCatalogue>(Zandrel::ReadStringsDirectory(dir).catalogue);
 }
 

@@ -85,7 +85,7 @@ std::optional<LoadedReplay> LoadReplay(const Options& options, std::ostream& err
             << kProgramVersion << ": refused (replay it with the version that recorded it)\n";
         return std::nullopt;
     }
-    const std::string contentDir = options.contentDir.empty() ? std::string(ROLLER_CONTENT_DIR) : options.contentDir;
+    const std::string contentDir = ContentDir(options);
     if (const std::string digest = ContentDigest(contentDir); digest != h.content) {
         err << "replay: " << path << " was recorded on other content (digest " << h.content << ", and " << contentDir
             << " has " << digest << "): refused\n";

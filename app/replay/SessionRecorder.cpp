@@ -40,7 +40,7 @@ ReplayHeader StartingHeader(const Options& options, std::string_view host) {
     ReplayHeader h;
     h.version = std::string(kProgramVersion);
     h.platform = std::string(BuildArchitecture()) + " " + std::string(host);
-    h.content = ContentDigest(options.contentDir.empty() ? std::string(ROLLER_CONTENT_DIR) : options.contentDir);
+    h.content = ContentDigest(ContentDir(options));
     h.seed = options.seed;
     h.clock = platform.UnixTime();
     h.width = platform.ScreenWidth();

@@ -2,20 +2,12 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
+
+#include "engine/core/BitCast.h"
 
 namespace engine::math {
 namespace {
-
-// The bits of a value (the browser's standard library has no std::bit_cast).
-template <class To, class From>
-To Bits(From value) {
-    static_assert(sizeof(To) == sizeof(From));
-    To to;
-    std::memcpy(&to, &value, sizeof to);
-    return to;
-}
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
@@ -74,11 +66,11 @@ constexpr Coefficients<11> kAtanh = [] {
     return c;
 }();
 
-float Abs(float x) { return Bits<float>(Bits<uint32_t>(x) & 0x7fffffffu); }
+float Abs(float x) { return BitCast<float>(BitCast<uint32_t>(x) & 0x7fffffffu); }
 bool IsNaN(float x) { return x != x; }
 
 // 2^k for k within a double's normal exponents.
-double Pow2(int k) { return Bits<double>(static_cast<uint64_t>(k + 1023) << 52); }
+double Pow2(int k) { return BitCast<double>(static_cast<uint64_t>(k + 1023) << 52); }
 
 // Rounded to float, overflowing to infinity (the cast's own behaviour past the largest float).
 float ToFloat(double v) {
@@ -128,7 +120,7 @@ uint32_t TwoOverPiWindow(int first) {
 // quarter turns modulo 4 needs only the digits of 2/π from the (s-1)th
 // on (the earlier ones add whole turns): 128 of them times m, in integers.
 Reduced ReduceLarge(float x) {
-    const uint32_t bits = Bits<uint32_t>(x);
+    const uint32_t bits = BitCast<uint32_t>(x);
     const int shift = static_cast<int>(bits >> 23) - 127 - 23;
     const uint64_t m = (bits & 0x7fffffu) | 0x800000u;
     uint32_t product[4];
@@ -214,8 +206,8 @@ struct Split {
     double m;
 };
 Split SplitPositive(double a) {
-    const uint64_t bits = Bits<uint64_t>(a);
-    Split s{static_cast<int>(bits >> 52) - 1023, Bits<double>((bits & 0xfffffffffffffull) | (1023ull << 52))};
+    const uint64_t bits = BitCast<uint64_t>(a);
+    Split s{static_cast<int>(bits >> 52) - 1023, BitCast<double>((bits & 0xfffffffffffffull) | (1023ull << 52))};
     if (s.m > kSqrt2) {
         s.m *= 0.5;
         ++s.e;

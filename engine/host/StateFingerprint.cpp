@@ -1,7 +1,6 @@
 #include "engine/host/StateFingerprint.h"
 
-#include <cstring>
-
+#include "engine/core/BitCast.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -10,25 +9,16 @@
 namespace engine {
 namespace {
 
-// The bits of a value (the browser's standard library has no std::bit_cast).
-template <class To, class From>
-To Bits(From value) {
-    static_assert(sizeof(To) == sizeof(From));
-    To to;
-    std::memcpy(&to, &value, sizeof to);
-    return to;
-}
-
 class Digest {
 public:
     void Add(uint64_t word) {
         h_ = (h_ ^ word) * 0x100000001b3ull;
         h_ ^= h_ >> 29;
     }
-    void Add(float value) { Add(static_cast<uint64_t>(Bits<uint32_t>(value))); }
-    void Add(double value) { Add(Bits<uint64_t>(value)); }
+    void Add(float value) { Add(static_cast<uint64_t>(BitCast<uint32_t>(value))); }
+    void Add(double value) { Add(BitCast<uint64_t>(value)); }
     void Add(Vec3 v) {
-        Add((static_cast<uint64_t>(Bits<uint32_t>(v.x)) << 32) | Bits<uint32_t>(v.y));
+        Add((static_cast<uint64_t>(BitCast<uint32_t>(v.x)) << 32) | BitCast<uint32_t>(v.y));
         Add(v.z);
     }
     uint64_t Value() const { return h_ ^ (h_ >> 32); }
